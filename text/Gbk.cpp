@@ -1,0 +1,153 @@
+#include "text/Gbk.h"
+
+#include <cerrno>
+#include <iconv.h>
+#include <memory>
+
+namespace chenglan {
+namespace {
+
+struct IconvCloser {
+    void operator()(void* cd) const { iconv_close(static_cast<iconv_t>(cd)); }
+};
+using IconvHandle = std::unique_ptr<void, IconvCloser>;
+
+IconvHandle OpenIconv(const char* to, const char* from) {
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1)) return IconvHandle{};
+    return IconvHandle{cd};
+}
+
+std::string HexBytes(std::string_view bytes) {
+    static const char digits[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : bytes) {
+        if (!out.empty()) out += ' ';
+        out += digits[c >> 4];
+        out += digits[c & 15];
+    }
+    return out;
+}
+
+std::size_t Utf8SequenceLength(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if ((lead & 0xE0) == 0xC0) return 2;
+    if ((lead & 0xF0) == 0xE0) return 3;
+    if ((lead & 0xF8) == 0xF0) return 4;
+    return 1;
+}
+
+const char* Msg(const char8_t* s) { return reinterpret_cast<const char*>(s); }
+
+// Converts `in`; on an unconvertible or malformed sequence calls onBad(position) which either
+// returns a replacement to emit (and the conversion skips `skip` bytes) or stops the conversion.
+template <typename OnBad>
+Converted Run(const char* to, const char* from, std::string_view in, OnBad onBad) {
+    Converted result;
+    IconvHandle cd = OpenIconv(to, from);
+    if (!cd) {
+        result.error = std::string(Msg(u8"系统缺少 GBK 编码转换支持（iconv）"));
+        return result;
+    }
+    std::string out;
+    out.resize(in.size() * 2 + 16);
+    char* inPtr = const_cast<char*>(in.data());
+    std::size_t inLeft = in.size();
+    std::size_t outPos = 0;
+    while (inLeft > 0) {
+        char* outPtr = out.data() + outPos;
+        std::size_t outLeft = out.size() - outPos;
+        std::size_t rc = iconv(static_cast<iconv_t>(cd.get()), &inPtr, &inLeft, &outPtr, &outLeft);
+        outPos = static_cast<std::size_t>(outPtr - out.data());
+        if (rc != static_cast<std::size_t>(-1)) break;
+        if (errno == E2BIG) {
+            out.resize(out.size() * 2);
+            continue;
+        }
+        // EILSEQ or EINVAL (truncated sequence at the end).
+        std::size_t pos = in.size() - inLeft;
+        std::string replacement;
+        std::size_t skip = 0;
+        if (!onBad(pos, errno == EINVAL, replacement, skip, result.error)) return result;
+        if (outPos + replacement.size() > out.size()) out.resize(out.size() * 2 + replacement.size());
+        out.replace(outPos, replacement.size(), replacement);
+        outPos += replacement.size();
+        inPtr += skip;
+        inLeft -= skip;
+        iconv(static_cast<iconv_t>(cd.get()), nullptr, nullptr, nullptr, nullptr);
+    }
+    out.resize(outPos);
+    result.text = std::move(out);
+    return result;
+}
+
+}  // namespace
+
+Converted GbkFromUtf8(std::string_view utf8) {
+    return Run("GBK", "UTF-8", utf8,
+               [&](std::size_t pos, bool truncated, std::string&, std::size_t&, std::string& error) {
+                   std::size_t len = Utf8SequenceLength(static_cast<unsigned char>(utf8[pos]));
+                   std::string_view ch = utf8.substr(pos, len);
+                   // Tell a character GBK lacks from a malformed sequence.
+                   IconvHandle cd = OpenIconv("UTF-32LE", "UTF-8");
+                   bool valid = false;
+                   if (cd && !truncated && ch.size() == len) {
+                       char buf[8];
+                       char* ip = const_cast<char*>(ch.data());
+                       std::size_t il = ch.size();
+                       char* op = buf;
+                       std::size_t ol = sizeof buf;
+                       valid = iconv(static_cast<iconv_t>(cd.get()), &ip, &il, &op, &ol) !=
+                               static_cast<std::size_t>(-1);
+                   }
+                   if (valid) {
+                       error = std::string(Msg(u8"文字“")) + std::string(ch) +
+                               Msg(u8"”无法用 GBK 编码保存，请换用其他文字");
+                   } else {
+                       error = std::string(Msg(u8"输入不是有效的 UTF-8 文本（字节 ")) +
+                               HexBytes(utf8.substr(pos, 4)) + Msg(u8"）");
+                   }
+                   return false;
+               });
+}
+
+Converted Utf8FromGbk(std::string_view gbk) {
+    return Run("UTF-8", "GBK", gbk,
+               [&](std::size_t pos, bool, std::string&, std::size_t&, std::string& error) {
+                   error = std::string(Msg(u8"文本含有不是 GBK 编码的字节（")) +
+                           HexBytes(gbk.substr(pos, 2)) + Msg(u8"）");
+                   return false;
+               });
+}
+
+std::string Utf8ForDisplay(std::string_view gbk) {
+    Converted c = Run("UTF-8", "GBK", gbk,
+                      [&](std::size_t pos, bool, std::string& replacement, std::size_t& skip,
+                          std::string&) {
+                          replacement = "\xEF\xBF\xBD";
+                          skip = GbkCharLength(gbk, pos);
+                          return true;
+                      });
+    return c.text;
+}
+
+std::size_t GbkCharLength(std::string_view text, std::size_t pos) {
+    if (pos >= text.size()) return 0;
+    unsigned char lead = static_cast<unsigned char>(text[pos]);
+    if (lead >= 0x81 && lead <= 0xFE && pos + 1 < text.size()) {
+        unsigned char trail = static_cast<unsigned char>(text[pos + 1]);
+        if (trail >= 0x40 && trail <= 0xFE && trail != 0x7F) return 2;
+    }
+    return 1;
+}
+
+std::size_t GbkFindAscii(std::string_view text, char ch, std::size_t from) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        if (pos >= from && text[pos] == ch) return pos;
+        pos += GbkCharLength(text, pos);
+    }
+    return std::string_view::npos;
+}
+
+}  // namespace chenglan

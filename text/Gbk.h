@@ -1,0 +1,38 @@
+// GBK <-> UTF-8 conversion at the edges of the program (windows, command line, repo sources).
+// The core keeps every text as GBK bytes; this is the one place that converts.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace chenglan {
+
+// Outcome of a conversion: the converted bytes, or an error (UTF-8) saying what could not be held.
+struct Converted {
+    std::string text;
+    std::string error;
+    bool ok() const { return error.empty(); }
+};
+
+// A UTF-8 literal (u8"...") as bytes, whatever the execution character set of the file.
+inline std::string Utf8Literal(std::u8string_view s) { return std::string(s.begin(), s.end()); }
+
+// UTF-8 -> GBK. Fails with a clear message naming the first character GBK cannot hold,
+// or on malformed UTF-8. Never mangles text silently.
+Converted GbkFromUtf8(std::string_view utf8);
+
+// GBK -> UTF-8. Fails on bytes that are not GBK.
+Converted Utf8FromGbk(std::string_view gbk);
+
+// GBK -> UTF-8 for display of text the core produced: undecodable bytes become U+FFFD.
+std::string Utf8ForDisplay(std::string_view gbk);
+
+// Length in bytes of the GBK character starting at text[pos] (1 for ASCII, 2 for a double-byte
+// character; 1 for a stray byte).
+std::size_t GbkCharLength(std::string_view text, std::size_t pos);
+
+// Position of the first character equal to the ASCII byte `ch`, walking whole GBK characters so
+// that a trail byte (which may equal an ASCII letter) never matches. npos when absent.
+std::size_t GbkFindAscii(std::string_view text, char ch, std::size_t from = 0);
+
+}  // namespace chenglan
