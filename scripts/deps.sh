@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsimpleini-dev nlohmann-json3-dev
   libnova-dev
-  libopencc-dev opencc unicode-data
+  libopencc-dev opencc unicode-data libbz2-dev
   qt6-base-dev qt6-base-dev-tools
   fonts-noto-cjk xvfb xauth
 )
