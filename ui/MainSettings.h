@@ -1,0 +1,31 @@
+// The main window's settings file dat/mvinit.ini: window geometry and state, the widths of the
+// record list and the memo (section "winpos"), and the reading panes' font and background
+// (section "minggao"). Missing keys or a missing file give the defaults.
+#pragma once
+
+#include <QColor>
+#include <QRect>
+#include <QString>
+
+namespace chenglan::ui {
+
+struct MainSettings {
+    QRect geometry{10, 10, 400, 400};  // left, top, width, height
+    int state = 0;                     // 0 normal, 1 minimised, 2 maximised
+    int listWidth = 180;               // at least 30
+    int memoWidth = 120;               // at least 30
+    QString fontName = QStringLiteral("宋体");
+    int fontSize = 12;
+    QColor background = QColor(0xD0, 0xCC, 0xC0);  // Windows colour value 12635344 (0x00C0CCD0)
+
+    static MainSettings Load(const QString& path);
+    // Writes every key; geometry only when `writeGeometry` (the window was in its normal state).
+    // Keeps the file's other sections (the class list). Returns false when it cannot write.
+    bool Save(const QString& path, bool writeGeometry) const;
+};
+
+// Windows colour value 0x00BBGGRR <-> QColor.
+QColor ColorFromWindows(int value);
+int WindowsFromColor(const QColor& color);
+
+}  // namespace chenglan::ui

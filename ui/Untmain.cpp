@@ -1,0 +1,333 @@
+#include "ui/Untmain.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFile>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "text/TextTable.h"
+#include "ui/GbkQt.h"
+#include "ui/ReadingPane.h"
+
+namespace chenglan::ui {
+namespace {
+
+const QString kCaption = QStringLiteral("澄岚六爻V3.3");
+const QStringList kRelationNames = {QStringLiteral("兄弟"), QStringLiteral("子孙"),
+                                    QStringLiteral("妻财"), QStringLiteral("官鬼"),
+                                    QStringLiteral("父母")};
+const QStringList kMethodNames = {QStringLiteral("铜钱摇卦"), QStringLiteral("时间起卦"),
+                                  QStringLiteral("卦名起卦"), QStringLiteral("数字起卦"),
+                                  QStringLiteral("汉字起卦"), QStringLiteral("其它方式"),
+                                  QStringLiteral("随机起卦")};
+
+// A line edit that limits its text to `maxBytes` GBK bytes.
+void LimitGbkBytes(QLineEdit* edit, int maxBytes) {
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, maxBytes](const QString& text) {
+        int bytes = 0;
+        int keep = 0;
+        for (; keep < text.size(); ++keep) {
+            bytes += GbkWidth(text[keep]);
+            if (bytes > maxBytes) break;
+        }
+        if (keep < text.size()) edit->setText(text.left(keep));
+    });
+}
+
+QWidget* Labelled(const QString& caption, QWidget* field, const QColor& colour = QColor()) {
+    auto* box = new QWidget;
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(1);
+    auto* label = new QLabel(caption);
+    if (colour.isValid()) label->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
+    label->setBuddy(field);
+    layout->addWidget(label);
+    layout->addWidget(field);
+    return box;
+}
+
+}  // namespace
+
+TFrmMain::TFrmMain(const QString& appDir, QWidget* parent) : QMainWindow(parent), appDir_(appDir) {
+    setObjectName(QStringLiteral("FrmMain"));
+    setWindowTitle(kCaption);
+    QFont font(ResolvePaneFontFamily(QStringLiteral("宋体")));
+    font.setPixelSize(12);
+    setFont(font);
+    BuildLayout();
+    BuildMenus();
+    resize(848, 508);
+    Redtmorvel->ClearPane();
+}
+
+TFrmMain::~TFrmMain() = default;
+
+QString TFrmMain::SettingsPath() const { return appDir_ + QStringLiteral("/dat/mvinit.ini"); }
+
+void TFrmMain::BuildLayout() {
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    splitter_ = new QSplitter(Qt::Horizontal, central);
+    splitter_->setChildrenCollapsible(false);
+
+    ListView1 = new QTreeWidget(splitter_);
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    ListView1->setRootIsDecorated(false);
+    ListView1->setMinimumWidth(30);
+    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListView1->setHeaderLabels({QStringLiteral("求测人"), QStringLiteral("日期"), QStringLiteral("类别"),
+                                QStringLiteral("占问事宜"), QStringLiteral("ID")});
+    const int widths[] = {70, 80, 60, 80, 5};
+    for (int i = 0; i < 5; ++i) ListView1->header()->resizeSection(i, widths[i]);
+
+    Page1 = new QTabWidget(splitter_);
+    Page1->setObjectName(QStringLiteral("Page1"));
+    Redtmorvel = new ReadingPane;
+    Redtmorvel->setObjectName(QStringLiteral("Redtmorvel"));
+    Redtmeihua = new ReadingPane;
+    Redtmeihua->setObjectName(QStringLiteral("Redtmeihua"));
+    Page1->addTab(Redtmorvel, QStringLiteral("六爻解卦"));
+    Page1->addTab(Redtmeihua, QStringLiteral("梅花解卦"));
+
+    MeoDec = new QPlainTextEdit(splitter_);
+    MeoDec->setObjectName(QStringLiteral("MeoDec"));
+    QFont memoFont(ResolvePaneFontFamily(QStringLiteral("宋体")));
+    memoFont.setPixelSize(14);
+    MeoDec->setFont(memoFont);
+    MeoDec->setStyleSheet(QStringLiteral("color: #008000;"));
+    MeoDec->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    MeoDec->setMinimumWidth(30);
+
+    splitter_->setStretchFactor(0, 0);
+    splitter_->setStretchFactor(1, 1);
+    splitter_->setStretchFactor(2, 0);
+    column->addWidget(splitter_, 1);
+
+    auto* panel = new QWidget(central);
+    panel->setObjectName(QStringLiteral("BottomPanel"));
+    panel->setFixedHeight(56);
+    BuildBottomPanel(panel);
+    column->addWidget(panel);
+    setCentralWidget(central);
+}
+
+void TFrmMain::BuildBottomPanel(QWidget* panel) {
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(4, 2, 4, 2);
+    row->setSpacing(6);
+
+    BtoNewGua = new QPushButton(QStringLiteral("新建"));
+    BtoNewGua->setObjectName(QStringLiteral("BtoNewGua"));
+    BtoNewGua->setToolTip(QStringLiteral("新建卦例"));
+    connect(BtoNewGua, &QPushButton::clicked, this, &TFrmMain::BtoNewGuaClick);
+    row->addWidget(BtoNewGua);
+
+    Edtname = new QLineEdit(QStringLiteral("某人"));
+    Edtname->setObjectName(QStringLiteral("Edtname"));
+    Edtname->setFixedWidth(80);
+    LimitGbkBytes(Edtname, 10);
+    row->addWidget(Labelled(QStringLiteral("求测人"), Edtname));
+
+    Cbolei = new QLineEdit(QStringLiteral("关心的事情"));
+    Cbolei->setObjectName(QStringLiteral("Cbolei"));
+    Cbolei->setFixedWidth(150);
+    LimitGbkBytes(Cbolei, 40);
+    row->addWidget(Labelled(QStringLiteral("占问事宜"), Cbolei));
+
+    lstqu = new QComboBox;
+    lstqu->setObjectName(QStringLiteral("lstqu"));
+    lstqu->installEventFilter(this);
+    row->addWidget(Labelled(QStringLiteral("用神"), lstqu, Qt::red));
+
+    SpeedButton1 = new QToolButton;
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setText(QStringLiteral("…"));
+    row->addWidget(Labelled(QStringLiteral("起卦时间"), SpeedButton1));
+
+    SbtoSave = new QToolButton;
+    SbtoSave->setObjectName(QStringLiteral("SbtoSave"));
+    SbtoSave->setText(QStringLiteral("存新"));
+    SbtoSave->setToolTip(QStringLiteral("保存卦例"));
+    SbtoSave->setAutoRaise(true);
+    row->addWidget(SbtoSave);
+
+    Btobg = new QPushButton(QStringLiteral("布卦"));
+    Btobg->setObjectName(QStringLiteral("Btobg"));
+    Btobg->setToolTip(QStringLiteral("据起卦信息再布卦"));
+    row->addWidget(Btobg);
+
+    CboQiGua = new QComboBox;
+    CboQiGua->setObjectName(QStringLiteral("CboQiGua"));
+    CboQiGua->setToolTip(QStringLiteral("点击起卦"));
+    CboQiGua->setMaxVisibleItems(16);
+    CboQiGua->setStyleSheet(QStringLiteral("QComboBox { color: blue; font-weight: bold; font-size: 13px; }"));
+    row->addWidget(Labelled(QStringLiteral("选择起卦方式"), CboQiGua));
+
+    SpeedButton2 = new QToolButton;
+    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
+    SpeedButton2->setText(QStringLiteral("解释"));
+    row->addWidget(SpeedButton2);
+
+    auto* topics = new QGridLayout;
+    topics->setSpacing(1);
+    const QStringList upper = {QStringLiteral("财运"), QStringLiteral("婚姻"), QStringLiteral("住宅"), QStringLiteral("行人")};
+    const QStringList lower = {QStringLiteral("生意"), QStringLiteral("考学"), QStringLiteral("疾病"), QStringLiteral("天气")};
+    const QStringList upperNames = {QStringLiteral("SbtoCaiYun"), QStringLiteral("SbtoHunYun"), QStringLiteral("SbtoFangWu"), QStringLiteral("SbtoXingRen")};
+    const QStringList lowerNames = {QStringLiteral("SbtoShengYi"), QStringLiteral("SbtoKaoXue"), QStringLiteral("SbtoJiBing"), QStringLiteral("SbtoTianQi")};
+    for (int i = 0; i < 4; ++i) {
+        for (int r = 0; r < 2; ++r) {
+            auto* b = new QToolButton;
+            b->setText(r == 0 ? upper[i] : lower[i]);
+            b->setObjectName(r == 0 ? upperNames[i] : lowerNames[i]);
+            b->setAutoRaise(true);
+            topics->addWidget(b, r, i);
+        }
+    }
+    row->addLayout(topics);
+    row->addStretch(1);
+}
+
+void TFrmMain::BuildMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
+    QAction* save = file->addAction(QStringLiteral("保存卦例"));
+    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    QAction* import = file->addAction(QStringLiteral("导入历史记录"));
+    QAction* exportAll = file->addAction(QStringLiteral("导出历史记录"));
+    QAction* clearAll = file->addAction(QStringLiteral("清除历史记录"));
+    file->addSeparator();
+    connect(file->addAction(QStringLiteral("退出")), &QAction::triggered, this, &QWidget::close);
+
+    QMenu* lore = menuBar()->addMenu(QStringLiteral("命理知识(&S)"));
+    QAction* duanyu = lore->addAction(QStringLiteral("六爻断语"));
+    QAction* heluo = lore->addAction(QStringLiteral("河洛图像"));
+    QAction* zhouyi = lore->addAction(QStringLiteral("易经卦爻辞"));
+    connect(lore->addAction(QStringLiteral("相关资料")), &QAction::triggered, this,
+            [this] { OpenHelpFile(QStringLiteral("mvzs.html")); });
+
+    QMenu* tools = menuBar()->addMenu(QStringLiteral("辅助工具(&T)"));
+    QAction* liuren = tools->addAction(QStringLiteral("六壬时课"));
+    QAction* zazhan = tools->addAction(QStringLiteral("古代杂占"));
+    QAction* lots = tools->addAction(QStringLiteral("诸葛神数"));
+    QAction* strokes = tools->addAction(QStringLiteral("笔画数修改"));
+    QAction* calendar = tools->addAction(QStringLiteral("万年历"));
+
+    QMenu* options = menuBar()->addMenu(QStringLiteral("选项(&O)"));
+    QMenu* panes = options->addMenu(QStringLiteral("命稿设置"));
+    QAction* defaults = panes->addAction(QStringLiteral("默认"));
+    QAction* fontSet = panes->addAction(QStringLiteral("字体设置"));
+    QAction* colourSet = panes->addAction(QStringLiteral("背景色设置"));
+    QAction* chartSet = options->addAction(QStringLiteral("排盘设置"));
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("帮助(&H)"));
+    connect(help->addAction(QStringLiteral("软件帮助")), &QAction::triggered, this,
+            [this] { OpenHelpFile(QStringLiteral("Morvel.html")); });
+
+    // Entries whose windows are not part of this program yet stay visible and disabled.
+    for (QAction* a : {save, import, exportAll, clearAll, duanyu, heluo, zhouyi, liuren, zazhan,
+                       lots, strokes, calendar, defaults, fontSet, colourSet, chartSet})
+        a->setEnabled(false);
+}
+
+void TFrmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        FormShow();
+    }
+}
+
+void TFrmMain::FormShow() {
+    settings_ = MainSettings::Load(SettingsPath());
+    ApplySettings();
+    lstqu->clear();
+    lstqu->addItems(kRelationNames);
+    lstqu->setCurrentIndex(0);
+    CboQiGua->clear();
+    for (const QString& name : kMethodNames) {
+        CboQiGua->addItem(name);
+        CboQiGua->addItem(QStringLiteral("  "));
+    }
+    CboQiGua->setCurrentIndex(0);
+}
+
+void TFrmMain::ApplySettings() {
+    setGeometry(settings_.geometry);
+    if (settings_.state == 2) setWindowState(Qt::WindowMaximized);
+    else if (settings_.state == 1) setWindowState(Qt::WindowMinimized);
+    for (ReadingPane* pane : {Redtmorvel, Redtmeihua}) {
+        pane->SetPaneFont(settings_.fontName, settings_.fontSize);
+        pane->SetBackground(settings_.background);
+    }
+    QList<int> sizes = splitter_->sizes();
+    const int total = sizes.value(0) + sizes.value(1) + sizes.value(2);
+    const int middle = qMax(100, total - settings_.listWidth - settings_.memoWidth);
+    splitter_->setSizes({settings_.listWidth, middle, settings_.memoWidth});
+}
+
+void TFrmMain::closeEvent(QCloseEvent* event) {
+    const Qt::WindowStates state = windowState();
+    settings_.state = (state & Qt::WindowMaximized) ? 2 : (state & Qt::WindowMinimized) ? 1 : 0;
+    const bool normal = settings_.state == 0;
+    if (normal) settings_.geometry = geometry();
+    settings_.fontName = Redtmorvel->PaneFontFamily();
+    settings_.fontSize = Redtmorvel->PaneFontSize();
+    settings_.background = Redtmorvel->Background();
+    const QList<int> sizes = splitter_->sizes();
+    settings_.listWidth = qMax(30, sizes.value(0));
+    settings_.memoWidth = qMax(30, sizes.value(2));
+    if (!settings_.Save(SettingsPath(), normal))
+        QMessageBox::warning(this, QStringLiteral("注意"),
+                             QStringLiteral("无法写入设置文件 %1").arg(SettingsPath()));
+    event->accept();
+}
+
+void TFrmMain::BtoNewGuaClick() {
+    Redtmorvel->ClearPane();
+    Redtmeihua->ClearPane();
+    SbtoSave->setText(QStringLiteral("存新"));
+    SbtoSave->setStyleSheet(QStringLiteral("color: black;"));
+}
+
+bool TFrmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lstqu && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        lstquRightClick();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TFrmMain::lstquRightClick() {
+    const int index = lstqu->currentIndex();
+    if (index < 0) return;
+    QMessageBox::information(this, QStringLiteral("用神取法"), FromGbk(TextTable::Get(6600 + index)));
+}
+
+void TFrmMain::OpenHelpFile(const QString& name) {
+    const QString path = appDir_ + QStringLiteral("/dat/help/") + name;
+    if (QFile::exists(path)) QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+}  // namespace chenglan::ui
