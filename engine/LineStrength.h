@@ -1,0 +1,58 @@
+// Line strength: how a line's branch stands against the month, the day, its own change in the
+// changed hexagram, the day's void branches, and the month and day branches as partners of
+// clash, harmony, harm and punishment. Score 0 偏弱, 1 平和, 2 偏强.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/ChartData.h"
+
+namespace chenglan {
+
+// Text clause and score of a line (DescribeLine).
+struct LineDescription {
+    std::string text;  // GBK, e.g. "子水旺于月令,长生于日辰。"
+    int score = 0;     // 0..2
+};
+
+// Score and change code of a line (EvaluateLine).
+struct LineEvaluation {
+    int score = 0;                    // 0..2
+    ChangeCode change = kChangeSame;  // how the branch changes into the changed hexagram's
+};
+
+// The two void (空亡) branches of the day with sexagenary number `dayPillar`, in the order
+// 11 - 2k, (12 - 2k) mod 12 (k = decade of the day). Computed from the day pillar, so it holds
+// while ChartData.voidBranches is still unfilled.
+std::array<int, 2> VoidBranches(int dayPillar);
+bool IsVoidBranch(int dayPillar, int branch);
+
+// Six-harm (六害) partner of a branch: 子未 丑午 寅巳 卯辰 申亥 酉戌.
+int HarmPartner(int branch);
+// Tomb (墓) branch of an element: 水 辰, 木 未, 火 戌, 土 辰, 金 丑.
+int TombBranch(int element);
+
+// Change code of `branch` turning into `changed`: 0/10/20 by same element, else 1..4 by the
+// changed element against the line's; then 5 (clash), 6 (harmony), 7 (tomb), each overriding.
+ChangeCode ChangeOf(int branch, int changed);
+
+// The strength clause of the line at index `line` judged by `branch` (normally its lineBranch,
+// for a hidden spirit the hidden branch). `label` (at most two Chinese characters) names the line
+// in the month and day relation clauses, e.g. "用神", "世爻", "3爻".
+LineDescription DescribeLine(const ChartData& chart, std::string_view label, int line, int branch);
+
+// Same score as DescribeLine, and the change code against the changed hexagram's branch at
+// `line` (taken whether or not any line moves).
+LineEvaluation EvaluateLine(const ChartData& chart, int line, int branch);
+
+// How branch x acts on branch y: 1 clash, 2 six-harmony, 3 supports (same element or x
+// generates y), 4 control (either way), 5 little effect (y generates x).
+int BranchRelation(int x, int y);
+
+// Three-branch frames: 0..4 three-harmony frame of that element, 10..14 directional frame of
+// element (result - 10), 21 恃势之刑 (丑戌未), 22 无恩之刑 (寅巳申), -1 none.
+int TripleCombination(int a, int b, int c);
+
+}  // namespace chenglan

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "AnalysisFixture.h"
+#include "engine/LineStrength.h"
+#include "engine/Symbols.h"
+
+namespace chenglan {
+namespace {
+
+using testing::GanZhi;
+using testing::PillarChart;
+
+// Branch indices.
+enum : int { Hai, Zi, Chou, Yin, Mao, Chen, Si, Wu, Wei, Shen, You, Xu };
+
+TEST(DescribeLine, StaticLineClauses) {
+    struct Case {
+        int month, day, branch;
+        const char* text;
+        int score;
+    } cases[] = {
+        // 子 equals the month but is not self-punishing; 长生 at the day.
+        {GanZhi(1, Zi), GanZhi(9, Shen), Zi, "子水旺于月令,长生于日辰。", 2},
+        {GanZhi(0, You), GanZhi(1, Zi), You, "酉金旺于月令,死于日辰,酉酉用神与月令自刑。", 1},
+        // The triple clause comes last and its comma becomes a full stop; 亥 is void on 乙丑.
+        {GanZhi(1, Zi), GanZhi(2, Chou), Hai,
+         "亥水旺于月令,衰于日辰,逢空亡,亥子丑用神与月令与日辰三会北方水。", 1},
+        // The fire frame ends in a full-width comma, which stays.
+        {GanZhi(7, Wu), GanZhi(1, Xu), Yin, "寅木休于月令,养于日辰,寅午戌用神与月令与日辰三合火局，", 0},
+        // Month clash, day harm, and the punishment without courtesy.
+        {GanZhi(7, Wu), GanZhi(8, Wei), Zi, "子水囚于月令,养于日辰,子午用神与月令相冲,子未用神与日辰相害。", 0},
+        {GanZhi(4, Mao), GanZhi(1, Chen), Zi, "子水休于月令,墓于日辰,子卯用神与月令无礼之刑。", 1},
+        {GanZhi(2, Chou), GanZhi(1, Xu), Mao, "卯木囚于月令,养于日辰,卯戌用神与日辰六合。", 0},
+        // The void branches come from the day pillar, not from the chart's still empty block:
+        // 亥 is not void in the 甲戌 decade.
+        {GanZhi(1, Zi), GanZhi(1, Xu), Hai, "亥水旺于月令,冠带于日辰。", 2},
+    };
+    for (const Case& c : cases) {
+        ChartData chart = PillarChart(c.month, c.day);
+        const LineDescription d = DescribeLine(chart, "用神", 0, c.branch);
+        EXPECT_GBK_EQ(d.text, c.text);
+        EXPECT_EQ(d.score, c.score) << Utf8ForDisplay(c.text);
+        EXPECT_EQ(EvaluateLine(chart, 0, c.branch).score, c.score);
+    }
+}
+
+TEST(DescribeLine, MovingCastWritesTheChangeOfEveryLine) {
+    // 午 changing to 巳 in the 午 month on 戊子, void 午 未.
+    ChartData chart = PillarChart(GanZhi(7, Wu), GanZhi(5, Zi));
+    chart.movingCount = 1;
+    chart.changedBranch = {Wu, Wu, Si, Chen, Zi, Chen};
+    EXPECT_GBK_EQ(DescribeLine(chart, "用神", 2, Wu).text,
+                  "午火旺于月令,胎于日辰,化退神,逢空亡,午午用神与月令自刑,午子用神与日辰相冲。");
+    // A static line elsewhere still compares with its own position in the changed hexagram.
+    EXPECT_GBK_EQ(DescribeLine(chart, "世爻", 0, Wu).text,
+                  "午火旺于月令,胎于日辰,化比和,逢空亡,午午世爻与月令自刑,午子世爻与日辰相冲。");
+    // 辰 staying 辰 meets its own tomb; 子 into 午 is 耗气 and a clash.
+    EXPECT_GBK_EQ(DescribeLine(chart, "3爻", 3, Chen).text, "辰土相于月令,帝旺于日辰,化比和,化入墓。");
+    chart.changedBranch[4] = Wu;
+    const LineDescription moving = DescribeLine(chart, "动爻", 4, Zi);
+    EXPECT_GBK_EQ(moving.text, "子水囚于月令,帝旺于日辰,化耗气,化六冲,子午动爻与月令相冲。");
+    EXPECT_EQ(moving.score, 1);
+    EXPECT_EQ(EvaluateLine(chart, 4, Zi).change, kChangeClash);
+}
+
+TEST(DescribeLine, ChangeWordsThenEveryOverrideThatHolds) {
+    struct Case {
+        int from, to;
+        const char* words;
+    } cases[] = {
+        {Chou, Chen, ",化进神,化入墓,"}, {Xu, Chou, ",化进神,"},          {Chen, Chou, ",化退神,"},
+        {Mao, Yin, ",化退神,"},           {Zi, Wu, ",化耗气,化六冲,"}, {Yin, Hai, ",化回头生,化六合,"},
+    };
+    for (const Case& c : cases) {
+        ChartData chart = PillarChart(GanZhi(1, Zi), GanZhi(9, Shen));
+        chart.movingCount = 2;
+        chart.changedBranch[5] = static_cast<std::uint8_t>(c.to);
+        std::string text = DescribeLine(chart, "用神", 5, c.from).text;
+        if (text.ends_with("。")) text.replace(text.size() - 2, 2, ",");
+        // The change clause follows the day clause and nothing else of it follows the words.
+        const std::string clause = std::string("于日辰") + c.words;
+        const std::size_t at = text.find(clause);
+        ASSERT_NE(at, std::string::npos) << Utf8ForDisplay(text);
+        EXPECT_FALSE(text.substr(at + clause.size()).starts_with("化")) << Utf8ForDisplay(text);
+    }
+}
+
+TEST(EvaluateLine, ChangeCodes) {
+    struct Case {
+        int from, to, code;
+    } cases[] = {
+        {Chou, Chen, kChangeTomb},     {Xu, Chou, kChangeAdvance},    {Hai, Zi, kChangeAdvance},
+        {Chen, Chou, kChangeRetreat},  {Mao, Yin, kChangeRetreat},    {Zi, Hai, kChangeRetreat},
+        {Shen, Zi, kChangeGenerates},  {Yin, Chen, kChangeOvercomes}, {Wu, Hai, kChangeOvercomeBy},
+        {Yin, Zi, kChangeGeneratedBy}, {Zi, Wu, kChangeClash},        {Shen, Yin, kChangeClash},
+        {Hai, Yin, kChangeHarmony},    {Shen, Si, kChangeHarmony},    {Wu, Wei, kChangeHarmony},
+        {Hai, Chen, kChangeTomb},      {Wu, Xu, kChangeTomb},         {You, Chou, kChangeTomb},
+        {Xu, Chen, kChangeTomb},  // clash, but the tomb overrides
+        {Yin, Yin, kChangeSame},
+    };
+    for (const Case& c : cases) {
+        ChartData chart = PillarChart(1, 1);
+        chart.movingCount = 1;
+        chart.changedBranch[2] = static_cast<std::uint8_t>(c.to);
+        EXPECT_EQ(int(EvaluateLine(chart, 2, c.from).change), c.code) << c.from << " -> " << c.to;
+    }
+    // Nothing moves: the changed hexagram repeats the line, and only 辰 (its own tomb) reads 7.
+    ChartData still = PillarChart(1, 1);
+    still.changedBranch = {Zi, Chen, Wu, Xu, Chou, Wei};
+    EXPECT_EQ(EvaluateLine(still, 0, Zi).change, kChangeSame);
+    EXPECT_EQ(EvaluateLine(still, 1, Chen).change, kChangeTomb);
+    EXPECT_EQ(EvaluateLine(still, 3, Xu).change, kChangeSame);
+}
+
+TEST(LineStrength, VoidBranchesOfTheDay) {
+    EXPECT_EQ(VoidBranches(1), (std::array<int, 2>{Xu, Hai}));    // 甲子
+    EXPECT_EQ(VoidBranches(11), (std::array<int, 2>{Shen, You}));  // 甲戌
+    EXPECT_EQ(VoidBranches(51), (std::array<int, 2>{Zi, Chou}));   // 甲寅
+    EXPECT_EQ(VoidBranches(0), (std::array<int, 2>{Zi, Chou}));    // 癸亥 closes the 甲寅 decade
+    EXPECT_TRUE(IsVoidBranch(10, Hai));
+    EXPECT_FALSE(IsVoidBranch(11, Hai));
+}
+
+TEST(LineStrength, BranchRelation) {
+    struct Case {
+        int x, y, result;
+    } cases[] = {
+        {Zi, Wu, 1}, {Zi, Chou, 2}, {Hai, Yin, 2}, {Zi, Zi, 3}, {Zi, Yin, 3},
+        {Zi, Si, 4}, {Zi, Chen, 4}, {Zi, Shen, 5},
+    };
+    for (const Case& c : cases) EXPECT_EQ(BranchRelation(c.x, c.y), c.result) << c.x << "," << c.y;
+}
+
+TEST(LineStrength, TripleCombination) {
+    struct Case {
+        int a, b, c, result;
+    } cases[] = {
+        {Xu, Yin, Wu, 2},     {Wei, Hai, Mao, 1},  {Chou, Si, You, 4},  {Chen, Shen, Zi, 0},
+        {Hai, Zi, Chou, 10},  {Yin, Mao, Chen, 11}, {Si, Wu, Wei, 12},  {Shen, You, Xu, 14},
+        {Chou, Xu, Wei, 21},  {Yin, Si, Shen, 22},  {Zi, Zi, Zi, -1},   {Hai, Hai, Hai, -1},
+        {Zi, Mao, Wei, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TripleCombination(c.a, c.b, c.c), c.result) << c.a << c.b << c.c;
+}
+
+}  // namespace
+}  // namespace chenglan
