@@ -79,5 +79,68 @@ TEST(PlumJudgments, NameImageAndJudgmentInPalaceOrder) {
     EXPECT_TRUE(TextTable::Get(1565).empty());
 }
 
+TEST(HourLessons, FixedByteLayoutOfTheSixLessons) {
+    // Heading 38 bytes ending in a colon, verse start 30 bytes from "断曰：" with the lesson's
+    // name, then 24-byte pieces; every character double-byte so no piece splits one.
+    const char* names[6] = {"大安", "留连", "速喜", "赤口", "小吉", "空亡"};
+    std::set<std::string> headings, verses;
+    for (int k = 0; k < 6; ++k) {
+        const std::string_view text = TextTable::Get(6700 + k);
+        SCOPED_TRACE(Utf8ForDisplay(names[k]));
+        ASSERT_GE(text.size(), 68u + 24u);
+        EXPECT_EQ((text.size() - 68) % 24, 0u);
+        EXPECT_TRUE(ChineseOnly(text));
+        EXPECT_EQ(FindGbk(text, "\r"), std::string_view::npos);
+        EXPECT_EQ(text.substr(36, 2), "：");
+        EXPECT_EQ(text.substr(38, 10), std::string("断曰：") + names[k]);
+        EXPECT_TRUE(headings.insert(std::string(text.substr(0, 38))).second);
+        EXPECT_TRUE(verses.insert(std::string(text.substr(38))).second);
+    }
+    const std::string_view daAn = TextTable::Get(6700);
+    EXPECT_EQ(daAn.substr(0, 92),
+              "身不动时，属木青龙，谋事主一、五、七：断曰：大安事事昌，求谋在神方，"
+              "失物去不远，宅舍保安康，");
+    EXPECT_EQ(daAn.size(), 140u);
+    EXPECT_TRUE(TextTable::Get(6706).empty());
+}
+
+// "第○○一签" .. "第三八四签": three digits with ○ for zero.
+std::string LotTitle(int n) {
+    const char* digits[10] = {"○", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
+    return std::string("第") + digits[n / 100] + digits[n / 10 % 10] + digits[n % 10] + "签";
+}
+
+TEST(Lots, TitleVerseAndExplanationOfEveryLot) {
+    EXPECT_EQ(LotTitle(10), "第○一○签");
+    EXPECT_EQ(LotTitle(384), "第三八四签");
+    std::set<std::string> verses;
+    int count = 0;
+    for (int n = 1; n <= 384; ++n) {
+        const std::string_view text = TextTable::Get(1000 + n);
+        if (text.empty()) break;
+        ++count;
+        SCOPED_TRACE(n);
+        EXPECT_EQ(text.substr(0, 10), LotTitle(n));
+        EXPECT_EQ(text.substr(10, 6), "签诗：");
+        EXPECT_TRUE(ChineseOnly(text));
+        // The window cuts the lot at the first "解签": it must follow the verse.
+        const std::size_t p = FindGbk(text, "解签");
+        ASSERT_NE(p, std::string_view::npos);
+        EXPECT_EQ(text.substr(p, 6), "解签：");
+        EXPECT_GE(p, 16u + 20u);
+        EXPECT_GE(text.size() - p, 6u + 8u);
+        EXPECT_EQ(FindGbk(text, "解签", p + 1), std::string_view::npos);
+        EXPECT_TRUE(verses.insert(std::string(text.substr(16, p - 16))).second);
+    }
+    // The lots run without a gap from the first.
+    for (int n = count + 1; n <= 384; ++n) EXPECT_TRUE(TextTable::Get(1000 + n).empty()) << n;
+    EXPECT_GE(count, 64);
+    EXPECT_TRUE(TextTable::Get(1000).empty());
+    EXPECT_TRUE(TextTable::Get(1385).empty());
+    EXPECT_EQ(TextTable::Get(1001),
+              "第○○一签签诗：天门一挂榜，预定夺标人，马嘶芳草地，秋高听鹿鸣。"
+              "解签：大吉，事业、财运、健康、婚姻均顺遂。");
+}
+
 }  // namespace
 }  // namespace chenglan
