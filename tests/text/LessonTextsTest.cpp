@@ -114,12 +114,10 @@ TEST(Lots, TitleVerseAndExplanationOfEveryLot) {
     EXPECT_EQ(LotTitle(10), "第○一○签");
     EXPECT_EQ(LotTitle(384), "第三八四签");
     std::set<std::string> verses;
-    int count = 0;
     for (int n = 1; n <= 384; ++n) {
         const std::string_view text = TextTable::Get(1000 + n);
-        if (text.empty()) break;
-        ++count;
         SCOPED_TRACE(n);
+        ASSERT_FALSE(text.empty());
         EXPECT_EQ(text.substr(0, 10), LotTitle(n));
         EXPECT_EQ(text.substr(10, 6), "签诗：");
         EXPECT_TRUE(ChineseOnly(text));
@@ -132,9 +130,6 @@ TEST(Lots, TitleVerseAndExplanationOfEveryLot) {
         EXPECT_EQ(FindGbk(text, "解签", p + 1), std::string_view::npos);
         EXPECT_TRUE(verses.insert(std::string(text.substr(16, p - 16))).second);
     }
-    // The lots run without a gap from the first.
-    for (int n = count + 1; n <= 384; ++n) EXPECT_TRUE(TextTable::Get(1000 + n).empty()) << n;
-    EXPECT_GE(count, 64);
     EXPECT_TRUE(TextTable::Get(1000).empty());
     EXPECT_TRUE(TextTable::Get(1385).empty());
     EXPECT_EQ(TextTable::Get(1001),
