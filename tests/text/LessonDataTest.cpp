@@ -2,7 +2,10 @@
 // divinations, read from build/bin/dat the way the program reads them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,30 @@ namespace chenglan {
 namespace {
 
 const std::string kDat = std::string(CHENGLAN_BINARY_DIR) + "/bin/dat/";
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// Lines ended by CR LF, a bare CR or a bare LF.
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            lines.push_back(line);
+            line.clear();
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            line += text[i];
+        }
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
 
 // True when every byte of `text` belongs to a double-byte GBK character (no ASCII at all).
 bool AllDoubleByte(const std::string& text) {
@@ -59,6 +86,46 @@ TEST(PlumData, JudgmentSubjectsHoldTolNumberedSentences) {
             EXPECT_TRUE(seen.insert(value).second) << "repeated: " << Utf8ForDisplay(value);
         }
     }
+}
+
+TEST(MiscDivinations, EveryListedKindHasItsSection) {
+    const std::vector<std::string> lines = SplitLines(ReadFile(kDat + "zazhan.txt"));
+    ASSERT_FALSE(lines.empty());
+    // Line 1: each name followed by an ASCII comma (GBK trail bytes are never a comma).
+    std::vector<std::string> kinds;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < lines[0].size(); ++i) {
+        if (lines[0][i] == ',') {
+            kinds.push_back(lines[0].substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    EXPECT_EQ(start, lines[0].size()) << "text after the last comma is no kind";
+    ASSERT_GE(kinds.size(), 11u);
+    std::set<std::string> seenLines;
+    for (const std::string& kind : kinds) {
+        SCOPED_TRACE(Utf8ForDisplay(kind));
+        ASSERT_FALSE(kind.empty());
+        // The window's scan: skip to the exact "[kind]" line, show every line up to "[end]".
+        const std::string key = "[" + kind + "]";
+        bool found = false;
+        std::vector<std::string> body;
+        for (const std::string& line : lines) {
+            if (found && line == "[end]") break;
+            if (!found && line == key) found = true;
+            else if (found && line != key) body.push_back(line);
+        }
+        ASSERT_TRUE(found);
+        EXPECT_GE(body.size(), 11u);
+        for (const std::string& line : body) {
+            EXPECT_TRUE(AllDoubleByte(line)) << Utf8ForDisplay(line);
+            EXPECT_NE(line.front(), '[');
+            EXPECT_TRUE(seenLines.insert(line).second) << "repeated: " << Utf8ForDisplay(line);
+        }
+    }
+    // Every section is closed, and no section is left unlisted.
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string("[end]")),
+              static_cast<std::ptrdiff_t>(kinds.size()));
 }
 
 }  // namespace
