@@ -3,14 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 #include <string_view>
 
 #include "engine/ChartData.h"
+#include "engine/Hexagrams.h"
+#include "engine/Symbols.h"
 #include "text/Gbk.h"
 
-namespace chenglan::testing {
+namespace chenglan::fixture {
 
 // A zeroed chart with month and day pillars (sexagenary numbers) set; no line moves.
 inline ChartData PillarChart(int monthPillar, int dayPillar) {
@@ -27,7 +31,64 @@ inline int GanZhi(int stem, int branch) {
     return 0;
 }
 
-#define EXPECT_GBK_EQ(actual, expected) \
-    EXPECT_EQ(::chenglan::Utf8ForDisplay(actual), ::chenglan::Utf8ForDisplay(expected))
+// The hexagram record of a cast (top line first) as FindPalace places it.
+inline HexagramInfo HandHexagram(std::string_view lines) {
+    const PalacePlace p = FindPalace(lines);
+    HexagramInfo h{};
+    h.palace = static_cast<std::uint8_t>(p.palace);
+    h.place = static_cast<std::uint8_t>(p.place);
+    h.world = static_cast<std::uint8_t>(p.world);
+    h.response = static_cast<std::uint8_t>(p.response());
+    h.upper = static_cast<std::uint8_t>(UpperTrigram(lines));
+    h.lower = static_cast<std::uint8_t>(LowerTrigram(lines));
+    h.palaceElement = kPalaceElement[static_cast<std::size_t>(p.palace)];
+    std::memcpy(h.lines, lines.data(), 6);
+    return h;
+}
 
-}  // namespace chenglan::testing
+// A chart laid out by hand: the cast (top line first) and the na-jia branches of the main and
+// changed figures (first line first) as written out in the test; relations against the main
+// palace, spirits from the day stem, the mutual hexagram from the cast.
+inline ChartData HandChart(std::string_view lines, std::array<int, 6> branches,
+                           std::array<int, 6> changed, int monthPillar, int dayPillar) {
+    ChartData chart = PillarChart(monthPillar, dayPillar);
+    chart.main = HandHexagram(lines);
+    chart.changed = HandHexagram(ChangedLines(lines));
+    const std::string s = StaticLines(lines);
+    chart.mutual = HandHexagram(std::string{s[1], s[2], s[3], s[2], s[3], s[4]});
+    chart.movingCount = static_cast<std::uint8_t>(MovingCount(lines));
+    static constexpr int kFirstSpirit[10] = {0, 1, 1, 2, 2, 3, 4, 5, 5, 0};  // by day stem
+    for (std::size_t k = 0; k < 6; ++k) {
+        chart.lineBranch[k] = static_cast<std::uint8_t>(branches[k]);
+        chart.changedBranch[k] = static_cast<std::uint8_t>(changed[k]);
+        chart.lineRelation[k] =
+            static_cast<std::uint8_t>(RelationOf(BranchElement(branches[k]), chart.main.palaceElement));
+        chart.spirits[k] = static_cast<std::uint8_t>((kFirstSpirit[dayPillar % 10] + k) % 6);
+    }
+    return chart;
+}
+
+// Branch indices.
+enum : int { Hai, Zi, Chou, Yin, Mao, Chen, Si, Wu, Wei, Shen, You, Xu };
+
+// Equality of two GBK texts; a failure shows both as readable UTF-8 and the first differing byte.
+inline ::testing::AssertionResult GbkEqual(const char*, const char*, std::string_view actual,
+                                           std::string_view expected) {
+    if (actual == expected) return ::testing::AssertionSuccess();
+    // The first differing character, walking whole GBK characters.
+    std::size_t at = 0;
+    for (std::size_t n; at < actual.size(); at += n) {
+        n = GbkCharLength(actual, at);
+        if (actual.substr(at, n) != expected.substr(at, n)) break;
+    }
+    return ::testing::AssertionFailure()
+           << "texts differ from byte " << at << "\n  actual:   " << Utf8ForDisplay(actual)
+           << "\n  expected: " << Utf8ForDisplay(expected)
+           << "\n  actual from there:   " << Utf8ForDisplay(actual.substr(at))
+           << "\n  expected from there: " << Utf8ForDisplay(expected.substr(std::min(at, expected.size())));
+}
+
+#define EXPECT_GBK_EQ(actual, expected) \
+    EXPECT_PRED_FORMAT2(::chenglan::fixture::GbkEqual, actual, expected)
+
+}  // namespace chenglan::fixture

@@ -7,11 +7,8 @@
 namespace chenglan {
 namespace {
 
-using testing::GanZhi;
-using testing::PillarChart;
+using namespace fixture;
 
-// Branch indices.
-enum : int { Hai, Zi, Chou, Yin, Mao, Chen, Si, Wu, Wei, Shen, You, Xu };
 
 TEST(DescribeLine, StaticLineClauses) {
     struct Case {
