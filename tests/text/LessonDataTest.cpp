@@ -128,5 +128,27 @@ TEST(MiscDivinations, EveryListedKindHasItsSection) {
               static_cast<std::ptrdiff_t>(kinds.size()));
 }
 
+TEST(HelpPages, PrimerAndGuideAreUtf8HtmlCoveringTheChart) {
+    const std::string primer = ReadFile(kDat + "help/mvzs.html");
+    const std::string guide = ReadFile(kDat + "help/Morvel.html");
+    for (const std::string* page : {&primer, &guide}) {
+        ASSERT_FALSE(page->empty());
+        EXPECT_NE(page->find("<meta charset=\"utf-8\">"), std::string::npos);
+        EXPECT_TRUE(GbkFromUtf8(*page).ok()) << "not UTF-8, or a character outside GBK";
+        EXPECT_NE(page->find("</html>"), std::string::npos);
+    }
+    // Every concept the chart shows has a heading of its own in the primer.
+    std::string headings;
+    for (std::size_t at = primer.find("<h2"); at != std::string::npos;
+         at = primer.find("<h2", at + 1)) {
+        headings += primer.substr(at, primer.find("</h2>", at) - at) + "\n";
+    }
+    for (const char8_t* term : {u8"纳甲", u8"六亲", u8"六神", u8"世应", u8"用神", u8"旬空",
+                                   u8"伏神", u8"卦身", u8"动变"}) {
+        EXPECT_NE(headings.find(Utf8Literal(term)), std::string::npos)
+            << Utf8Literal(term) << " has no heading";
+    }
+}
+
 }  // namespace
 }  // namespace chenglan
