@@ -17,4 +17,14 @@ const uint32_t LunarToSolarTable[kCalendarYears][12] = {
 #include "calendar/tables/LunarToSolarTable.inc"
 };
 
+const CalendarDayPair SolarToLunarExceptions[] = {
+#include "calendar/tables/SolarToLunarExceptions.inc"
+};
+const int SolarToLunarExceptionCount = sizeof SolarToLunarExceptions / sizeof SolarToLunarExceptions[0];
+
+const CalendarDayPair LunarToSolarExceptions[] = {
+#include "calendar/tables/LunarToSolarExceptions.inc"
+};
+const int LunarToSolarExceptionCount = sizeof LunarToSolarExceptions / sizeof LunarToSolarExceptions[0];
+
 }  // namespace chenglan

@@ -1,5 +1,8 @@
 #include "calendar/Yidate.h"
 
+#include "calendar/CivilDate.h"
+#include "calendar/TableCodec.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -22,37 +25,9 @@ const char kNoLeapMonth[] = "此年没有闰%d月,请重新确定月份！";
 
 constexpr int kMinutesPerDay = 1440;
 
-int FloorDiv(int64_t a, int64_t b) { return static_cast<int>(a / b - ((a % b != 0) && ((a < 0) != (b < 0)))); }
-int Mod(int64_t a, int m) { return static_cast<int>(((a % m) + m) % m); }
-
-// Days from the epoch of the Julian Day count (noon) to the civil date, i.e. the Julian Day
-// Number of the date (2000-01-01 -> 2451545). Proleptic Gregorian calendar; days and months out
-// of range roll over.
-int64_t DayNumber(int year, int month, int day) {
-    // The steps of the usual formula in integers: (M'+1)*30.6 and E*365.25 floored exactly.
-    int64_t m = month <= 2 ? month + 12 : month;
-    int64_t e = year + 4800 - (month <= 2 ? 1 : 0);
-    int64_t a = ((m + 1) * 306) / 10;
-    int64_t f = FloorDiv(e, 100);
-    int64_t g = -FloorDiv(3 * f + 3, 4);  // floor(0.25 F - F) = floor(-3F/4)
-    return g + FloorDiv(1461 * e, 4) + a + day - 32167;
-}
-
-// The civil date of a Julian Day Number.
-void CivilDate(int64_t jdn, YiTime& t) {
-    // Count from 0000-03-01 in 400-year eras (146097 days).
-    int64_t z = jdn - 1721120;
-    int64_t era = FloorDiv(z, 146097);
-    int64_t doe = z - era * 146097;
-    int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    int64_t mp = (5 * doy + 2) / 153;
-    int64_t year = yoe + era * 400;
-    int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    t.year = static_cast<int16_t>(year + (month <= 2 ? 1 : 0));
-    t.month = static_cast<int16_t>(month);
-    t.day = static_cast<int16_t>(doy - (153 * mp + 2) / 5 + 1);
-}
+using civil::DayNumber;
+using civil::FloorDiv;
+using civil::Mod;
 
 // Minutes of a moment within its year, for comparisons to the minute within one year.
 int64_t MinuteKey(const YiTime& t) {
@@ -95,7 +70,10 @@ void CYiDate::JulianDayToDate(double jd, YiTime& t) const {
     int64_t minutes = std::llround((jd + 0.5) * kMinutesPerDay);
     int64_t jdn = FloorDiv(minutes, kMinutesPerDay);
     int64_t ofDay = minutes - jdn * kMinutesPerDay;
-    CivilDate(jdn, t);
+    civil::Date d = civil::DateOf(jdn);
+    t.year = static_cast<int16_t>(d.year);
+    t.month = static_cast<int16_t>(d.month);
+    t.day = static_cast<int16_t>(d.day);
     t.hour = static_cast<int16_t>(ofDay / 60);
     t.minute = static_cast<int16_t>(ofDay % 60);
 }
@@ -108,47 +86,36 @@ void CYiDate::GetSolarTerm(int16_t year, int16_t month, int16_t wantJie, YiTime&
     term.day = term.hour = term.minute = 0;
     if (!InTableRange(year) || month < 1 || month > 12) return;
     uint32_t word = SolarTermTable[year - kCalendarFirstYear][month - 1];
-    uint32_t half = wantJie == 1 ? word & 0xFFFF : word >> 16;
-    term.day = static_cast<int16_t>(half & 0x1F);
-    term.hour = static_cast<int16_t>((half >> 5) & 0x1F);
-    term.minute = static_cast<int16_t>((half >> 10) & 0x3F);
+    tablecodec::TermMoment m = tablecodec::UnpackTerm(wantJie == 1 ? word & 0xFFFF : word >> 16);
+    term.day = static_cast<int16_t>(m.day);
+    term.hour = static_cast<int16_t>(m.hour);
+    term.minute = static_cast<int16_t>(m.minute);
 }
 
 int16_t CYiDate::SolarToLunar(const YiTime& solar, YiTime& lunar) const {
     lunar.hour = solar.hour;
     lunar.minute = solar.minute;
-    // December 1986 meets three lunar months (the 11th from the 2nd, the 12th on the 31st), one
-    // more than a table word can split.
-    if (solar.year == 1986 && solar.month == 12 && solar.day == 31) {
-        lunar.year = 1986;
-        lunar.month = 12;
-        lunar.day = 1;
-        return 0;
+    if (solar.day >= 30) {
+        for (int i = 0; i < SolarToLunarExceptionCount; ++i) {
+            const CalendarDayPair& p = SolarToLunarExceptions[i];
+            if (p.year == solar.year && p.month == solar.month && p.day == solar.day) {
+                lunar.year = p.lunarYear;
+                lunar.month = p.lunarMonth;
+                lunar.day = p.lunarDay;
+                return p.leap;
+            }
+        }
     }
     if (!InTableRange(solar.year) || solar.month < 1 || solar.month > 12) {
         lunar.year = lunar.month = lunar.day = 0;
         return 0;
     }
-    uint32_t w = SolarToLunarTable[solar.year - kCalendarFirstYear][solar.month - 1];
-    int split = w & 0x1F;
-    int leap;
-    int month;
-    if (split < solar.day) {
-        lunar.day = static_cast<int16_t>(solar.day - split);
-        month = solar.month - static_cast<int>((w >> 5) & 0x3);
-        leap = (w >> 7) & 1;
-    } else {
-        lunar.day = static_cast<int16_t>(solar.day + static_cast<int>((w >> 8) & 0x1F));
-        month = solar.month - static_cast<int>((w >> 13) & 0x3);
-        leap = (w >> 15) & 1;
-    }
-    lunar.year = solar.year;
-    if (month < 1) {
-        month += 12;
-        lunar.year = static_cast<int16_t>(solar.year - 1);
-    }
-    lunar.month = static_cast<int16_t>(month);
-    return static_cast<int16_t>(leap);
+    tablecodec::LunarDate l = tablecodec::UnpackSolarMonth(
+        SolarToLunarTable[solar.year - kCalendarFirstYear][solar.month - 1], solar.year, solar.month, solar.day);
+    lunar.year = static_cast<int16_t>(l.year);
+    lunar.month = static_cast<int16_t>(l.month);
+    lunar.day = static_cast<int16_t>(l.day);
+    return static_cast<int16_t>(l.leap);
 }
 
 int16_t CYiDate::LunarToSolar(const YiTime& lunar, int16_t leap, YiTime& solar, std::string& message) const {
@@ -158,55 +125,40 @@ int16_t CYiDate::LunarToSolar(const YiTime& lunar, int16_t leap, YiTime& solar, 
         message = kNoSuchDate;
         return 0;
     }
-    // The first month of 1938 runs from 31 January over all of February into 1 March: three
-    // Gregorian months, one more than a table word can split.
-    if (lunar.year == 1938 && lunar.month == 1 && lunar.day == 30 && !leap) {
-        solar.year = 1938;
-        solar.month = 3;
-        solar.day = 1;
-        return 1;
+    if (lunar.day == 30) {
+        for (int i = 0; i < LunarToSolarExceptionCount; ++i) {
+            const CalendarDayPair& p = LunarToSolarExceptions[i];
+            if (p.lunarYear == lunar.year && p.lunarMonth == lunar.month && p.lunarDay == lunar.day &&
+                p.leap == (leap ? 1 : 0)) {
+                solar.year = p.year;
+                solar.month = p.month;
+                solar.day = p.day;
+                return 1;
+            }
+        }
     }
     uint32_t w = LunarToSolarTable[lunar.year - kCalendarFirstYear][lunar.month - 1];
-    if (leap && !(w >> 31)) {
+    if (leap && !(w & tablecodec::kLeapMonthExists)) {
         char text[64];
         std::snprintf(text, sizeof text, kNoLeapMonth, static_cast<int>(lunar.month));
         message = text;
         return 0;
     }
     uint32_t half = leap ? w >> 16 : w & 0xFFFF;
-    int length = (half >> 7) & 1 ? 30 : 29;
-    if (lunar.day > length) {
+    if (lunar.day > tablecodec::LunarMonthLength(half)) {
         message = kNoSuchDate;
         return 0;
     }
-    int p = half & 0x1F, q = (half >> 5) & 0x3, r = (half >> 8) & 0x1F, s = (half >> 13) & 0x3;
-    int year = lunar.year, month, day;
-    if (lunar.day > r && r > 0) {
-        day = lunar.day - r;
-        month = lunar.month + s;
-    } else if (p == 0 && q == 0 && lunar.day == r) {
-        day = 31;
-        month = lunar.month;
-    } else {
-        day = lunar.day + p;
-        month = lunar.month + q;
-    }
-    if (month > 12) {
-        month -= 12;
-        ++year;
-    }
-    solar.year = static_cast<int16_t>(year);
-    solar.month = static_cast<int16_t>(month);
-    solar.day = static_cast<int16_t>(day);
+    civil::Date g = tablecodec::UnpackLunarMonth(half, lunar.year, lunar.month, lunar.day);
+    solar.year = static_cast<int16_t>(g.year);
+    solar.month = static_cast<int16_t>(g.month);
+    solar.day = static_cast<int16_t>(g.day);
     return 1;
 }
 
 int16_t CYiDate::IsValidDate(const YiTime& t) const {
     if (t.year < -849 || t.year > 2100 || t.month < 1 || t.month > 12 || t.day < 1) return 0;
-    static const int kLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    bool leapYear = t.year % 400 == 0 || (t.year % 4 == 0 && t.year % 100 != 0);
-    int length = t.month == 2 && leapYear ? 29 : kLengths[t.month - 1];
-    return t.day <= length ? 1 : 0;
+    return t.day <= civil::DaysInMonth(t.year, t.month) ? 1 : 0;
 }
 
 int16_t CYiDate::CombineGanZhi(int16_t stem, int16_t branch) const {

@@ -45,6 +45,17 @@ extern const uint32_t SolarToLunarTable[kCalendarYears][12];
 // Per lunar month: low half the ordinary month, high half the leap month after it (bit 31 set
 // when it exists); each half P, Q, 30-day bit, R, S (see LunarToSolar).
 extern const uint32_t LunarToSolarTable[kCalendarYears][12];
+// The few days a one-split-per-month word cannot carry: a Gregorian month that meets three lunar
+// months (December 1986, July 2000, ...) and a 30-day lunar month from 31 January into 1 March
+// (1938, 1957). Each pairs a Gregorian day with its lunar day.
+struct CalendarDayPair {
+    int16_t year, month, day;
+    int16_t lunarYear, lunarMonth, lunarDay, leap;
+};
+extern const CalendarDayPair SolarToLunarExceptions[];
+extern const int SolarToLunarExceptionCount;
+extern const CalendarDayPair LunarToSolarExceptions[];
+extern const int LunarToSolarExceptionCount;
 
 class CYiDate {
 public:
