@@ -17,6 +17,7 @@ struct Cast {
 struct CastRefusal {
     std::string message;
     std::string caption;
+    bool clearInput = false;  // the window empties the refused field (else it only focuses it)
     bool empty() const { return message.empty(); }
 };
 
@@ -26,9 +27,12 @@ struct Checked {
     T value{};
     CastRefusal refusal;
     bool ok() const { return refusal.empty(); }
-    static Checked Refused(std::string message, std::string caption) {
+    static Checked Refused(std::string message, std::string caption, bool clearInput = false) {
+        return Refused(CastRefusal{std::move(message), std::move(caption), clearInput});
+    }
+    static Checked Refused(CastRefusal refusal) {
         Checked c;
-        c.refusal = {std::move(message), std::move(caption)};
+        c.refusal = std::move(refusal);
         return c;
     }
 };

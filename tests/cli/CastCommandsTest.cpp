@@ -1,0 +1,108 @@
+// chenglan-cli cast and strokes, run as a user runs them (UTF-8 in and out).
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "text/Gbk.h"
+
+namespace chenglan {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliRun {
+    int exit = -1;
+    std::string out;  // stdout and stderr together
+};
+
+CliRun Cli(const std::string& utf8Args) {
+    const std::string command = std::string(CHENGLAN_BINARY_DIR) + "/bin/chenglan-cli " + utf8Args + " 2>&1";
+    CliRun run;
+    std::FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
+    const int status = pclose(pipe);
+    run.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::string U8(std::u8string_view s) { return Utf8Literal(s); }
+
+TEST(CastCommand, NumberCharactersCoinsNameAndTrigrams) {
+    struct Case {
+        std::string args;
+        std::string firstLines;
+    };
+    const Case cases[] = {
+        {"cast number 123456", U8(u8"本卦 212322  变卦 212222\n卦名 水山蹇  之 水地比\n起卦方式 数字起卦\n上卦数 6  下卦数 15  总数 21\n")},
+        {U8(u8"cast chars 张三丰"), U8(u8"本卦 121132  变卦 121122\n卦名 火风鼎  之 火山旅\n起卦方式 汉字起卦\n上卦数 11  下卦数 21  总数 32\n")},
+        {"cast coins 1 2 3 0 1 2", U8(u8"本卦 214321  变卦 211221\n")},
+        {U8(u8"cast name 天风姤 --moving 1,3"), U8(u8"本卦 111314  变卦 111211\n卦名 天风姤  之 天泽履\n起卦方式 卦名起卦\n")},
+        {U8(u8"cast trigrams 坤 坤 --moving 1,2,3,4,5,6"), U8(u8"本卦 444444  变卦 111111\n")},
+    };
+    for (const Case& c : cases) {
+        CliRun r = Cli(c.args);
+        EXPECT_EQ(r.exit, 0) << c.args << "\n" << r.out;
+        EXPECT_EQ(r.out.substr(0, c.firstLines.size()), c.firstLines) << c.args;
+    }
+    // The same seed casts the same random hexagram.
+    CliRun a = Cli("cast random --seed 9"), b = Cli("cast random --seed 9");
+    EXPECT_EQ(a.exit, 0);
+    EXPECT_EQ(a.out, b.out);
+}
+
+TEST(CastCommand, RefusalsAndUsageErrors) {
+    struct Case {
+        std::string args;
+        int exit;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"cast number 12a", 1, U8(u8"应该输入数字！\n")},
+        {"cast number 1", 1, U8(u8"数字个数为 2至 40个！\n")},
+        {U8(u8"cast chars 張三"), 1, U8(u8"找不到“張”这个汉字的笔划数\n")},
+        {U8(u8"cast name 天天天"), 1, U8(u8"没有“天天天”这个卦名\n")},
+        {"cast coins 1 2 3 4 1 2", 2, ""},
+        {"cast name X --moving 7", 2, ""},
+        {"cast time 2000-13-01T12:00", 2, ""},
+        {"cast teacup", 2, ""},
+    };
+    for (const Case& c : cases) {
+        CliRun r = Cli(c.args);
+        EXPECT_EQ(r.exit, c.exit) << c.args << "\n" << r.out;
+        if (!c.message.empty()) {
+            EXPECT_EQ(r.out, c.message) << c.args;
+        }
+    }
+}
+
+TEST(StrokesCommand, LooksUpAndRewritesARecord) {
+    const fs::path table = fs::path(testing::TempDir()) / "cli_hzlen.dat";
+    fs::copy_file(fs::path(CHENGLAN_SOURCE_DIR) / "dat/hzlen.dat", table, fs::copy_options::overwrite_existing);
+    const std::string opt = " --table " + table.string();
+
+    CliRun r = Cli(U8(u8"strokes 张爻") + opt);
+    EXPECT_EQ(r.exit, 0);
+    EXPECT_EQ(r.out, U8(u8"张 11\n爻 4\n"));
+    EXPECT_EQ(Cli(U8(u8"strokes --set 爻 51") + opt).out, U8(u8"请输入一个汉字,且笔画数在1--50之间\n"));
+    EXPECT_EQ(Cli(U8(u8"strokes --set 爻 0") + opt).exit, 1);
+    EXPECT_EQ(Cli(U8(u8"strokes --set 張 5") + opt).out, U8(u8"找不到这个汉字的笔画\n"));
+    r = Cli(U8(u8"strokes --set 爻 7") + opt);
+    EXPECT_EQ(r.exit, 0);
+    EXPECT_EQ(r.out, U8(u8"完成修改\n"));
+    EXPECT_EQ(Cli(U8(u8"strokes 爻") + opt).out, U8(u8"爻 7\n"));
+    // A character cast reads the rewritten table.
+    EXPECT_NE(Cli(U8(u8"cast chars 爻爻") + opt).out.find(U8(u8"上卦数 7  下卦数 7")), std::string::npos);
+    fs::remove(table);
+
+    EXPECT_EQ(Cli(U8(u8"strokes 爻") + opt).out, U8(u8"汉字库文件丢失！\n"));
+}
+
+}  // namespace
+}  // namespace chenglan
