@@ -45,6 +45,8 @@ TEST(CastCommand, NumberCharactersCoinsNameAndTrigrams) {
         {"cast coins 1 2 3 0 1 2", U8(u8"本卦 214321  变卦 211221\n")},
         {U8(u8"cast name 天风姤 --moving 1,3"), U8(u8"本卦 111314  变卦 111211\n卦名 天风姤  之 天泽履\n起卦方式 卦名起卦\n")},
         {U8(u8"cast trigrams 坤 坤 --moving 1,2,3,4,5,6"), U8(u8"本卦 444444  变卦 111111\n")},
+        {"cast time 2000-02-05T12:00 --add-number 5",
+         U8(u8"本卦 122123  变卦 122122\n卦名 山火贲  之 艮为山\n起卦方式 时间起卦\n公：2000-2-5 12:0，农：庚辰年寅月1日\n")},
     };
     for (const Case& c : cases) {
         CliRun r = Cli(c.args);
@@ -68,6 +70,8 @@ TEST(CastCommand, RefusalsAndUsageErrors) {
         {"cast number 1", 1, U8(u8"数字个数为 2至 40个！\n")},
         {U8(u8"cast chars 張三"), 1, U8(u8"找不到“張”这个汉字的笔划数\n")},
         {U8(u8"cast name 天天天"), 1, U8(u8"没有“天天天”这个卦名\n")},
+        {"cast time 2000-02-05T12:00 --add-char a", 1, U8(u8"请输入一个汉字。\n")},
+        {"cast lifetime 2021-04-01T08:00 --lunar --leap", 1, ""},  // 2021 has no leap fourth month
         {"cast coins 1 2 3 4 1 2", 2, ""},
         {"cast name X --moving 7", 2, ""},
         {"cast time 2000-13-01T12:00", 2, ""},
