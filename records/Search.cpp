@@ -1,0 +1,59 @@
+#include "records/Search.h"
+
+#include <cstring>
+
+#include "records/RecordFormat.h"
+#include "text/Gbk.h"
+
+namespace chenglan {
+
+bool GbkContains(std::string_view field, std::string_view text) {
+    if (text.empty()) return true;
+    for (std::size_t pos = 0; pos + text.size() <= field.size(); pos += GbkCharLength(field, pos)) {
+        if (field[pos] != text[0] || field.compare(pos, text.size(), text) != 0) continue;
+        // The match must end on a character boundary too (the text may end in a lead byte).
+        std::size_t end = pos;
+        while (end < pos + text.size()) end += GbkCharLength(field, end);
+        if (end == pos + text.size()) return true;
+    }
+    return false;
+}
+
+namespace {
+
+std::string_view SlotText(const std::uint8_t* slot, std::size_t offset, std::size_t width) {
+    const char* p = reinterpret_cast<const char*>(slot + offset);
+    const void* nul = std::memchr(p, '\0', width);
+    return {p, nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - p) : width};
+}
+
+// A criterion's text up to its first zero byte, as a zero-terminated field would hold it.
+std::string_view FieldPrefix(const std::string& text) { return text.c_str(); }
+
+bool TextMatches(MatchMode mode, const std::string& wanted, std::string_view field) {
+    switch (mode) {
+        case MatchMode::Off: return true;
+        case MatchMode::Contains: return GbkContains(field, FieldPrefix(wanted));
+        case MatchMode::Whole: return field == FieldPrefix(wanted);
+    }
+    return true;  // an unknown mode byte applies no criterion
+}
+
+}  // namespace
+
+bool SlotMatches(const SearchCriteria& c, const std::uint8_t* slot) {
+    if (!TextMatches(c.askerMatch, c.asker, SlotText(slot, kAskerOffset, sizeof CaseRecord::asker)))
+        return false;
+    if (!TextMatches(c.categoryMatch, c.category,
+                     SlotText(slot, kCategoryOffset, sizeof CaseRecord::category)))
+        return false;
+    if (!TextMatches(c.matterMatch, c.matter, SlotText(slot, kMatterOffset, sizeof CaseRecord::matter)))
+        return false;
+    if (c.yearRange == 1) {
+        auto year = static_cast<std::int16_t>(slot[kYearOffset] | (slot[kYearOffset + 1] << 8));
+        if (year < c.yearFrom || year > c.yearTo) return false;
+    }
+    return true;
+}
+
+}  // namespace chenglan

@@ -1,0 +1,34 @@
+// Search criteria of the record store and the matching of one slot against them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace chenglan {
+
+enum class MatchMode : std::uint8_t { Off = 0, Contains = 1, Whole = 2 };
+
+// Filled by the search dialog and kept by the main window between searches. The text of a
+// criterion whose mode is Off is not used and may hold the text of an earlier search.
+struct SearchCriteria {
+    std::string asker;     // GBK, at most 10 bytes as typed
+    std::string category;  // GBK, at most 13 bytes
+    std::string matter;    // GBK, at most 40 bytes
+    std::int16_t yearFrom = 0;
+    std::int16_t yearTo = 0;
+    MatchMode askerMatch = MatchMode::Off;
+    MatchMode categoryMatch = MatchMode::Off;
+    MatchMode matterMatch = MatchMode::Off;
+    std::uint8_t yearRange = 0;
+};
+
+// True when `text` occurs in `field` as whole GBK characters: the match starts and ends on
+// character boundaries of `field`, so 湃 (C5 C8) is not found inside 张三 (D5 C5 C8 FD).
+// An empty text occurs in every field.
+bool GbkContains(std::string_view field, std::string_view text);
+
+// True when the live or deleted slot bytes (a whole case record) meet every active criterion.
+bool SlotMatches(const SearchCriteria& criteria, const std::uint8_t* slot);
+
+}  // namespace chenglan

@@ -1,0 +1,261 @@
+#include "records/StoreFiles.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <vector>
+
+#include "text/Gbk.h"
+
+namespace chenglan::store {
+
+FileHandle::~FileHandle() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = other.fd_;
+        other.fd_ = -1;
+    }
+    return *this;
+}
+
+std::string PathText(const std::string& path) {
+    Converted c = GbkFromUtf8(path);
+    return c.ok() ? c.text : path;
+}
+
+std::string FileError(const char* what, const std::string& path) {
+    int err = errno;
+    return std::string(what) + " " + PathText(path) + ": " + std::strerror(err);
+}
+
+std::string ShortFileError(const std::string& path) { return "记录文件不完整（文件过短） " + PathText(path); }
+
+bool FileExists(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+bool IsDirectory(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::int64_t FileSize(const std::string& path, std::string& error) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) {
+        error = FileError("无法读取文件", path);
+        return -1;
+    }
+    return st.st_size;
+}
+
+bool OpenFile(const std::string& path, int flags, FileHandle& file, std::string& error) {
+    int fd;
+    do {
+        fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        error = FileError("无法打开文件", path);
+        return false;
+    }
+    file = FileHandle(fd);
+    return true;
+}
+
+bool ReadAt(const FileHandle& file, std::int64_t offset, void* buffer, std::size_t size,
+            std::size_t& got, const std::string& path, std::string& error) {
+    got = 0;
+    auto* out = static_cast<char*>(buffer);
+    while (got < size) {
+        ssize_t n = ::pread(file.fd(), out + got, size - got, static_cast<off_t>(offset + got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = FileError("读文件出错", path);
+            return false;
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool ReadExactly(const FileHandle& file, std::int64_t offset, void* buffer, std::size_t size,
+                 const std::string& path, std::string& error) {
+    std::size_t got = 0;
+    if (!ReadAt(file, offset, buffer, size, got, path, error)) return false;
+    if (got < size) {
+        error = ShortFileError(path);
+        return false;
+    }
+    return true;
+}
+
+bool WriteAt(const FileHandle& file, std::int64_t offset, const void* data, std::size_t size,
+             const std::string& path, std::string& error) {
+    const auto* in = static_cast<const char*>(data);
+    std::size_t done = 0;
+    while (done < size) {
+        ssize_t n = ::pwrite(file.fd(), in + done, size - done, static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error = FileError("写文件出错", path);
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool SyncFile(const FileHandle& file, const std::string& path, std::string& error) {
+    if (::fsync(file.fd()) != 0) {
+        error = FileError("无法将数据写入磁盘", path);
+        return false;
+    }
+    return true;
+}
+
+bool SyncDirectory(const std::string& dir, std::string& error) {
+    FileHandle d;
+    if (!OpenFile(dir, O_RDONLY | O_DIRECTORY, d, error)) return false;
+    return SyncFile(d, dir, error);
+}
+
+bool MakeDirectory(const std::string& dir, std::string& error) {
+    if (::mkdir(dir.c_str(), 0755) == 0 || (errno == EEXIST && IsDirectory(dir))) return true;
+    error = FileError("无法创建目录", dir);
+    return false;
+}
+
+bool RemoveFile(const std::string& path, std::string& error) {
+    if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
+    error = FileError("无法删除文件", path);
+    return false;
+}
+
+bool RenameFile(const std::string& from, const std::string& to, std::string& error) {
+    if (::rename(from.c_str(), to.c_str()) == 0) return true;
+    error = FileError("无法移动文件", from);
+    return false;
+}
+
+bool RemoveTree(const std::string& dir, std::string& error) {
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) {
+        if (errno == ENOENT) return true;
+        error = FileError("无法打开目录", dir);
+        return false;
+    }
+    std::vector<std::string> names;
+    while (dirent* e = ::readdir(d)) {
+        std::string name = e->d_name;
+        if (name != "." && name != "..") names.push_back(name);
+    }
+    ::closedir(d);
+    for (const auto& name : names) {
+        std::string path = dir + "/" + name;
+        struct stat st;
+        if (::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+            if (!RemoveTree(path, error)) return false;
+        } else if (!RemoveFile(path, error)) {
+            return false;
+        }
+    }
+    if (::rmdir(dir.c_str()) != 0 && errno != ENOENT) {
+        error = FileError("无法删除目录", dir);
+        return false;
+    }
+    return true;
+}
+
+static std::string DirectoryOf(const std::string& path) {
+    auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+}
+
+bool CopyFileDurably(const std::string& from, const std::string& to, std::string& error) {
+    FileHandle in;
+    if (!OpenFile(from, O_RDONLY, in, error)) return false;
+    std::string part = to + ".part";
+    FileHandle out;
+    if (!OpenFile(part, O_WRONLY | O_CREAT | O_TRUNC, out, error)) return false;
+    std::vector<char> buffer(1 << 20);
+    std::int64_t offset = 0;
+    for (;;) {
+        std::size_t got = 0;
+        if (!ReadAt(in, offset, buffer.data(), buffer.size(), got, from, error) ||
+            !WriteAt(out, offset, buffer.data(), got, part, error)) {
+            std::string ignored;
+            RemoveFile(part, ignored);
+            return false;
+        }
+        if (got == 0) break;
+        offset += static_cast<std::int64_t>(got);
+    }
+    if (!SyncFile(out, part, error) || !RenameFile(part, to, error)) {
+        std::string ignored;
+        RemoveFile(part, ignored);
+        return false;
+    }
+    return SyncDirectory(DirectoryOf(to), error);
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    struct stat sa, sb;
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
+bool ListPaneFiles(const std::string& dir, std::vector<std::string>& names, std::string& error) {
+    names.clear();
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) {
+        if (errno == ENOENT) return true;
+        error = FileError("无法打开目录", dir);
+        return false;
+    }
+    while (dirent* e = ::readdir(d)) {
+        std::string name = e->d_name;
+        if (name.size() <= 4 || name.compare(name.size() - 4, 4, ".rtf") != 0) continue;
+        struct stat st;
+        if (::stat((dir + "/" + name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) names.push_back(name);
+    }
+    ::closedir(d);
+    std::sort(names.begin(), names.end());
+    return true;
+}
+
+bool StoreLock::Acquire(const FileHandle& lockFile, int timeoutMs, std::string& error) {
+    for (int waited = 0;; waited += 10) {
+        if (::flock(lockFile.fd(), LOCK_EX | LOCK_NB) == 0) {
+            fd_ = lockFile.fd();
+            return true;
+        }
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            error = FileError("无法锁定记录库", "");
+            return false;
+        }
+        if (waited >= timeoutMs) {
+            error = "记录库正被另一个程序使用，请稍后再试。";
+            return false;
+        }
+        timespec pause{0, 10 * 1000 * 1000};
+        ::nanosleep(&pause, nullptr);
+    }
+}
+
+StoreLock::~StoreLock() {
+    if (fd_ >= 0) ::flock(fd_, LOCK_UN);
+}
+
+}  // namespace chenglan::store

@@ -1,0 +1,82 @@
+// File access for the record store: every call reports failure with a GBK message that names the
+// file and the system's reason, and every write can be made durable (fsync) before it counts.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace chenglan::store {
+
+// An open file descriptor, closed when it goes.
+class FileHandle {
+public:
+    FileHandle() = default;
+    explicit FileHandle(int fd) : fd_(fd) {}
+    ~FileHandle();
+    FileHandle(FileHandle&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+    FileHandle& operator=(FileHandle&& other) noexcept;
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+
+    int fd() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};
+
+// The GBK text of a path for messages (paths are UTF-8 on this system).
+std::string PathText(const std::string& path);
+// "<what> <path>: <reason of errno>" in GBK.
+std::string FileError(const char* what, const std::string& path);
+
+// The message for a record file that ends before the slot it should hold.
+std::string ShortFileError(const std::string& path);
+
+bool FileExists(const std::string& path);
+bool IsDirectory(const std::string& path);
+// Size of a file, -1 when it cannot be read (error set).
+std::int64_t FileSize(const std::string& path, std::string& error);
+
+// open(2) with the given flags (O_CLOEXEC added); false with `error` set when it fails.
+bool OpenFile(const std::string& path, int flags, FileHandle& file, std::string& error);
+// Reads up to `size` bytes at `offset`; `got` receives how many were there (less at the end).
+bool ReadAt(const FileHandle& file, std::int64_t offset, void* buffer, std::size_t size,
+            std::size_t& got, const std::string& path, std::string& error);
+// Reads exactly `size` bytes at `offset`; a short file is an error naming `path`.
+bool ReadExactly(const FileHandle& file, std::int64_t offset, void* buffer, std::size_t size,
+                 const std::string& path, std::string& error);
+bool WriteAt(const FileHandle& file, std::int64_t offset, const void* data, std::size_t size,
+             const std::string& path, std::string& error);
+bool SyncFile(const FileHandle& file, const std::string& path, std::string& error);
+// Makes a directory's entries (new, renamed or removed files) durable.
+bool SyncDirectory(const std::string& dir, std::string& error);
+
+bool MakeDirectory(const std::string& dir, std::string& error);  // fine when it exists
+bool RemoveFile(const std::string& path, std::string& error);   // fine when it is missing
+bool RenameFile(const std::string& from, const std::string& to, std::string& error);
+// Removes a directory and everything below it; fine when it is missing.
+bool RemoveTree(const std::string& dir, std::string& error);
+// Copies `from` to `to` through a temporary beside `to`, synced and renamed into place, so that
+// `to` is either the old file or the whole new one.
+bool CopyFileDurably(const std::string& from, const std::string& to, std::string& error);
+// True when both paths name the same existing file (same device and inode).
+bool SameFile(const std::string& a, const std::string& b);
+
+// Names of the regular files in `dir` that end in ".rtf", sorted; missing dir gives none.
+bool ListPaneFiles(const std::string& dir, std::vector<std::string>& names, std::string& error);
+
+// An exclusive advisory lock (flock) on a lock file, held while the object lives. Two stores,
+// in this process or another, that lock the same file never run an operation at the same time.
+class StoreLock {
+public:
+    // Waits up to `timeoutMs` for the lock; false (error set) when it cannot be had.
+    bool Acquire(const FileHandle& lockFile, int timeoutMs, std::string& error);
+    ~StoreLock();
+
+private:
+    int fd_ = -1;
+};
+
+}  // namespace chenglan::store

@@ -1,0 +1,234 @@
+// Adding, deleting, reading and rewriting records; slot reuse; the 50000-slot file boundary.
+#include "StoreFixture.h"
+
+namespace chenglan::testing {
+namespace {
+
+TEST_F(StoreTest, EmptyStoreAnswersNothing) {
+    CaseRecord r = SampleRecord("原样");
+    EXPECT_EQ(db.RecordCount(), 0);
+    EXPECT_FALSE(db.ReadRecord(0, r));
+    SearchCriteria all;
+    std::vector<std::int32_t> ids{7};
+    EXPECT_TRUE(db.Search(all, ids));
+    EXPECT_TRUE(ids.empty());
+}
+
+TEST_F(StoreTest, ReadOutsideTheSlotsLeavesTheRecordUntouched) {
+    Add("张三");
+    for (std::int32_t id : {-1, 1, 50000}) {
+        CaseRecord r = SampleRecord("原样");
+        EXPECT_FALSE(db.ReadRecord(id, r)) << id;
+        EXPECT_TRUE(db.errorText().empty());
+        EXPECT_EQ(FieldText(r.asker), "原样");
+    }
+}
+
+TEST_F(StoreTest, DeleteChangesOneSlotByteAndTheHeaderOnly) {
+    Add("张三");
+    Add("李四");
+    auto before = ReadBytes(File0());
+    ASSERT_TRUE(db.DeleteRecord(1)) << db.errorText();
+    auto after = ReadBytes(File0());
+    ASSERT_EQ(before.size(), after.size());
+    std::vector<std::size_t> changed;
+    for (std::size_t i = 0; i < after.size(); ++i)
+        if (before[i] != after[i]) changed.push_back(i);
+    EXPECT_EQ(changed, (std::vector<std::size_t>{8, 20 + 1212 + 4}));  // freeCount, deleted byte
+    CaseRecord r;
+    EXPECT_FALSE(db.ReadRecord(1, r));
+    EXPECT_TRUE(db.errorText().empty());
+    EXPECT_EQ(r.deleted, 1);  // the deleted slot's bytes are handed back
+    EXPECT_EQ(FieldText(r.asker), "李四");
+}
+
+TEST_F(StoreTest, DeletingADeletedSlotDoesNotRaiseFreeCountAgain) {
+    Add("张三");
+    ASSERT_TRUE(db.DeleteRecord(0));
+    ASSERT_TRUE(db.DeleteRecord(0));
+    EXPECT_EQ(Header().freeCount, 1);
+    EXPECT_FALSE(db.DeleteRecord(1));  // never allocated
+    EXPECT_FALSE(db.errorText().empty());
+    ExpectConsistent(db);
+}
+
+// Deletions of the first n of `total` records, then one AddRecord: where it lands.
+struct ReuseCase {
+    int total, deletions;
+    std::int32_t expectedId;
+    std::int32_t freeAfter;
+    std::uint8_t reuseAfter;
+};
+
+class ReuseTest : public StoreTest, public ::testing::WithParamInterface<ReuseCase> {};
+
+TEST_P(ReuseTest, ThresholdOfThirtyDeletedSlots) {
+    const ReuseCase& c = GetParam();
+    for (int i = 0; i < c.total; ++i) Add("某人" + std::to_string(i));
+    for (int i = 0; i < c.deletions; ++i) ASSERT_TRUE(db.DeleteRecord(i * 2)) << db.errorText();
+    EXPECT_EQ(Add("新人"), c.expectedId);
+    RecordFileHeader h = Header();
+    EXPECT_EQ(h.freeCount, c.freeAfter);
+    EXPECT_EQ(h.reuseFree, c.reuseAfter);
+    ExpectConsistent(db);
+}
+
+INSTANTIATE_TEST_SUITE_P(Deletions, ReuseTest,
+                         ::testing::Values(ReuseCase{60, 29, 60, 29, 0},  // below the threshold: append
+                                           ReuseCase{60, 30, 0, 29, 1}));  // lowest deleted slot
+
+TEST_F(StoreTest, LastDeletedSlotEndsReuseAndAppendingResumes) {
+    for (int i = 0; i < 30; ++i) Add("某人");
+    for (int i = 0; i < 30; ++i) ASSERT_TRUE(db.DeleteRecord(i));
+    for (int i = 0; i < 29; ++i) EXPECT_EQ(Add("再来"), i);
+    EXPECT_EQ(Header().freeCount, 1);
+    EXPECT_EQ(Header().reuseFree, 1);
+    EXPECT_EQ(Add("最后"), 29);
+    EXPECT_EQ(Header().freeCount, 0);
+    EXPECT_EQ(Header().reuseFree, 0);
+    EXPECT_EQ(Add("追加"), 30);
+    ExpectConsistent(db);
+}
+
+TEST_F(StoreTest, ReuseModeWithoutADeletedSlotAppendsAndMendsTheHeader) {
+    Add("张三");
+    RecordFileHeader h = Header();
+    h.freeCount = 1;  // a header that disagrees with its slots, as a faulty writer may leave it
+    h.reuseFree = 1;
+    auto bytes = ReadBytes(File0());
+    auto head = h.Encode();
+    std::copy(head.begin(), head.end(), bytes.begin());
+    WriteBytes(File0(), bytes);
+    EXPECT_EQ(Add("李四"), 1);
+    EXPECT_EQ(Header().freeCount, 0);
+    EXPECT_EQ(Header().reuseFree, 0);
+    ExpectConsistent(db);
+}
+
+TEST_F(StoreTest, SlotFiftyThousandStartsTheSecondRecordFile) {
+    // A store with 50000 slots in file 0, made sparse so the test stays small on disk.
+    RecordFileHeader h;
+    h.slotCount = 50000;
+    auto head = h.Encode();
+    std::filesystem::resize_file(File0(), 20 + 50000LL * 1212);
+    {
+        std::fstream f(File0(), std::ios::binary | std::ios::in | std::ios::out);
+        f.write(reinterpret_cast<const char*>(head.data()), 20);
+    }
+    EXPECT_EQ(Add("五万零一"), 50000);
+    EXPECT_EQ(Header().fileCount, 2);
+    EXPECT_EQ(std::filesystem::file_size(dir + "dat/morvel1.dat"), 1212u);
+    EXPECT_EQ(std::filesystem::file_size(File0()), 20 + 50000ULL * 1212);
+    CaseRecord r;
+    ASSERT_TRUE(db.ReadRecord(50000, r)) << db.errorText();
+    EXPECT_EQ(FieldText(r.asker), "五万零一");
+    EXPECT_EQ(r.id, 50000);
+}
+
+TEST_F(StoreTest, WriteRecordKeepsIdAndLiveStateAndRefusesDeletedSlots) {
+    Add("张三");
+    Add("李四");
+    CaseRecord r;
+    ASSERT_TRUE(db.ReadRecord(1, r));
+    SetField(r.note, "改过的附加信息");
+    r.id = 0;       // a caller's stale id or deleted flag must not reach the slot
+    r.deleted = 1;
+    ASSERT_TRUE(db.WriteRecord(1, r)) << db.errorText();
+    CaseRecord back;
+    ASSERT_TRUE(db.ReadRecord(1, back));
+    EXPECT_EQ(back.id, 1);
+    EXPECT_EQ(back.deleted, 0);
+    EXPECT_EQ(FieldText(back.note), "改过的附加信息");
+    EXPECT_EQ(db.RecordCount(), 2);
+
+    ASSERT_TRUE(db.DeleteRecord(0));
+    EXPECT_FALSE(db.WriteRecord(0, back));
+    EXPECT_FALSE(db.errorText().empty());
+    EXPECT_FALSE(db.WriteRecord(2, back));
+    ExpectConsistent(db);
+}
+
+TEST_F(StoreTest, TruncatedRecordFileIsReportedNotPassedOver) {
+    for (int i = 0; i < 3; ++i) Add("某人");
+    std::filesystem::resize_file(File0(), 20 + 1212 * 2 + 100);
+    CaseRecord r = SampleRecord("原样");
+    CaseRecord readable;
+    EXPECT_TRUE(db.ReadRecord(1, readable));
+    EXPECT_FALSE(db.ReadRecord(2, r));
+    EXPECT_NE(db.errorText().find("不完整"), std::string::npos);
+    EXPECT_EQ(FieldText(r.asker), "原样");
+    SearchCriteria all;
+    std::vector<std::int32_t> ids;
+    EXPECT_FALSE(db.Search(all, ids));
+    EXPECT_EQ(ids, (std::vector<std::int32_t>{0, 1}));  // what could be read
+    EXPECT_FALSE(db.DeleteRecord(2));
+    EXPECT_FALSE(db.WriteRecord(2, r));
+}
+
+TEST_F(StoreTest, DamagedHeaderAndMissingFilesAreReported) {
+    Add("张三");
+    auto bytes = ReadBytes(File0());
+    bytes[14] = 5;  // fileCount disagrees with slotCount
+    WriteBytes(File0(), bytes);
+    MDataBase other;
+    EXPECT_FALSE(other.Open(dir));
+    EXPECT_FALSE(other.errorText().empty());
+    CaseRecord r = SampleRecord("新");
+    EXPECT_EQ(db.AddRecord(r), -1);
+    EXPECT_EQ(db.RecordCount(), -1);
+    EXPECT_EQ(ReadBytes(File0()), bytes);  // nothing written over it
+
+    std::filesystem::remove(File0());
+    EXPECT_EQ(db.RecordCount(), -1);
+    EXPECT_FALSE(db.errorText().empty());
+}
+
+TEST(StoreOpen, RefusesUnknownKindAndUnwritableDirectory) {
+    MDataBase db;
+    std::string dir = MakeScratchDir("open");
+    EXPECT_FALSE(db.Open(dir, 2));
+    EXPECT_FALSE(db.errorText().empty());
+    EXPECT_EQ(db.RecordCount(), -1);  // not opened
+    std::filesystem::permissions(dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    if (geteuid() != 0) {  // root writes anywhere
+        EXPECT_FALSE(db.Open(dir));
+        EXPECT_FALSE(db.errorText().empty());
+    }
+    std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
+    EXPECT_TRUE(db.Open(dir)) << db.errorText();
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(StoreTest, TwoProcessesAddingAtOnceLoseNoRecord) {
+    constexpr int kEach = 40;
+    pid_t children[2];
+    for (int c = 0; c < 2; ++c) {
+        children[c] = fork();
+        ASSERT_GE(children[c], 0);
+        if (children[c] == 0) {
+            MDataBase mine;
+            if (!mine.Open(dir)) _exit(2);
+            for (int i = 0; i < kEach; ++i) {
+                CaseRecord r = SampleRecord(c == 0 ? "甲" : "乙");
+                if (mine.AddRecord(r) < 0) _exit(3);
+            }
+            _exit(0);
+        }
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(db.RecordCount(), 2 * kEach);
+    SearchCriteria byA;
+    byA.asker = "甲";
+    byA.askerMatch = MatchMode::Whole;
+    std::vector<std::int32_t> ids;
+    ASSERT_TRUE(db.Search(byA, ids));
+    EXPECT_EQ(ids.size(), static_cast<std::size_t>(kEach));
+    ExpectConsistent(db);
+}
+
+}  // namespace
+}  // namespace chenglan::testing
