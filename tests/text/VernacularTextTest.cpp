@@ -18,7 +18,7 @@ namespace {
 constexpr int kVernacular = 1600, kJudgmentNotes = 1700, kImageNotes = 1800;
 constexpr std::string_view kLineBreak = "\r\n  ";
 // Hexagrams (palace order) whose texts are written so far; the rest follow palace by palace.
-constexpr int kWritten = 48;
+constexpr int kWritten = 56;
 
 // Short names of the 64 hexagrams in palace order, as the texts call them.
 const std::array<std::string, 64>& ShortNames() {
