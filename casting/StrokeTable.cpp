@@ -53,6 +53,11 @@ int LookupStrokes(const std::string& tablePath, std::string_view gbkChar) {
     return static_cast<std::int16_t>(bytes[2] | (bytes[3] << 8));
 }
 
+StrokeEditResult CheckStrokeTable(const std::string& tablePath) {
+    if (!File(std::fopen(tablePath.c_str(), "rb"))) return Refuse("汉字库文件丢失！", "错误");
+    return {true, "", ""};
+}
+
 StrokeEditResult FindStrokesForEdit(const std::string& tablePath, std::string_view gbkChar, int& count) {
     count = 0;
     if (!IsOneDoubleByteChar(gbkChar)) return Refuse("请输入汉字", "汉字");

@@ -37,6 +37,9 @@ struct StrokeEditResult {
     std::string caption;
 };
 
+// The stroke editor's check when it opens: refused with "汉字库文件丢失！" when the table is missing.
+StrokeEditResult CheckStrokeTable(const std::string& tablePath);
+
 // Looks a character up for editing (the 查找 of the stroke editor): refuses what is not one
 // double-byte character and a record outside the table. On success `count` holds the stroke count
 // (0: no count, so nothing can be rewritten).

@@ -117,6 +117,10 @@ int HourNumber(int hour) {
     return h / 2 + 1;
 }
 
+std::string HourListItem(int hour) {
+    return std::to_string(hour) + "时" + std::string(BranchName(HourNumber(hour) % 12));
+}
+
 Checked<TimeCastResult> CastByTime(const TimeCastSettings& settings, bool byLunarMonth,
                                    const std::string& strokeTablePath) {
     Checked<WorkingDate> date = ComputeWorkingDate(settings, byLunarMonth);

@@ -49,6 +49,8 @@ Checked<WorkingDate> ComputeWorkingDate(const TimeCastSettings& settings, bool b
 
 // Number of the double hour of an hour 0..23: 子 = 1 (23:00-00:59), 丑 = 2, ... 亥 = 12.
 int HourNumber(int hour);
+// Item of the hour list (GBK): "%d时" and the branch of its double hour ("0时子", "1时丑", "23时子").
+std::string HourListItem(int hour);
 
 struct TimeCastResult {
     Cast cast;

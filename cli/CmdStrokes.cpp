@@ -1,5 +1,3 @@
-#include <cstdio>
-
 #include "casting/StrokeTable.h"
 #include "cli/AppDir.h"
 #include "cli/Args.h"
@@ -17,13 +15,6 @@ const char* kUsage =
     "rewrites the count of one character (1 to 50). The table is dat/hzlen.dat beside the program\n"
     "unless --table is given.\n";
 
-bool TableExists(const std::string& table) {
-    std::FILE* f = std::fopen(table.c_str(), "rb");
-    if (!f) return false;
-    std::fclose(f);
-    return true;
-}
-
 }  // namespace
 
 int RunStrokes(const Words& words) {
@@ -38,7 +29,7 @@ int RunStrokes(const Words& words) {
     if (set ? pos.size() != 2 : pos.size() != 1)
         return UsageError(set ? "--set needs a CHARACTER and a COUNT" : "strokes needs CHARACTERS", kUsage);
     const std::string table = args.value("table").value_or(StrokeTablePath(ApplicationDir()));
-    if (!TableExists(table)) return FailGbk("汉字库文件丢失！");
+    if (StrokeEditResult there = CheckStrokeTable(table); !there.ok) return FailGbk(there.message);
 
     std::string text, error;
     if (!ArgToGbk(pos[0], text, error)) return FailUtf8(error);

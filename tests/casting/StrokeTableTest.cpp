@@ -152,6 +152,8 @@ TEST(StrokeTable, FindForEdit) {
     StrokeEditResult found = FindStrokesForEdit(kTable, "张", count);
     EXPECT_TRUE(found.ok);
     EXPECT_EQ(count, 11);
+    EXPECT_TRUE(CheckStrokeTable(kTable).ok);
+    EXPECT_EQ(CheckStrokeTable(kTable + ".missing").message, "汉字库文件丢失！");
     found = FindStrokesForEdit(kTable + ".missing", "张", count);
     EXPECT_TRUE(found.ok);
     EXPECT_EQ(count, 0);  // nothing to rewrite

@@ -29,6 +29,11 @@ TEST(TimeCast, HourNumbers) {
     const int hours[] = {23, 0, 1, 2, 3, 11, 12, 21, 22};
     const int numbers[] = {1, 1, 2, 2, 3, 7, 7, 12, 12};
     for (int i = 0; i < 9; ++i) EXPECT_EQ(HourNumber(hours[i]), numbers[i]) << hours[i];
+    EXPECT_EQ(HourListItem(0), "0时子");
+    EXPECT_EQ(HourListItem(1), "1时丑");
+    EXPECT_EQ(HourListItem(12), "12时午");
+    EXPECT_EQ(HourListItem(21), "21时亥");
+    EXPECT_EQ(HourListItem(23), "23时子");
 }
 
 TEST(TimeCast, SpringFestival2000AndItsAdditions) {
