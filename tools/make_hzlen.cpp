@@ -164,6 +164,9 @@ int main(int argc, char** argv) {
     } catch (const Fail& f) {
         std::cerr << "make_hzlen: " << f.message << "\n";
         return 1;
+    } catch (const std::exception& e) {  // a malformed line of the sources
+        std::cerr << "make_hzlen: " << e.what() << "\n";
+        return 1;
     }
     return 0;
 }
