@@ -17,8 +17,6 @@ namespace {
 
 constexpr int kVernacular = 1600, kJudgmentNotes = 1700, kImageNotes = 1800;
 constexpr std::string_view kLineBreak = "\r\n  ";
-// Hexagrams (palace order) whose texts are written so far; the rest follow palace by palace.
-constexpr int kWritten = 56;
 
 // Short names of the 64 hexagrams in palace order, as the texts call them.
 const std::array<std::string, 64>& ShortNames() {
@@ -90,7 +88,7 @@ TEST(VernacularTexts, EveryTextPresentPlainChineseAndDistinct) {
     ASSERT_EQ(ShortNames()[7], "大有");
     std::set<std::string> seen;
     for (int base : {kVernacular, kJudgmentNotes, kImageNotes}) {
-        for (int n = 0; n < kWritten; ++n) {
+        for (int n = 0; n < 64; ++n) {
             const int id = base + n;
             const std::string_view text = TextTable::Get(id);
             ASSERT_FALSE(text.empty()) << "text " << id;
@@ -102,14 +100,14 @@ TEST(VernacularTexts, EveryTextPresentPlainChineseAndDistinct) {
         }
     }
     for (int base : {kVernacular, kJudgmentNotes, kImageNotes})
-        EXPECT_TRUE(TextTable::Get(base + kWritten).empty()) << "text " << base + kWritten;
+        EXPECT_TRUE(TextTable::Get(base + 64).empty()) << "text " << base + 64;
 }
 
 // The vernacular renders the judgment, then the six lines bottom to top, each under its own label
 // (初九, 六二, ...), and for 乾 and 坤 optionally 用九 / 用六: a line put under the wrong place or a
 // text of a hexagram with other lines fails here.
 TEST(VernacularTexts, JudgmentThenEachLineUnderItsOwnLabel) {
-    for (int n = 0; n < kWritten; ++n) {
+    for (int n = 0; n < 64; ++n) {
         const int id = kVernacular + n;
         const std::vector<std::string_view> pieces = Pieces(TextTable::Get(id));
         const bool extra = n == 0 || n == 56;
@@ -131,7 +129,7 @@ TEST(VernacularTexts, JudgmentThenEachLineUnderItsOwnLabel) {
 // it before any trigram or other hexagram comes up), so texts swapped between hexagrams fail.
 TEST(VernacularTexts, EachTextNamesItsOwnHexagramFirst) {
     for (int base : {kVernacular, kJudgmentNotes, kImageNotes}) {
-        for (int n = 0; n < kWritten; ++n) {
+        for (int n = 0; n < 64; ++n) {
             const int id = base + n;
             const int named = FirstNamedHexagram(TextTable::Get(id));
             EXPECT_EQ(named, n) << "text " << id << " first names "
@@ -144,7 +142,7 @@ TEST(VernacularTexts, EachTextNamesItsOwnHexagramFirst) {
 TEST(VernacularTexts, ImageNotesPictureBothTrigrams) {
     static const std::vector<std::vector<std::string>> kImages = {
         {"天"}, {"泽"}, {"火", "明", "电"}, {"雷"}, {"风", "木"}, {"水", "云", "雨", "泉"}, {"山"}, {"地"}};
-    for (int n = 0; n < kWritten; ++n) {
+    for (int n = 0; n < 64; ++n) {
         const int id = kImageNotes + n;
         const std::string_view text = TextTable::Get(id);
         const std::array<bool, 6> yang = HexagramYang(n);
