@@ -4,12 +4,14 @@ namespace chenglan::cli {
 
 // Each command lives in its own file (cli/Cmd<Name>.cpp).
 int RunText(const Words& words);
+int RunCalendar(const Words& words);
 int RunCast(const Words& words);
 int RunStrokes(const Words& words);
 
 const std::vector<Command>& AllCommands() {
     static const std::vector<Command> commands = {
         {"text", "print a numbered text of the text table", RunText},
+        {"calendar", "the perpetual calendar 1900-2050: days, lunar dates, months, terms", RunCalendar},
         {"cast", "cast a hexagram by number, characters, coins, time, name, trigrams or at random", RunCast},
         {"strokes", "look up or rewrite stroke counts in the stroke table", RunStrokes},
     };
