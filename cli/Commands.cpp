@@ -7,6 +7,7 @@ int RunText(const Words& words);
 int RunCalendar(const Words& words);
 int RunCast(const Words& words);
 int RunStrokes(const Words& words);
+int RunRecords(const Words& words);
 
 const std::vector<Command>& AllCommands() {
     static const std::vector<Command> commands = {
@@ -14,6 +15,7 @@ const std::vector<Command>& AllCommands() {
         {"calendar", "the perpetual calendar 1900-2050: days, lunar dates, months, terms", RunCalendar},
         {"cast", "cast a hexagram by number, characters, coins, time, name, trigrams or at random", RunCast},
         {"strokes", "look up or rewrite stroke counts in the stroke table", RunStrokes},
+        {"records", "list, show, search, delete, export, import or clear the saved cases", RunRecords},
     };
     return commands;
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/Yidate.h"
+
 namespace chenglan {
 
 inline constexpr std::size_t kHeaderSize = 20;
@@ -52,11 +54,6 @@ inline std::int64_t SlotOffset(std::int32_t id) {
 }
 inline int SlotFile(std::int32_t id) { return id / SlotsPerFile; }
 
-// The casting time as the record stores it: year, month, day, hour, minute (int16 each).
-struct RecordTime {
-    std::int16_t year = 0, month = 0, day = 0, hour = 0, minute = 0;
-};
-
 inline constexpr float kPlaceNotGiven = -501.0f;
 
 // One saved case. Text fields are zero-terminated GBK in fixed widths; filler and reserved bytes
@@ -66,7 +63,7 @@ struct CaseRecord {
     std::uint8_t deleted = 0;
     char asker[12] = {};
     char category[15] = {};
-    RecordTime castTime;
+    YiTime castTime;  // as entered: Gregorian, or lunar with lunarInput 1
     std::uint8_t lunarInput = 0;
     std::uint8_t leapMonth = 0;
     std::uint8_t reservedByte = 0;

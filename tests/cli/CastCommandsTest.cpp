@@ -1,38 +1,15 @@
 // chenglan-cli cast and strokes, run as a user runs them (UTF-8 in and out).
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
-#include "text/Gbk.h"
+#include "CliRun.h"
 
 namespace chenglan {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct CliRun {
-    int exit = -1;
-    std::string out;  // stdout and stderr together
-};
-
-CliRun Cli(const std::string& utf8Args) {
-    const std::string command = std::string(CHENGLAN_BINARY_DIR) + "/bin/chenglan-cli " + utf8Args + " 2>&1";
-    CliRun run;
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
-    const int status = pclose(pipe);
-    run.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-std::string U8(std::u8string_view s) { return Utf8Literal(s); }
 
 TEST(CastCommand, NumberCharactersCoinsNameAndTrigrams) {
     struct Case {

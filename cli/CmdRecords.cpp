@@ -1,0 +1,188 @@
+// chenglan-cli records: the case-record store of the application directory.
+#include <charconv>
+#include <cstdio>
+
+#include "cli/AppDir.h"
+#include "cli/Args.h"
+#include "cli/Commands.h"
+#include "cli/Output.h"
+#include "records/Database.h"
+#include "text/Gbk.h"
+
+namespace chenglan::cli {
+namespace {
+
+// UTF-8: this file is compiled with the GBK execution character set.
+const std::string kUsage = Utf8Literal(
+    u8"usage: chenglan-cli records SUBCOMMAND ... [--data-dir DIR]\n"
+    "  records list                     the live records: ID, 求测人, 日期, 类别, 占问事宜 (tab-separated)\n"
+    "  records show ID                  every field of one record\n"
+    "  records search [--asker T] [--asker-whole] [--category T] [--category-whole]\n"
+    "                 [--matter T] [--matter-whole] [--years 2008-2010]\n"
+    "                                   texts match as part of the field, or whole with --*-whole\n"
+    "  records delete ID                delete a record and its pane files\n"
+    "  records export DIR               copy the record files and pane files into DIR\n"
+    "  records import FILE              replace the store with the one whose first record file is FILE\n"
+    "  records clear --yes              delete every record and pane file\n"
+    "Options:\n"
+    "  --data-dir DIR   the application directory holding dat/ and morvel_f/ (default: the program's own)\n");
+
+const char* const kRelationNames[] = {"兄弟", "子孙", "妻财", "官鬼", "父母"};
+
+std::string Field(std::string_view text) { return std::string(text); }
+
+void PrintRow(const CaseRecord& r) {
+    PrintGbk(std::to_string(r.id) + "\t" + Field(FieldText(r.asker)) + "\t" + DateText(r) + "\t" +
+             Field(FieldText(r.category)) + "\t" + Field(FieldText(r.matter)) + "\n");
+}
+
+// Lists the given ids as the record list does: only those that read as live.
+int PrintList(MDataBase& db, const std::vector<std::int32_t>& ids) {
+    PrintGbk("ID\t求测人\t日期\t类别\t占问事宜\n");
+    CaseRecord r;
+    for (std::int32_t id : ids) {
+        if (db.ReadRecord(id, r))
+            PrintRow(r);
+        else if (!db.errorText().empty())
+            return FailGbk(db.errorText());
+    }
+    return kExitOk;
+}
+
+void PrintRecord(const MDataBase& db, const CaseRecord& r) {
+    char time[32];
+    std::snprintf(time, sizeof time, " %02d:%02d", r.castTime.hour, r.castTime.minute);
+    std::string relation = r.useGodRelation >= 0 && r.useGodRelation < 5 ? kRelationNames[r.useGodRelation]
+                                                                          : std::to_string(r.useGodRelation);
+    auto pane = [&](bool plum) {
+        std::string path = db.PaneFilePath(r.id, plum);
+        return store::PathText(path) + (store::FileExists(path) ? "" : "（无）");
+    };
+    PrintGbk("ID：" + std::to_string(r.id) + "\n求测人：" + Field(FieldText(r.asker)) + "\n日期：" + DateText(r) +
+             time + "\n类别：" + Field(FieldText(r.category)) + "\n占问事宜：" + Field(FieldText(r.matter)) +
+             "\n用神：" + relation + "\n起卦方式：" + Field(FieldText(r.methodName)) + "\n本卦：" +
+             Field(FieldText(r.mainLines)) + "  变卦：" + Field(FieldText(r.changedLines)) + "\n六爻解卦：" +
+             pane(false) + "\n梅花解卦：" + pane(true) + "\n附加信息：\n" + Field(FieldText(r.note)) + "\n");
+}
+
+bool ParseId(const std::string& word, std::int32_t& id) {
+    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), id);
+    return ec == std::errc() && end == word.data() + word.size() && id >= 0;
+}
+
+// Reads --years FROM-TO as the search dialog checks its two year edits.
+int ParseYears(const std::string& text, SearchCriteria& c) {
+    int from = 0, to = 0;
+    auto dash = text.find('-', 1);
+    if (dash == std::string::npos) return UsageError("--years needs FROM-TO, e.g. 2008-2010", kUsage);
+    auto [e1, c1] = std::from_chars(text.data(), text.data() + dash, from);
+    auto [e2, c2] = std::from_chars(text.data() + dash + 1, text.data() + text.size(), to);
+    if (c1 != std::errc() || c2 != std::errc() || e1 != text.data() + dash || e2 != text.data() + text.size())
+        return UsageError("--years needs FROM-TO, e.g. 2008-2010", kUsage);
+    if (from < 1900 || from > 2050 || to < 1900 || to > 2050) return FailGbk("年份必须在1900到2050年之间");
+    if (to < from) return FailGbk("结束年必须大于或等于起始年");
+    c.yearRange = 1;
+    c.yearFrom = static_cast<std::int16_t>(from);
+    c.yearTo = static_cast<std::int16_t>(to);
+    return kExitOk;
+}
+
+// One text criterion from --NAME T and --NAME-whole.
+int TextCriterion(const Args& args, const std::string& name, std::string& text, MatchMode& mode) {
+    auto value = args.value(name);
+    if (!value || value->empty()) {
+        if (args.has(name + "-whole")) return UsageError("--" + name + "-whole needs --" + name + " T", kUsage);
+        return kExitOk;
+    }
+    std::string error;
+    if (!ArgToGbk(*value, text, error)) return FailUtf8(error);
+    mode = args.has(name + "-whole") ? MatchMode::Whole : MatchMode::Contains;
+    return kExitOk;
+}
+
+int Search(MDataBase& db, const Args& args) {
+    SearchCriteria c;
+    if (int rc = TextCriterion(args, "asker", c.asker, c.askerMatch)) return rc;
+    if (int rc = TextCriterion(args, "category", c.category, c.categoryMatch)) return rc;
+    if (int rc = TextCriterion(args, "matter", c.matter, c.matterMatch)) return rc;
+    if (auto years = args.value("years"))
+        if (int rc = ParseYears(*years, c)) return rc;
+    std::int32_t count = db.RecordCount();
+    if (count < 0) return FailGbk(db.errorText());
+    if (count == 0) return FailGbk("没有记录，无从查找。");
+    std::vector<std::int32_t> ids;
+    if (!db.Search(c, ids)) return FailGbk(db.errorText());
+    if (ids.empty()) return FailGbk("没有找到符合条件的卦例。");
+    return PrintList(db, ids);
+}
+
+int Delete(MDataBase& db, std::int32_t id) {
+    CaseRecord r;
+    if (!db.ReadRecord(id, r))
+        return FailGbk(db.errorText().empty() ? "没有编号为" + std::to_string(id) + "的卦例。" : db.errorText());
+    // The record goes first: when that fails, its pane files are still there.
+    if (!db.DeleteRecord(id)) return FailGbk(db.errorText());
+    std::string error;
+    for (bool plum : {false, true})
+        if (!store::RemoveFile(db.PaneFilePath(id, plum), error)) return FailGbk(error);
+    PrintGbk("已删除卦例" + std::to_string(id) + "（" + Field(FieldText(r.asker)) + "）。\n");
+    return kExitOk;
+}
+
+}  // namespace
+
+int RunRecords(const Words& words) {
+    Args args(words, {"data-dir", "asker", "category", "matter", "years"},
+              {"asker-whole", "category-whole", "matter-whole", "yes"});
+    if (!args.error().empty()) return UsageError(args.error(), kUsage);
+    if (args.has("help")) {
+        PrintUtf8(kUsage);
+        return kExitOk;
+    }
+    const auto& pos = args.positional();
+    if (pos.empty()) return UsageError("records needs a SUBCOMMAND", kUsage);
+    const std::string& sub = pos[0];
+    auto wantArgs = [&](std::size_t n) { return pos.size() == n + 1; };
+    bool known = sub == "list" || sub == "show" || sub == "search" || sub == "delete" || sub == "export" ||
+                 sub == "import" || sub == "clear";
+    if (!known) return UsageError("unknown records subcommand '" + sub + "'", kUsage);
+    bool oneArg = sub == "show" || sub == "delete" || sub == "export" || sub == "import";
+    if (!wantArgs(oneArg ? 1 : 0))
+        return UsageError("records " + sub + (oneArg ? " needs one argument" : " takes no argument"), kUsage);
+    if (sub == "clear" && !args.has("yes")) return UsageError("records clear deletes every record: add --yes", kUsage);
+    std::int32_t id = -1;
+    if ((sub == "show" || sub == "delete") && !ParseId(pos[1], id)) return UsageError("ID must be a number", kUsage);
+
+    MDataBase db;
+    if (!db.Open(args.value("data-dir").value_or(ApplicationDir()))) return FailGbk(db.errorText());
+    if (sub == "list") {
+        SearchCriteria all;
+        std::vector<std::int32_t> ids;
+        if (!db.Search(all, ids)) return FailGbk(db.errorText());
+        return PrintList(db, ids);
+    }
+    if (sub == "show") {
+        CaseRecord r;
+        if (!db.ReadRecord(id, r))
+            return FailGbk(db.errorText().empty() ? "没有编号为" + pos[1] + "的卦例。" : db.errorText());
+        PrintRecord(db, r);
+        return kExitOk;
+    }
+    if (sub == "search") return Search(db, args);
+    if (sub == "delete") return Delete(db, id);
+    if (sub == "export") {
+        if (!db.ExportTo(pos[1])) return FailGbk(db.errorText());
+        PrintGbk("成功导出，已保存到" + store::PathText(pos[1]) + "目录下\n");
+        return kExitOk;
+    }
+    if (sub == "import") {
+        if (!db.ImportFrom(pos[1])) return FailGbk(db.errorText());
+        PrintGbk("成功导入。\n");
+        return kExitOk;
+    }
+    if (!db.ClearAll()) return FailGbk(db.errorText());
+    PrintGbk("清除完成。\n");
+    return kExitOk;
+}
+
+}  // namespace chenglan::cli

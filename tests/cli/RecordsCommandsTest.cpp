@@ -1,0 +1,118 @@
+// chenglan-cli records, run on a scratch application directory.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "CliRun.h"
+#include "records/Database.h"
+
+namespace chenglan {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RecordsCommand : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::path(::testing::TempDir()) / ("cli_records_" + std::to_string(getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        ASSERT_TRUE(db.Open(dir));
+        struct Row {
+            const char* asker;
+            const char* category;
+            const char* matter;
+            std::int16_t year;
+            std::uint8_t lunar;
+        } rows[] = {{"张三", "财运", "求财", 2008, 0}, {"小张", "婚姻", "问婚事", 2006, 1}, {"李四", "财运", "出行", 2010, 0}};
+        for (const auto& row : rows) {
+            CaseRecord r;
+            SetField(r.asker, row.asker);
+            SetField(r.category, row.category);
+            SetField(r.matter, row.matter);
+            SetField(r.note, "第一行\r\n第二行");
+            SetField(r.mainLines, "222131");
+            SetField(r.changedLines, "222121");
+            SetField(r.methodName, "铜钱摇卦");
+            r.castTime = {row.year, 7, 3, 23, 30};
+            r.lunarInput = r.leapMonth = row.lunar;
+            ASSERT_GE(db.AddRecord(r), 0);
+        }
+        fs::create_directories(db.PaneDir());
+        for (const char* name : {"0.rtf", "0m.rtf", "1.rtf", "1m.rtf"}) std::ofstream(db.PaneDir() + "/" + name) << "{\\rtf1}";
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    CliRun Records(const std::string& args) { return Cli("records " + args + " --data-dir " + dir); }
+
+    std::string dir;
+    MDataBase db;
+};
+
+const std::string kHead = U8(u8"ID\t求测人\t日期\t类别\t占问事宜\n");
+const std::string kRow0 = U8(u8"0\t张三\t公2008-7-3\t财运\t求财\n");
+const std::string kRow1 = U8(u8"1\t小张\t农闰2006-7-3\t婚姻\t问婚事\n");
+const std::string kRow2 = U8(u8"2\t李四\t公2010-7-3\t财运\t出行\n");
+
+TEST_F(RecordsCommand, ListShowAndSearch) {
+    EXPECT_EQ(Records("list").out, kHead + kRow0 + kRow1 + kRow2);
+    CliRun show = Records("show 1");
+    EXPECT_EQ(show.exit, 0);
+    for (const char8_t* part : {u8"求测人：小张\n", u8"日期：农闰2006-7-3 23:30\n", u8"用神：兄弟\n",
+                             u8"本卦：222131  变卦：222121\n", u8"起卦方式：铜钱摇卦\n", u8"附加信息：\n第一行\r\n第二行\n"})
+        EXPECT_NE(show.out.find(U8(part)), std::string::npos) << U8(part);
+    struct Case {
+        std::string args;
+        std::string out;
+        int exit;
+    } cases[] = {
+        {U8(u8"search --asker 张"), kHead + kRow0 + kRow1, 0},
+        {U8(u8"search --asker 张 --asker-whole"), U8(u8"没有找到符合条件的卦例。\n"), 1},
+        {U8(u8"search --asker 湃"), U8(u8"没有找到符合条件的卦例。\n"), 1},
+        {U8(u8"search --category 财运 --category-whole --years 2009-2010"), kHead + kRow2, 0},
+        {U8(u8"search --matter 婚 --years 2006-2006"), kHead + kRow1, 0},
+        {"search --years 2008-2007", U8(u8"结束年必须大于或等于起始年\n"), 1},
+        {"search --years 1899-2000", U8(u8"年份必须在1900到2050年之间\n"), 1},
+        {"show 3", U8(u8"没有编号为3的卦例。\n"), 1},
+    };
+    for (const auto& c : cases) {
+        CliRun r = Records(c.args);
+        EXPECT_EQ(r.out, c.out) << c.args;
+        EXPECT_EQ(r.exit, c.exit) << c.args;
+    }
+    EXPECT_EQ(Records("show x").exit, 2);
+    EXPECT_EQ(Records("frobnicate").exit, 2);
+}
+
+TEST_F(RecordsCommand, DeleteExportImportClear) {
+    CliRun del = Records("delete 0");
+    EXPECT_EQ(del.exit, 0) << del.out;
+    EXPECT_FALSE(fs::exists(db.PaneFilePath(0, false)));
+    EXPECT_FALSE(fs::exists(db.PaneFilePath(0, true)));
+    EXPECT_EQ(Records("delete 0").exit, 1);  // already gone: the count is not raised again
+    EXPECT_EQ(db.RecordCount(), 3);
+    EXPECT_EQ(db.header().freeCount, 1);
+
+    std::string exported = dir + "/exported";
+    EXPECT_EQ(Records("export " + exported).exit, 0);
+    EXPECT_TRUE(fs::exists(exported + "/morvel_f/1m.rtf"));
+    EXPECT_EQ(Records("clear").exit, 2);  // needs --yes
+    EXPECT_EQ(Records("list").out, kHead + kRow1 + kRow2);
+    CliRun clear = Records("clear --yes");
+    EXPECT_EQ(clear.exit, 0) << clear.out;
+    EXPECT_EQ(Records("list").out, kHead);
+    EXPECT_FALSE(fs::exists(db.PaneFilePath(1, false)));
+
+    CliRun garbage = Records("import " + exported + "/morvel_f/1.rtf");
+    EXPECT_EQ(garbage.exit, 1);
+    EXPECT_NE(garbage.out.find(U8(u8"不是卦例记录文件")), std::string::npos) << garbage.out;
+    EXPECT_EQ(Records("import " + dir + "/dat/morvel0.dat").exit, 1);
+    CliRun import = Records("import " + exported + "/morvel0.dat");
+    EXPECT_EQ(import.exit, 0) << import.out;
+    EXPECT_EQ(Records("list").out, kHead + kRow1 + kRow2);
+    EXPECT_TRUE(fs::exists(db.PaneFilePath(1, true)));
+}
+
+}  // namespace
+}  // namespace chenglan
