@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -27,7 +28,8 @@ std::string Slurp(const std::filesystem::path& path) {
 
 Result Cli(const std::string& arguments) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::path(CHENGLAN_BINARY_DIR) / "cli-calendar-test";
+    // One folder per test process: ctest runs the cases of this file side by side.
+    fs::path dir = fs::path(CHENGLAN_BINARY_DIR) / ("cli-calendar-test-" + std::to_string(getpid()));
     fs::create_directories(dir);
     std::string command = "\"" CHENGLAN_BINARY_DIR "/bin/chenglan-cli\" " + arguments + " >\"" +
                           (dir / "out").string() + "\" 2>\"" + (dir / "err").string() + "\"";
