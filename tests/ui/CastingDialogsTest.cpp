@@ -1,0 +1,417 @@
+// The casting dialogs driven through their buttons: coins (by hand and simulated), hexagram name,
+// two trigrams, casting time, chart settings and the stroke editor.
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QTimer>
+#include <QtTest>
+
+#include "casting/CoinCast.h"
+#include "ui/Untbagua.h"
+#include "ui/Untchang.h"
+#include "ui/Untgname.h"
+#include "ui/Untgother.h"
+#include "ui/Untset.h"
+#include "ui/Unttime.h"
+#include "ModalDriver.h"
+
+using namespace chenglan;
+using namespace chenglan::ui;
+
+namespace {
+
+void Screenshot(QWidget& w, const char* name) {
+    w.show();
+    QCoreApplication::processEvents();
+    QVERIFY(w.grab().save(QStringLiteral(CHENGLAN_BINARY_DIR "/screenshot-%1.png").arg(QLatin1String(name))));
+}
+
+template <typename T>
+T* Child(QObject& parent, const char* name) {
+    T* child = parent.findChild<T*>(QLatin1String(name));
+    if (!child) qFatal("no child %s", name);
+    return child;
+}
+
+QString MakeAppDir(QTemporaryDir& dir) {
+    QDir(dir.path()).mkpath(QStringLiteral("dat"));
+    return dir.path();
+}
+
+}  // namespace
+
+class CastingDialogsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void coinsByHand_data() {
+        QTest::addColumn<QList<int>>("items");  // top line first
+        QTest::addColumn<QString>("mainLines");
+        QTest::addColumn<QString>("changedLines");
+        QTest::newRow("all one back") << QList<int>{0, 0, 0, 0, 0, 0} << "111111" << "111111";
+        QTest::newRow("three faces on the first line") << QList<int>{0, 0, 0, 0, 0, 3} << "111114" << "111111";
+        QTest::newRow("mixed") << QList<int>{2, 1, 3, 0, 1, 2} << "324123" << "221122";
+    }
+    void coinsByHand() {
+        QFETCH(QList<int>, items);
+        QFETCH(QString, mainLines);
+        QFETCH(QString, changedLines);
+        TFrmGua dialog;
+        for (int g = 0; g < 6; ++g)
+            Child<QRadioButton>(dialog, QStringLiteral("RdoBox%1_%2").arg(g).arg(items[g]).toLatin1())->click();
+        Child<QPushButton>(dialog, "Btnsok")->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(dialog.Result());
+        QCOMPARE(QString::fromStdString(dialog.Result()->mainLines), mainLines);
+        QCOMPARE(QString::fromStdString(dialog.Result()->changedLines), changedLines);
+    }
+
+    void coinsSimulated() {
+        RandomSource random(20260405);
+        RandomSource replay(20260405);
+        TFrmGua dialog(nullptr, &random);
+        auto* start = Child<QPushButton>(dialog, "Btosat");
+        auto* stop = Child<QPushButton>(dialog, "Btostop");
+        auto* again = Child<QPushButton>(dialog, "Btnresture");
+        auto* timer = dialog.findChild<QTimer*>();
+        QCOMPARE(start->text(), QStringLiteral("第1次摇"));
+        QVERIFY(stop->isEnabled());  // enabled at opening: pressing it selects nothing
+        stop->click();
+        QCOMPARE(start->text(), QStringLiteral("第1次摇"));
+        QVERIFY(!stop->isEnabled());
+
+        std::array<int, 6> backsBottomFirst{};
+        for (int k = 0; k < 6; ++k) {
+            start->click();
+            QVERIFY(timer->isActive());
+            QCOMPARE(timer->interval(), 16);
+            QVERIFY(!start->isEnabled() && !again->isEnabled() && stop->isEnabled());
+            int backs = 0;
+            for (int tick = 0; tick <= k; ++tick) {  // a different number of turns per throw
+                dialog.Timer1Timer();
+                backs = replay.NextBit() + replay.NextBit() + replay.NextBit();
+            }
+            backsBottomFirst[k] = backs;
+            stop->click();
+            QVERIFY(!timer->isActive());
+            QCOMPARE(start->text(), k < 5 ? QStringLiteral("第%1次摇").arg(k + 2) : QStringLiteral("布卦"));
+            const int group = 5 - k;  // the first throw fills 初爻 (the last group)
+            QVERIFY(Child<QRadioButton>(dialog, QStringLiteral("RdoBox%1_%2").arg(group).arg(CoinItemOfBacks(backs)).toLatin1())
+                        ->isChecked());
+        }
+        // A simulated throw only preselects: the user changes 上爻 by hand before casting.
+        Child<QRadioButton>(dialog, "RdoBox0_3")->click();
+        Cast expected = CastOfCoinThrows(backsBottomFirst);
+        expected.mainLines[0] = '4';
+        expected.changedLines[0] = '1';
+        start->click();  // the seventh press casts
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.Result()->mainLines, expected.mainLines);
+        QCOMPARE(dialog.Result()->changedLines, expected.changedLines);
+    }
+
+    void coinsRestartRefillsTheFirstLine() {
+        RandomSource random(3);
+        RandomSource replay(3);
+        TFrmGua dialog(nullptr, &random);
+        auto* start = Child<QPushButton>(dialog, "Btosat");
+        auto* stop = Child<QPushButton>(dialog, "Btostop");
+        for (int k = 0; k < 3; ++k) {
+            start->click();
+            dialog.Timer1Timer();
+            replay.NextBit(), replay.NextBit(), replay.NextBit();
+            stop->click();
+        }
+        Child<QPushButton>(dialog, "Btnresture")->click();
+        QCOMPARE(start->text(), QStringLiteral("第1次摇"));
+        QVERIFY(start->isEnabled() && !stop->isEnabled());
+        const int expected = CoinItemOfBacks(replay.NextBit() + replay.NextBit() + replay.NextBit());
+        Child<QRadioButton>(dialog, QStringLiteral("RdoBox5_%1").arg((expected + 1) % 4).toLatin1())->click();
+        Child<QRadioButton>(dialog, "RdoBox4_2")->click();
+        start->click();
+        dialog.Timer1Timer();
+        stop->click();
+        QCOMPARE(start->text(), QStringLiteral("第2次摇"));
+        QVERIFY(Child<QRadioButton>(dialog, QStringLiteral("RdoBox5_%1").arg(expected).toLatin1())->isChecked());
+        QVERIFY(Child<QRadioButton>(dialog, "RdoBox4_2")->isChecked());  // kept by 重来
+    }
+
+    void coinsCancelled() {
+        TFrmGua dialog;
+        QTimer::singleShot(0, &dialog, [&dialog] { Child<QPushButton>(dialog, "BitBtn1")->click(); });
+        dialog.exec();
+        QVERIFY(!dialog.Result());
+    }
+
+    void coinPicturesDiffer() {
+        const QImage face = CoinPicture(false, 64).toImage();
+        const QImage back = CoinPicture(true, 64).toImage();
+        QVERIFY(face != back);
+        QCOMPARE(face.pixelColor(32, 32).alpha(), 0);  // the square hole
+        QCOMPARE(face.pixelColor(1, 1).alpha(), 0);    // round: the corner is empty
+        QVERIFY(face.pixelColor(32, 8).alpha() > 0);
+    }
+
+    void hexagramName_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QList<int>>("ticked");
+        QTest::addColumn<QString>("mainLines");
+        QTest::addColumn<QString>("changedLines");
+        QTest::newRow("乾为天") << 0 << 1 << QList<int>{} << "111111" << "111111";
+        QTest::newRow("火天大有, 初爻") << 0 << 8 << QList<int>{0} << "121113" << "121112";
+        QTest::newRow("坤为地, 上爻 and 三爻") << 7 << 1 << QList<int>{5, 2} << "422422" << "122122";
+    }
+    void hexagramName() {
+        QFETCH(int, column);
+        QFETCH(int, row);
+        QFETCH(QList<int>, ticked);
+        QFETCH(QString, mainLines);
+        QFETCH(QString, changedLines);
+        TFrmGName dialog;
+        dialog.SelectCell(column, row);
+        for (int i : ticked) Child<QCheckBox>(dialog, QStringLiteral("Chk%1").arg(i).toLatin1())->setChecked(true);
+        Child<QPushButton>(dialog, "Btnok")->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(QString::fromStdString(dialog.Result()->mainLines), mainLines);
+        QCOMPARE(QString::fromStdString(dialog.Result()->changedLines), changedLines);
+    }
+
+    void hexagramNameGrid() {
+        TFrmGName dialog;
+        auto* grid = Child<QTableWidget>(dialog, "sgridgua");
+        QCOMPARE(grid->horizontalHeaderItem(0)->text(), QStringLiteral("  乾宫"));
+        QCOMPARE(grid->horizontalHeaderItem(7)->text(), QStringLiteral("  坤宫"));
+        QCOMPARE(grid->item(7, 0)->text().trimmed(), QStringLiteral("火天大有"));
+        QCOMPARE(grid->item(0, 3)->text().trimmed(), QStringLiteral("震为雷"));
+        Screenshot(dialog, "gname");
+    }
+
+    void trigramsAllMoving() {
+        TFrmGuaOther dialog;
+        Child<QListWidget>(dialog, "ListBox1")->setCurrentRow(7);
+        Child<QListWidget>(dialog, "ListBox2")->setCurrentRow(7);
+        QCOMPARE(Child<QListWidget>(dialog, "ListBox1")->currentItem()->text(), QStringLiteral("坤八"));
+        for (int i = 0; i < 6; ++i) Child<QCheckBox>(dialog, QStringLiteral("Chk%1").arg(i).toLatin1())->setChecked(true);
+        Screenshot(dialog, "gother");
+        Child<QPushButton>(dialog, "Btnok")->click();
+        QCOMPARE(dialog.Result()->mainLines, std::string("444444"));
+        QCOMPARE(dialog.Result()->changedLines, std::string("111111"));
+    }
+
+    void trigramsUpperAndLower() {
+        TFrmGuaOther dialog;
+        Child<QListWidget>(dialog, "ListBox1")->setCurrentRow(2);  // 离
+        Child<QListWidget>(dialog, "ListBox2")->setCurrentRow(5);  // 坎
+        Child<QCheckBox>(dialog, "Chk4")->setChecked(true);
+        Child<QPushButton>(dialog, "Btnok")->click();
+        QCOMPARE(dialog.Result()->mainLines, std::string("141212"));
+        QCOMPARE(dialog.Result()->changedLines, std::string("111212"));
+    }
+
+    void castingTimeYears_data() {
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("1899") << "1899" << false;
+        QTest::newRow("1900") << "1900" << true;
+        QTest::newRow("2050") << "2050" << true;
+        QTest::newRow("2051") << "2051" << false;
+        QTest::newRow("not a number") << "20x0" << false;
+    }
+    void castingTimeYears() {
+        QFETCH(QString, year);
+        QFETCH(bool, accepted);
+        CastingTime start;
+        start.time = {2001, 5, 6, 7, 8};
+        TFrmTime dialog(start);
+        dialog.show();
+        auto* edit = Child<QLineEdit>(dialog, "Edtyear");
+        edit->setText(year);
+        Child<QComboBox>(dialog, "cbod")->setCurrentIndex(29);  // 30日 of February: not checked here
+        Child<QComboBox>(dialog, "cbom")->setCurrentIndex(1);
+        const QList<SeenBox> boxes = WithBoxes([&] { Child<QPushButton>(dialog, "Btnok")->click(); });
+        if (accepted) {
+            QVERIFY(boxes.isEmpty());
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+            QCOMPARE(int(dialog.Result()->time.year), year.toInt());
+            QCOMPARE(int(dialog.Result()->time.month), 2);
+            QCOMPARE(int(dialog.Result()->time.day), 30);
+            QCOMPARE(int(dialog.Result()->time.hour), 7);
+        } else {
+            QCOMPARE(boxes.size(), 1);
+            QCOMPARE(boxes[0].caption, QStringLiteral("时间错误"));
+            QCOMPARE(boxes[0].text, QStringLiteral("起卦年份在 1900-2050之间,请重新输入！"));
+            QVERIFY(dialog.isVisible());
+            QVERIFY(!dialog.Result());
+            QCOMPARE(dialog.focusWidget(), edit);
+        }
+    }
+
+    void castingTimeLoadsAndStoresTheFlags() {
+        CastingTime start;
+        start.time = {1988, 6, 15, 23, 45};
+        start.lunar = true;
+        start.leap = true;
+        TFrmTime dialog(start);
+        QVERIFY(Child<QRadioButton>(dialog, "Rdonl")->isChecked());
+        QVERIFY(Child<QCheckBox>(dialog, "Chkrun")->isChecked());
+        QCOMPARE(Child<QLineEdit>(dialog, "Edtyear")->text(), QStringLiteral("1988"));
+        QCOMPARE(Child<QComboBox>(dialog, "cbos")->currentText(), QStringLiteral("23时子"));
+        QCOMPARE(Child<QComboBox>(dialog, "cbos")->itemText(0), QStringLiteral("0时子"));
+        QCOMPARE(Child<QComboBox>(dialog, "cbos")->itemText(1), QStringLiteral("1时丑"));
+        QCOMPARE(Child<QComboBox>(dialog, "cbos")->itemText(12), QStringLiteral("12时午"));
+        QCOMPARE(Child<QComboBox>(dialog, "cbomin")->currentText(), QStringLiteral("45分"));
+        Child<QSpinBox>(dialog, "Updyear")->stepBy(1);
+        QCOMPARE(Child<QLineEdit>(dialog, "Edtyear")->text(), QStringLiteral("1989"));
+        Child<QRadioButton>(dialog, "Rdogl")->click();
+        Child<QCheckBox>(dialog, "Chkrun")->click();
+        Screenshot(dialog, "time");
+        Child<QPushButton>(dialog, "Btnok")->click();
+        QVERIFY(!dialog.Result()->lunar);
+        QVERIFY(!dialog.Result()->leap);
+        QCOMPARE(int(dialog.Result()->time.year), 1989);
+        QCOMPARE(int(dialog.Result()->time.minute), 45);
+    }
+
+    void castingTimeNow() {
+        TFrmTime dialog(CastingTime{{1950, 1, 1, 0, 0}, true, true});
+        const QDateTime before = QDateTime::currentDateTime();
+        dialog.Pickers()->SpeedButton1->click();
+        const CastingTime t = dialog.Pickers()->Read();
+        QVERIFY(!t.lunar && !t.leap);
+        QCOMPARE(int(t.time.year), qMin(before.date().year(), 2050));
+        QCOMPARE(int(t.time.month), before.date().month());
+    }
+
+    void chartSettingsCreatedWithAllKeys() {
+        QTemporaryDir dir;
+        const QString appDir = MakeAppDir(dir);
+        const QString ini = appDir + QStringLiteral("/dat/set.ini");
+        {
+            TFrmSet dialog(appDir);
+            auto* qian = Child<QButtonGroup>(dialog, "GrpQianGua");
+            auto* time = Child<QButtonGroup>(dialog, "GrpTimeGua");
+            QCOMPARE(qian->checkedId(), 0);
+            QCOMPARE(time->checkedId(), 0);
+            QVERIFY(!Child<QCheckBox>(dialog, "ChkNaGan")->isChecked());
+            Screenshot(dialog, "set");
+            Child<QPushButton>(dialog, "BitBtn2")->click();
+            QVERIFY(!QFile::exists(ini));  // 取消 writes nothing
+        }
+        {
+            TFrmSet dialog(appDir);
+            Child<QPushButton>(dialog, "BtnSet")->click();
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        }
+        QFile f(ini);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray text = f.readAll();
+        QVERIFY(text.contains("[set]"));
+        QVERIFY(text.contains("qiangua=0"));
+        QVERIFY(text.contains("nagan=0"));
+        QVERIFY(text.contains("timegua=0"));
+        f.close();
+        {
+            TFrmSet dialog(appDir);
+            Child<QButtonGroup>(dialog, "GrpQianGua")->button(1)->click();
+            Child<QCheckBox>(dialog, "ChkNaGan")->click();
+            Child<QButtonGroup>(dialog, "GrpTimeGua")->button(1)->click();
+            Child<QPushButton>(dialog, "BtnSet")->click();
+        }
+        const ChartSettingsChoice saved = ChartSettingsChoice::Load(ini);
+        QCOMPARE(saved.qiangua, 1);
+        QVERIFY(saved.nagan);
+        QCOMPARE(saved.timegua, 1);
+        TFrmSet reopened(appDir);
+        QCOMPARE(Child<QButtonGroup>(reopened, "GrpQianGua")->checkedId(), 1);
+        QVERIFY(Child<QCheckBox>(reopened, "ChkNaGan")->isChecked());
+    }
+
+    void strokeEditor() {
+        QTemporaryDir dir;
+        const QString appDir = MakeAppDir(dir);
+        const QString table = appDir + QStringLiteral("/dat/hzlen.dat");
+        {
+            TFrmChange missing(appDir);
+            const QList<SeenBox> boxes = WithBoxes([&] { missing.FormCreate(); });
+            QCOMPARE(boxes.size(), 1);
+            QCOMPARE(boxes[0].text, QStringLiteral("汉字库文件丢失！"));
+        }
+        QByteArray records(6768 * 4, '\0');
+        records[0] = 'x';
+        records[1] = 'y';
+        records[2] = 10;  // 啊 (record 0): 10 strokes
+        QFile f(table);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(records);
+        f.close();
+
+        TFrmChange dialog(appDir);
+        QVERIFY(WithBoxes([&] { dialog.FormCreate(); }).isEmpty());
+        auto* character = Child<QLineEdit>(dialog, "ledtin");
+        auto* count = Child<QLineEdit>(dialog, "ledtnum");
+        auto* change = Child<QPushButton>(dialog, "BtnChange");
+        QVERIFY(!change->isEnabled());
+        character->setText(QStringLiteral("a"));
+        QList<SeenBox> boxes = WithBoxes([&] { dialog.BtnSearchClick(); });
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].caption, QStringLiteral("汉字"));
+        QCOMPARE(boxes[0].text, QStringLiteral("请输入汉字"));
+
+        character->setText(QStringLiteral("吧"));  // a count of 0: nothing to rewrite
+        QVERIFY(WithBoxes([&] { dialog.BtnSearchClick(); }).isEmpty());
+        QVERIFY(!change->isEnabled());
+
+        character->setText(QStringLiteral("啊"));
+        QVERIFY(WithBoxes([&] { dialog.BtnSearchClick(); }).isEmpty());
+        QCOMPARE(count->text(), QStringLiteral("10"));
+        QVERIFY(change->isEnabled());
+        Screenshot(dialog, "change");
+
+        for (const QString& refused : {QStringLiteral("0"), QStringLiteral("51"), QStringLiteral("x")}) {
+            count->setText(refused);
+            boxes = WithBoxes([&] { change->click(); });
+            QCOMPARE(boxes.size(), 1);
+            QCOMPARE(boxes[0].caption, QStringLiteral("错误"));
+            QCOMPARE(boxes[0].text, QStringLiteral("请输入一个汉字,且笔画数在1--50之间"));
+            QVERIFY(change->isEnabled());
+        }
+        for (const QString& accepted : {QStringLiteral("1"), QStringLiteral("50")}) {
+            change->setEnabled(true);
+            count->setText(accepted);
+            boxes = WithBoxes([&] { change->click(); });
+            QCOMPARE(boxes.size(), 1);
+            QCOMPARE(boxes[0].caption, QStringLiteral("完成"));
+            QCOMPARE(boxes[0].text, QStringLiteral("完成修改"));
+            QVERIFY(!change->isEnabled());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray now = f.read(4);
+            f.close();
+            QCOMPARE(now, QByteArray("xy") + char(accepted.toInt()) + char(0));
+        }
+    }
+
+    void coinScreenshot() {
+        RandomSource random(11);
+        TFrmGua dialog(nullptr, &random);
+        Child<QPushButton>(dialog, "Btosat")->click();
+        dialog.Timer1Timer();
+        dialog.Timer1Timer();
+        Screenshot(dialog, "gua");
+        Child<QPushButton>(dialog, "Btostop")->click();
+    }
+};
+
+QTEST_MAIN(CastingDialogsTest)
+#include "CastingDialogsTest.moc"

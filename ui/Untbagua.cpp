@@ -1,0 +1,202 @@
+#include "ui/Untbagua.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "ui/GbkQt.h"
+
+namespace chenglan::ui {
+namespace {
+
+const QStringList kLineCaptions = {QStringLiteral("上爻"), QStringLiteral("五爻"), QStringLiteral("四爻"),
+                                   QStringLiteral("三爻"), QStringLiteral("二爻"), QStringLiteral("初爻")};
+const QStringList kOutcomes = {QStringLiteral("一个背"), QStringLiteral("两个背"), QStringLiteral("三个背"),
+                               QStringLiteral("三个面")};
+
+}  // namespace
+
+QPixmap CoinPicture(bool back, int size) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF outer(1.5, 1.5, size - 3.0, size - 3.0);
+    const QPointF centre = outer.center();
+    const double hole = size * 0.22;
+    QRadialGradient metal(centre - QPointF(size * 0.15, size * 0.15), size * 0.7);
+    metal.setColorAt(0.0, back ? QColor(0xD9, 0xB8, 0x6A) : QColor(0xE8, 0xC8, 0x70));
+    metal.setColorAt(1.0, back ? QColor(0x7A, 0x5A, 0x22) : QColor(0x9A, 0x72, 0x2A));
+    QPainterPath body;
+    body.addEllipse(outer);
+    body.addRect(QRectF(centre.x() - hole / 2, centre.y() - hole / 2, hole, hole));
+    body.setFillRule(Qt::OddEvenFill);
+    p.setPen(QPen(QColor(0x5A, 0x3E, 0x12), 1.5));
+    p.setBrush(metal);
+    p.drawPath(body);
+    // Raised rims round the edge and the hole.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0x6B, 0x4A, 0x16), 1.0));
+    const double rim = size * 0.08;
+    p.drawEllipse(outer.adjusted(rim, rim, -rim, -rim));
+    const double h2 = hole + size * 0.08;
+    p.drawRect(QRectF(centre.x() - h2 / 2, centre.y() - h2 / 2, h2, h2));
+    if (!back) {
+        // Face: four characters read top, bottom, right, left.
+        QFont font = p.font();
+        font.setPixelSize(qMax(6, static_cast<int>(size * 0.2)));
+        font.setBold(true);
+        p.setFont(font);
+        p.setPen(QColor(0x4A, 0x30, 0x08));
+        const double d = size * 0.3;
+        const double w = size * 0.24;
+        const QString chars = QStringLiteral("澄岚通宝");
+        const QPointF places[4] = {{0, -d}, {0, d}, {d, 0}, {-d, 0}};
+        for (int i = 0; i < 4; ++i) {
+            const QPointF c = centre + places[i];
+            p.drawText(QRectF(c.x() - w / 2, c.y() - w / 2, w, w), Qt::AlignCenter, chars.mid(i, 1));
+        }
+    } else {
+        // Back: a crescent above the hole and a dot below, as on old cash coins.
+        p.setPen(QPen(QColor(0x4A, 0x30, 0x08), size * 0.05, Qt::SolidLine, Qt::RoundCap));
+        const double r = size * 0.12;
+        p.drawArc(QRectF(centre.x() - r, centre.y() - size * 0.36, 2 * r, 2 * r * 0.9), 200 * 16, 140 * 16);
+        p.setBrush(QColor(0x4A, 0x30, 0x08));
+        p.drawEllipse(centre + QPointF(0, size * 0.3), size * 0.04, size * 0.04);
+    }
+    return pixmap;
+}
+
+TFrmGua::TFrmGua(QWidget* parent, RandomSource* random)
+    : QDialog(parent), ownRandom_(RandomSource::FromClock()), random_(random ? random : &ownRandom_) {
+    setObjectName(QStringLiteral("FrmGua"));
+    setWindowTitle(QStringLiteral("铜钱摇卦法"));
+    auto* columns = new QHBoxLayout(this);
+
+    // Manual panel: one group per line, top line first.
+    auto* manual = new QVBoxLayout;
+    auto* Label1 = new QLabel(QStringLiteral("手工选定"));
+    Label1->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    manual->addWidget(Label1);
+    for (int g = 0; g < kCoinThrows; ++g) {
+        auto* box = new QGroupBox(kLineCaptions[g]);
+        box->setObjectName(QStringLiteral("RdoBox%1").arg(g));
+        auto* row = new QHBoxLayout(box);
+        row->setContentsMargins(6, 2, 6, 2);
+        RdoBox[g] = new QButtonGroup(box);
+        for (int item = 0; item < 4; ++item) {
+            auto* radio = new QRadioButton(kOutcomes[item]);
+            radio->setObjectName(QStringLiteral("RdoBox%1_%2").arg(g).arg(item));
+            RdoBox[g]->addButton(radio, item);
+            row->addWidget(radio);
+        }
+        RdoBox[g]->button(0)->setChecked(true);
+        connect(RdoBox[g], &QButtonGroup::idClicked, this, [this, g](int item) { session_.Select(g, item); });
+        manual->addWidget(box);
+    }
+    Btnsok = new QPushButton(QStringLiteral("布卦"));
+    Btnsok->setObjectName(QStringLiteral("Btnsok"));
+    Btnsok->setDefault(true);
+    connect(Btnsok, &QPushButton::clicked, this, &TFrmGua::BtnsokClick);
+    manual->addWidget(Btnsok, 0, Qt::AlignRight);
+    columns->addLayout(manual);
+
+    // Simulation panel: three coins and the throw buttons.
+    auto* simulated = new QVBoxLayout;
+    auto* Label2 = new QLabel(QStringLiteral("电脑模拟"));
+    Label2->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    simulated->addWidget(Label2);
+    auto* coins = new QHBoxLayout;
+    for (int c = 0; c < kCoinCount; ++c) {
+        imgtu[c] = new QLabel;
+        imgtu[c]->setObjectName(QStringLiteral("imgtu%1").arg(c));
+        imgtu[c]->setFixedSize(72, 72);
+        imgtu[c]->setAlignment(Qt::AlignCenter);
+        coins->addWidget(imgtu[c]);
+    }
+    simulated->addLayout(coins);
+    Btosat = new QPushButton;
+    Btosat->setObjectName(QStringLiteral("Btosat"));
+    connect(Btosat, &QPushButton::clicked, this, &TFrmGua::BtosatClick);
+    Btostop = new QPushButton(QStringLiteral("停止"));
+    Btostop->setObjectName(QStringLiteral("Btostop"));
+    connect(Btostop, &QPushButton::clicked, this, &TFrmGua::BtostopClick);
+    Btnresture = new QPushButton(QStringLiteral("重来"));
+    Btnresture->setObjectName(QStringLiteral("Btnresture"));
+    connect(Btnresture, &QPushButton::clicked, this, &TFrmGua::BtnrestureClick);
+    auto* buttons = new QGridLayout;
+    buttons->addWidget(Btosat, 0, 0);
+    buttons->addWidget(Btostop, 0, 1);
+    buttons->addWidget(Btnresture, 1, 0);
+    auto* BitBtn1 = new QPushButton(QStringLiteral("取消"));
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
+    buttons->addWidget(BitBtn1, 1, 1);
+    simulated->addLayout(buttons);
+    simulated->addStretch(1);
+    columns->addLayout(simulated);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(16);
+    connect(Timer1, &QTimer::timeout, this, &TFrmGua::Timer1Timer);
+
+    ShowSession();
+    setFixedSize(sizeHint());
+}
+
+TFrmGua::~TFrmGua() = default;
+
+void TFrmGua::ShowSession() {
+    for (int c = 0; c < kCoinCount; ++c) imgtu[c]->setPixmap(CoinPicture(session_.CoinFace(c) == 1));
+    for (int g = 0; g < kCoinThrows; ++g) RdoBox[g]->button(session_.Selected(g))->setChecked(true);
+    Btosat->setText(FromGbk(session_.StartCaption()));
+    Btosat->setEnabled(session_.StartEnabled());
+    Btostop->setEnabled(session_.StopEnabled());
+    Btnresture->setEnabled(session_.RestartEnabled());
+}
+
+void TFrmGua::BtosatClick() {
+    if (session_.Start() == CoinThrowSession::StartResult::CastNow) {
+        BtnsokClick();
+        return;
+    }
+    ShowSession();
+    Timer1->start();
+}
+
+void TFrmGua::Timer1Timer() {
+    session_.Tick(*random_);
+    for (int c = 0; c < kCoinCount; ++c) imgtu[c]->setPixmap(CoinPicture(session_.CoinFace(c) == 1));
+}
+
+void TFrmGua::BtostopClick() {
+    Timer1->stop();
+    session_.Stop();
+    ShowSession();
+}
+
+void TFrmGua::BtnrestureClick() {
+    session_.Restart();
+    ShowSession();
+}
+
+void TFrmGua::BtnsokClick() {
+    result_ = session_.Encode();
+    accept();
+}
+
+std::optional<Cast> RunCoinDialog(QWidget* parent) {
+    TFrmGua dialog(parent);
+    dialog.exec();
+    return dialog.Result();
+}
+
+}  // namespace chenglan::ui

@@ -1,0 +1,57 @@
+// TFrmGua (铜钱摇卦法): the coin cast. Six line groups set by hand or preselected by simulated
+// throws of three animated coins; 布卦 encodes what the groups show.
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <optional>
+
+#include "casting/Cast.h"
+#include "casting/CoinCast.h"
+
+class QButtonGroup;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace chenglan::ui {
+
+// The two pictures of a coin: its face (four characters round the square hole) or its back.
+QPixmap CoinPicture(bool back, int size = 64);
+
+class TFrmGua : public QDialog {
+    Q_OBJECT
+public:
+    // `random` drives the simulated throws; the dialog seeds its own from the clock when null.
+    explicit TFrmGua(QWidget* parent = nullptr, RandomSource* random = nullptr);
+    ~TFrmGua() override;
+
+    // Result block: the cast once 布卦 has run, else nothing (cancel or window closed).
+    std::optional<Cast> Result() const { return result_; }
+
+    void BtosatClick();
+    void Timer1Timer();
+    void BtostopClick();
+    void BtnrestureClick();
+    void BtnsokClick();
+
+private:
+    void ShowSession();
+
+    CoinThrowSession session_;
+    RandomSource ownRandom_;
+    RandomSource* random_;
+    std::optional<Cast> result_;
+    std::array<QButtonGroup*, kCoinThrows> RdoBox{};  // 上爻 .. 初爻
+    std::array<QLabel*, kCoinCount> imgtu{};
+    QPushButton* Btosat = nullptr;
+    QPushButton* Btostop = nullptr;
+    QPushButton* Btnresture = nullptr;
+    QPushButton* Btnsok = nullptr;
+    QTimer* Timer1 = nullptr;
+};
+
+// Runs the coin dialog modally; the cast when the user pressed 布卦.
+std::optional<Cast> RunCoinDialog(QWidget* parent);
+
+}  // namespace chenglan::ui
