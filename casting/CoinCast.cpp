@@ -20,6 +20,8 @@ Cast CastOfCoinThrows(const std::array<int, kCoinThrows>& backsBottomFirst) {
     return CastOfCoinItems(items);
 }
 
+CoinThrowSession::CoinThrowSession() : startCaption_("第1次摇") {}
+
 CoinThrowSession::StartResult CoinThrowSession::Start() {
     if (running_) return StartResult::Throwing;  // the button is disabled while coins turn
     const int k = throwsMade_++;

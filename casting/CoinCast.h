@@ -30,7 +30,7 @@ class CoinThrowSession {
 public:
     enum class StartResult { Throwing, CastNow };
 
-    CoinThrowSession() = default;
+    CoinThrowSession();
 
     // 第k次摇 / 布卦 pressed: after six throws asks the caller to cast; otherwise a throw starts.
     StartResult Start();
@@ -65,7 +65,7 @@ private:
     int throwsMade_ = 0;
     bool running_ = false;
     bool stopEnabled_ = true;  // the stop button is enabled when the dialog opens
-    std::string startCaption_ = "第1次摇";
+    std::string startCaption_;  // set in the .cpp: window code includes this header
 };
 
 }  // namespace chenglan

@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 
+#include "casting/TimeCast.h"
 #include "ui/GbkQt.h"
 
 namespace chenglan::ui {
@@ -28,11 +29,6 @@ public:
 
 }  // namespace
 
-QString HourItemText(int hour) {
-    const int even = (hour % 2 == 1) ? (hour + 1) % 24 : hour;
-    // Branch index order: 0 亥, 1 子, 2 丑 ...; the double hour of an even hour h is branch h/2 + 1.
-    return QStringLiteral("%1时").arg(hour) + FromGbk(CYiDate::BranchName(even / 2 + 1));
-}
 
 TimePickers::TimePickers(QWidget* parent) : QWidget(parent) {
     auto* grid = new QGridLayout(this);
@@ -72,7 +68,7 @@ TimePickers::TimePickers(QWidget* parent) : QWidget(parent) {
     };
     cbom = makeList(QStringLiteral("cbom"), 12, [](int i) { return QStringLiteral("%1月").arg(i + 1); });
     cbod = makeList(QStringLiteral("cbod"), 31, [](int i) { return QStringLiteral("%1日").arg(i + 1); });
-    cbos = makeList(QStringLiteral("cbos"), 24, HourItemText);
+    cbos = makeList(QStringLiteral("cbos"), 24, [](int h) { return FromGbk(HourListItem(h)); });
     cbomin = makeList(QStringLiteral("cbomin"), 60, [](int i) { return QStringLiteral("%1分").arg(i); });
     auto* yearBox = new QHBoxLayout;
     yearBox->setSpacing(0);

@@ -23,9 +23,6 @@ struct CastingTime {
     bool leap = false;
 };
 
-// Items of the hour list: "%d时" with the branch of the double hour (23 and 0 are 子).
-QString HourItemText(int hour);
-
 class TimePickers : public QWidget {
     Q_OBJECT
 public:

@@ -67,8 +67,9 @@ QPixmap CoinPicture(bool back, int size) {
     } else {
         // Back: a crescent above the hole and a dot below, as on old cash coins.
         p.setPen(QPen(QColor(0x4A, 0x30, 0x08), size * 0.05, Qt::SolidLine, Qt::RoundCap));
-        const double r = size * 0.12;
-        p.drawArc(QRectF(centre.x() - r, centre.y() - size * 0.36, 2 * r, 2 * r * 0.9), 200 * 16, 140 * 16);
+        const double r = size * 0.09;
+        const QPointF moon = centre - QPointF(0, size * 0.3);
+        p.drawArc(QRectF(moon.x() - r, moon.y() - r, 2 * r, 2 * r), 200 * 16, 140 * 16);
         p.setBrush(QColor(0x4A, 0x30, 0x08));
         p.drawEllipse(centre + QPointF(0, size * 0.3), size * 0.04, size * 0.04);
     }

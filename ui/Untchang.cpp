@@ -1,6 +1,5 @@
 #include "ui/Untchang.h"
 
-#include <QFile>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -57,8 +56,8 @@ TFrmChange::TFrmChange(const QString& appDir, QWidget* parent)
 }
 
 void TFrmChange::FormCreate() {
-    if (!QFile::exists(QString::fromStdString(tablePath_)))
-        QMessageBox::information(this, windowTitle(), QStringLiteral("汉字库文件丢失！"));
+    const StrokeEditResult table = CheckStrokeTable(tablePath_);
+    if (!table.ok) QMessageBox::information(this, FromGbk(table.caption), FromGbk(table.message));
 }
 
 void TFrmChange::BtnSearchClick() {

@@ -45,8 +45,8 @@ TFrmGName::TFrmGName(QWidget* parent) : QDialog(parent) {
     }
     for (int r = 0; r < kNameGridRows - 1; ++r) sgridgua->setRowHeight(r, 30);
     sgridgua->horizontalHeader()->setFixedHeight(30);
-    sgridgua->setFixedSize(60 * kNameGridColumns + 2 * sgridgua->frameWidth(),
-                           30 * kNameGridRows + 2 * sgridgua->frameWidth());
+    sgridgua->setFixedSize(sgridgua->horizontalHeader()->length() + 2 * sgridgua->frameWidth() + 2,
+                           30 * kNameGridRows + 2 * sgridgua->frameWidth() + 2);
     sgridgua->setCurrentCell(0, 0);
     column->addWidget(sgridgua);
 

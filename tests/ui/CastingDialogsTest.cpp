@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -18,9 +19,12 @@
 #include <QtTest>
 
 #include "casting/CoinCast.h"
+#include "casting/TimeCast.h"
+#include "ui/TimePickers.h"
 #include "ui/Untbagua.h"
 #include "ui/Untchang.h"
 #include "ui/Untgname.h"
+#include "ui/Untgtime.h"
 #include "ui/Untgother.h"
 #include "ui/Untset.h"
 #include "ui/Unttime.h"
@@ -400,6 +404,131 @@ private slots:
             f.close();
             QCOMPARE(now, QByteArray("xy") + char(accepted.toInt()) + char(0));
         }
+    }
+
+
+    void timeCast_data() {
+        QTest::addColumn<int>("addKind");
+        QTest::addColumn<QString>("addText");
+        QTest::addColumn<QString>("mainLines");
+        QTest::addColumn<QString>("changedLines");
+        // 2000-02-05 12:00: s = 5 + 1 + 1 = 7 (艮), t = 14 (坎, second line moving).
+        QTest::newRow("no addition") << 0 << "" << "122232" << "122222";
+        // With 5 added: t = 19 (离, first line moving).
+        QTest::newRow("number 5") << 2 << "5" << "122123" << "122122";
+    }
+    void timeCast() {
+        QFETCH(int, addKind);
+        QFETCH(QString, addText);
+        QFETCH(QString, mainLines);
+        QFETCH(QString, changedLines);
+        QTemporaryDir dir;
+        TimeCastSettings settings;
+        settings.year = 2000, settings.month = 2, settings.day = 5, settings.hour = 12, settings.minute = 0;
+        settings.addKind = AddKind(addKind);
+        settings.addText = addText.toStdString();
+        TFrmGTime dialog(settings, MakeAppDir(dir));
+        QVERIFY(WithBoxes([&] { dialog.show(); }).isEmpty());
+        QCOMPARE(dialog.StxtHint->text(), QStringLiteral("公：2000-2-5 12:0，农：庚辰年寅月1日"));
+        QCOMPARE(dialog.ledtnum->isEnabled(), addKind == 2);
+        QCOMPARE(dialog.ledthz->isEnabled(), false);
+        if (addKind == 0) Screenshot(dialog, "gtime");
+        QVERIFY(WithBoxes([&] { Child<QPushButton>(dialog, "Btnok")->click(); }).isEmpty());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.Result()->kind, 0);
+        QCOMPARE(QString::fromStdString(dialog.Result()->cast.mainLines), mainLines);
+        QCOMPARE(QString::fromStdString(dialog.Result()->cast.changedLines), changedLines);
+        QCOMPARE(int(settings.addKind), addKind);
+    }
+
+    void timeCastHintFollowsThePickers() {
+        QTemporaryDir dir;
+        TimeCastSettings settings;
+        settings.year = 2000, settings.month = 2, settings.day = 5, settings.hour = 12;
+        TFrmGTime dialog(settings, MakeAppDir(dir));
+        dialog.show();
+        // At 23:30 the working day is the next day.
+        dialog.Pickers()->cbos->setCurrentIndex(23);
+        QVERIFY(dialog.StxtHint->text().startsWith(QStringLiteral("公：2000-2-6 23:0，")));
+        // An impossible date is reported at once and nothing is saved.
+        QList<SeenBox> boxes = WithBoxes([&] { dialog.Pickers()->cbod->setCurrentIndex(30); dialog.Pickers()->cbom->setCurrentIndex(1); });
+        QVERIFY(!boxes.isEmpty());
+        QCOMPARE(boxes.last().text, QStringLiteral("不存在这个日期"));
+        boxes = WithBoxes([&] { Child<QPushButton>(dialog, "Btnok")->click(); });
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(!dialog.Result());
+        QCOMPARE(int(settings.hour), 12);  // unchanged until a cast succeeds
+        dialog.Pickers()->Edtyear->setText(QStringLiteral("2051"));
+        boxes = WithBoxes([&] { Child<QPushButton>(dialog, "BitBtn1")->click(); });
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].caption, QStringLiteral("时间错误"));
+        QCOMPARE(dialog.focusWidget(), dialog.Pickers()->Edtyear);
+    }
+
+    void timeCastRefusesTheAddition_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("left");
+        QTest::newRow("number 0") << "ledtnum" << "0" << "提示" << "请输入1至999之间的数" << "";
+        QTest::newRow("not a number") << "ledtnum" << "ab" << "提示" << "请输入1至999之间的数" << "";
+        QTest::newRow("two letters") << "ledthz" << "ab" << "无效" << "请输入一个汉字。" << "";
+        QTest::newRow("two characters") << "ledthz" << "爻爻" << "提示" << "请输入一个汉字。" << "爻爻";
+        QTest::newRow("no strokes") << "ledthz" << "爻" << "找不到" << "找不到“爻”这个汉字的笔划" << "爻";
+    }
+    void timeCastRefusesTheAddition() {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, caption);
+        QFETCH(QString, message);
+        QFETCH(QString, left);
+        QTemporaryDir dir;  // no stroke table: every character lacks a count
+        TimeCastSettings settings;
+        TFrmGTime dialog(settings, MakeAppDir(dir));
+        dialog.show();
+        (field == QLatin1String("ledtnum") ? dialog.Rdonum : dialog.Rdohz)->click();
+        auto* edit = Child<QLineEdit>(dialog, field.toLatin1());
+        edit->setText(text);
+        const QList<SeenBox> boxes = WithBoxes([&] { Child<QPushButton>(dialog, "Btnok")->click(); });
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].caption, caption);
+        QCOMPARE(boxes[0].text, message);
+        QCOMPARE(edit->text(), left);
+        QCOMPARE(dialog.focusWidget(), edit);
+        QVERIFY(!dialog.Result());
+        QCOMPARE(int(settings.addKind), 0);
+    }
+
+    void lifetimeCast() {
+        QTemporaryDir dir;
+        const QString appDir = MakeAppDir(dir);
+        ChartSettingsChoice monthByLunar;
+        monthByLunar.timegua = 1;
+        QVERIFY(monthByLunar.Save(appDir + QStringLiteral("/dat/set.ini")));
+        TimeCastSettings settings;
+        settings.year = 1983, settings.month = 12, settings.day = 1, settings.hour = 8;
+        settings.lunarInput = 1;
+        TFrmGTime dialog(settings, appDir);
+        dialog.show();
+        dialog.PageControl1->setCurrentIndex(1);
+        Screenshot(dialog, "gtime-lifetime");
+        dialog.RdoZhi->click();
+        TimeCastSettings expectedFrom = settings;
+        expectedFrom.byBranch = 1;
+        const Checked<TimeCastResult> expected = CastLifetime(expectedFrom, true);
+        QVERIFY(expected.ok());
+        QVERIFY(WithBoxes([&] { Child<QPushButton>(dialog, "BitBtn1")->click(); }).isEmpty());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.Result()->kind, 1);
+        QCOMPARE(dialog.Result()->cast.mainLines, expected.value.cast.mainLines);
+        // Lunar 1983-12-01 is 1984-01-03 in the Gregorian calendar.
+        QCOMPARE(int(dialog.Result()->date.gregorian.year), 1984);
+        QCOMPARE(int(dialog.Result()->date.gregorian.month), 1);
+        QCOMPARE(int(dialog.Result()->date.gregorian.day), 3);
+        QCOMPARE(int(settings.byBranch), 1);
+        QCOMPARE(int(settings.lunarInput), 1);
+        QCOMPARE(int(settings.year), 1983);
     }
 
     void coinScreenshot() {
