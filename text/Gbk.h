@@ -35,4 +35,8 @@ std::size_t GbkCharLength(std::string_view text, std::size_t pos);
 // that a trail byte (which may equal an ASCII letter) never matches. npos when absent.
 std::size_t GbkFindAscii(std::string_view text, char ch, std::size_t from = 0);
 
+// Position of the first occurrence of `needle` that starts on a character boundary at or after
+// `from`. npos when absent.
+std::size_t GbkFind(std::string_view text, std::string_view needle, std::size_t from = 0);
+
 }  // namespace chenglan

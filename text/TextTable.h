@@ -16,4 +16,17 @@ public:
     static int IdAt(int n);
 };
 
+// A judgment text split at its first 't' and its first 'x' (GBK-aware): the judgment, the 彖
+// part between the markers and the 象 part after 'x'. A missing marker leaves its part empty.
+struct JudgmentParts {
+    std::string_view judgment, tuan, xiang;
+};
+JudgmentParts SplitJudgment(std::string_view text);
+
+// A line text split at its first 'x': the line text and the 象 part (empty without 'x').
+struct LineParts {
+    std::string_view text, xiang;
+};
+LineParts SplitLine(std::string_view text);
+
 }  // namespace chenglan

@@ -42,5 +42,15 @@ TEST(Gbk, FindAsciiSkipsTrailBytes) {
     EXPECT_EQ(GbkCharLength(text, 2), 1u);
 }
 
+TEST(Gbk, FindMatchesOnlyWholeCharacters) {
+    // "tx" occurs across the boundary of 祊 (0xB5 0x74) and 'x', and again as two letters.
+    const std::string text = "\xB5\x74" "x" "tx";
+    EXPECT_EQ(GbkFind(text, "tx"), 3u);
+    EXPECT_EQ(GbkFind(text, "tx", 4), std::string::npos);
+    // 】 is 0xA1 0xBF; in "　】" (0xA1 0xA1 0xA1 0xBF) the match at 1 is no character.
+    EXPECT_EQ(GbkFind("\xA1\xA1\xA1\xBF", "\xA1\xA1"), 0u);
+    EXPECT_EQ(GbkFind("\xA1\xA1\xA1\xBF", "\xA1\xA1", 1), std::string::npos);
+}
+
 }  // namespace
 }  // namespace chenglan

@@ -1,0 +1,120 @@
+#include "engine/Chart.h"
+
+#include <cstring>
+#include <string>
+
+#include "engine/Hexagrams.h"
+#include "engine/Symbols.h"
+
+namespace chenglan {
+
+int NajiaBranch(int trigram, int k, bool qianFromWu) {
+    return Mod(InnerFirstBranch(trigram, qianFromWu) + 2 * WalkStep(trigram) * k, 12);
+}
+
+int NajiaStem(int trigram, bool upper) {
+    int stem = kOuterStem[static_cast<std::size_t>(trigram)];
+    if (!upper && (trigram == kQian || trigram == kKun)) stem = (stem + 2) % 10;
+    return stem;
+}
+
+int FirstSpirit(int dayStem) {
+    // By stem index 癸 甲 乙 丙 丁 戊 己 庚 辛 壬.
+    static constexpr int kStart[10] = {0, 1, 1, 2, 2, 3, 4, 5, 5, 0};
+    return kStart[Mod(dayStem, 10)];
+}
+
+HexagramInfo MakeHexagramInfo(std::string_view lines) {
+    HexagramInfo h{};
+    const PalacePlace p = FindPalace(lines);
+    h.palace = static_cast<std::uint8_t>(p.palace);
+    h.place = static_cast<std::uint8_t>(p.place);
+    h.world = static_cast<std::uint8_t>(p.world);
+    h.response = static_cast<std::uint8_t>(p.response());
+    h.upper = static_cast<std::uint8_t>(UpperTrigram(lines));
+    h.lower = static_cast<std::uint8_t>(LowerTrigram(lines));
+    h.palaceElement = kPalaceElement[static_cast<std::size_t>(p.palace)];
+    std::memcpy(h.lines, lines.data(), std::min<std::size_t>(lines.size(), 6));
+    return h;
+}
+
+std::string MutualLines(std::string_view lines) {
+    std::string m;
+    for (std::size_t pos : {1, 2, 3, 2, 3, 4}) m += StaticLine(lines[pos]);
+    return m;
+}
+
+namespace {
+
+// Branches and stems of the figure `h` from the first line up.
+void FillNajia(const HexagramInfo& h, bool qianFromWu, std::array<std::uint8_t, 6>& branch,
+               std::array<std::uint8_t, 6>& stem) {
+    for (int k = 0; k < 6; ++k) {
+        const bool upper = k >= 3;
+        const int trigram = upper ? h.upper : h.lower;
+        branch[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(NajiaBranch(trigram, k, qianFromWu));
+        stem[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(NajiaStem(trigram, upper));
+    }
+}
+
+}  // namespace
+
+void LayOutChart(ChartData& chart, std::string_view mainLines, std::string_view changedLines,
+                 bool qianFromWu) {
+    chart.main = MakeHexagramInfo(mainLines);
+    chart.changed = MakeHexagramInfo(changedLines);
+    chart.mutual = MakeHexagramInfo(MutualLines(mainLines));
+    chart.movingCount = static_cast<std::uint8_t>(MovingCount(mainLines));
+
+    FillNajia(chart.main, qianFromWu, chart.lineBranch, chart.lineStem);
+    FillNajia(chart.changed, qianFromWu, chart.changedBranch, chart.changedStem);
+    const int palaceElement = chart.main.palaceElement;
+    bool borne[5] = {};
+    for (std::size_t k = 0; k < 6; ++k) {
+        chart.lineRelation[k] =
+            static_cast<std::uint8_t>(RelationOf(BranchElement(chart.lineBranch[k]), palaceElement));
+        borne[chart.lineRelation[k]] = true;
+        chart.changedRelation[k] =
+            chart.movingCount > 0
+                ? static_cast<std::uint8_t>(RelationOf(BranchElement(chart.changedBranch[k]), palaceElement))
+                : 0;
+    }
+
+    const int start = FirstSpirit(chart.dayStem());
+    for (std::size_t k = 0; k < 6; ++k)
+        chart.spirits[k] = static_cast<std::uint8_t>((start + static_cast<int>(k)) % 6);
+
+    // Hidden spirits: the relations no line bears, found in the palace's pure hexagram.
+    chart.hiddenSpirits = {};
+    std::size_t found = 0;
+    for (int r = 0; r < 5; ++r) {
+        if (borne[r]) continue;
+        for (int k = 0; k < 6 && found < chart.hiddenSpirits.size(); ++k) {
+            const int b = NajiaBranch(chart.main.palace, k, qianFromWu);
+            if (RelationOf(BranchElement(b), palaceElement) == r) chart.hiddenSpirits[found++] = {6 - k, b};
+        }
+    }
+
+    const int w = chart.main.world;
+    chart.bodyBranch = static_cast<std::uint8_t>(IsYangBranch(chart.lineBranch[static_cast<std::size_t>(w)])
+                                                     ? (w + 1) % 12
+                                                     : (w + 7) % 12);
+}
+
+std::array<std::uint8_t, 2> TrigramChanges(const ChartData& chart) {
+    std::array<std::uint8_t, 2> marks{};
+    for (int i = 0; i < 2; ++i) {
+        const int before = i == 0 ? chart.main.upper : chart.main.lower;
+        const int after = i == 0 ? chart.changed.upper : chart.changed.lower;
+        const int d = Mod(kPalaceElement[static_cast<std::size_t>(before)] -
+                              kPalaceElement[static_cast<std::size_t>(after)],
+                          5);
+        if (d == 2 || d == 3) marks[static_cast<std::size_t>(i)] = 1;  // 反吟
+        const std::size_t middle = i == 0 ? 4 : 1;
+        if (before != after && chart.lineBranch[middle] == chart.changedBranch[middle])
+            marks[static_cast<std::size_t>(i)] = 2;  // 伏吟
+    }
+    return marks;
+}
+
+}  // namespace chenglan

@@ -1,0 +1,40 @@
+// The six-line chart of a cast: the three hexagrams, na-jia branches and stems, relations,
+// spirits, hidden spirits, 卦身, and the marks read after the texts (void branches, trigram
+// clashes). Pure functions of the cast, the pillars and the 乾 setting.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "engine/ChartData.h"
+
+namespace chenglan {
+
+// Na-jia branch of line index k (0..5) of trigram `trigram` standing below (k 0..2) or above
+// (k 3..5): its first branch, two branches per line in its walk direction. The same walk over
+// k 0..5 gives the branches of the trigram's pure hexagram.
+int NajiaBranch(int trigram, int k, bool qianFromWu);
+// Na-jia stem of a trigram standing above (upper) or below: the outer stem, except 乾 甲 and
+// 坤 乙 below.
+int NajiaStem(int trigram, bool upper);
+// First spirit (of the first line) by the day stem: 甲乙 青龙, 丙丁 朱雀, 戊 勾陈, 己 螣蛇,
+// 庚辛 白虎, 壬癸 玄武.
+int FirstSpirit(int dayStem);
+
+// Fills a HexagramInfo from a six-character cast; `lines` is kept as given in its line field.
+HexagramInfo MakeHexagramInfo(std::string_view lines);
+// Static top-first lines of the mutual hexagram (互卦) of a cast.
+std::string MutualLines(std::string_view lines);
+
+// Lays out the chart of `mainLines` / `changedLines` into `chart`, whose pillars are set:
+// the three hexagrams, movingCount, branches, stems and relations of the main and changed
+// figures, spirits, hidden spirits and 卦身. Leaves the use-god block, voidBranches,
+// trigramChange and the evaluation records alone.
+void LayOutChart(ChartData& chart, std::string_view mainLines, std::string_view changedLines,
+                 bool qianFromWu);
+
+// The 反吟/伏吟 marks of the upper (0) and lower (1) trigram: 0, 1 (反吟) or 2 (伏吟).
+std::array<std::uint8_t, 2> TrigramChanges(const ChartData& chart);
+
+}  // namespace chenglan

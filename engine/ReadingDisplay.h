@@ -1,0 +1,58 @@
+// How a reading is shown: the text of each pane with the style spans a window applies over it.
+// Positions and lengths count bytes of the pane's GBK text; a window that counts characters
+// converts them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace chenglan {
+
+inline constexpr std::uint32_t kPaneBlue = 0x0000FF;  // 0xRRGGBB
+inline constexpr std::uint32_t kPaneRed = 0xFF0000;
+
+// One styled range. Only the attributes that are set change; spans apply in order over a text
+// whose default is the pane's font size, black, no style.
+struct StyleSpan {
+    std::size_t position = 0;
+    std::size_t length = 0;
+    std::optional<std::uint32_t> colour;  // 0xRRGGBB
+    std::optional<int> sizeDelta;         // points relative to the pane's font size
+    std::optional<bool> bold;
+};
+
+struct PaneText {
+    std::string text;  // GBK
+    std::vector<StyleSpan> spans;
+};
+
+struct ReadingPanes {
+    PaneText sixLine;  // the six-line pane (Redtmorvel)
+    PaneText plum;     // the plum-blossom pane (Redtmeihua)
+};
+
+// The two panes of a reading with their colours: the pillars line blue, the name line red, the
+// analysis smaller with its heading blue and bold, its first four 【】 headings red, and the
+// section headings blue and bold.
+ReadingPanes ShowReading(std::string_view readingText, std::string_view plumText);
+
+// A rich-text pane of a window, as the engine drives it (not owned by the engine).
+class ReadingPane {
+public:
+    virtual ~ReadingPane() = default;
+    virtual void Clear() = 0;
+    virtual void Show(const PaneText& pane) = 0;
+};
+
+// The memo beside the panes (not owned by the engine).
+class NotesMemo {
+public:
+    virtual ~NotesMemo() = default;
+    virtual void SetText(const std::string& gbk) = 0;
+};
+
+}  // namespace chenglan

@@ -1,0 +1,19 @@
+// Where the program keeps its data: the application directory, whose dat/ holds the settings
+// files, the record store and the text files, and beside which morvel_f/ holds saved panes.
+#pragma once
+
+#include <string>
+
+namespace chenglan {
+
+// The folder of the running executable (empty if it cannot be told).
+std::string ExecutableDirectory();
+
+// The application directory for an executable in `executableDir`: that folder when it holds a
+// writable dat/ (portable use), else $XDG_DATA_HOME/chenglan (default ~/.local/share/chenglan).
+std::string ApplicationDirectory(const std::string& executableDir);
+
+// The application directory of the running executable.
+std::string ApplicationDirectory();
+
+}  // namespace chenglan
