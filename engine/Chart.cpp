@@ -4,13 +4,10 @@
 #include <string>
 
 #include "engine/Hexagrams.h"
+#include "engine/RelationLine.h"
 #include "engine/Symbols.h"
 
 namespace chenglan {
-
-int NajiaBranch(int trigram, int k, bool qianFromWu) {
-    return Mod(InnerFirstBranch(trigram, qianFromWu) + 2 * WalkStep(trigram) * k, 12);
-}
 
 int NajiaStem(int trigram, bool upper) {
     int stem = kOuterStem[static_cast<std::size_t>(trigram)];
@@ -46,13 +43,14 @@ std::string MutualLines(std::string_view lines) {
 
 namespace {
 
-// Branches and stems of the figure `h` from the first line up.
+// Branches and stems of the figure `h` from the first line up. A trigram standing below or above
+// takes the branches of its own pure hexagram at those lines.
 void FillNajia(const HexagramInfo& h, bool qianFromWu, std::array<std::uint8_t, 6>& branch,
                std::array<std::uint8_t, 6>& stem) {
     for (int k = 0; k < 6; ++k) {
         const bool upper = k >= 3;
         const int trigram = upper ? h.upper : h.lower;
-        branch[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(NajiaBranch(trigram, k, qianFromWu));
+        branch[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(PureHexagramBranch(trigram, k, qianFromWu));
         stem[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(NajiaStem(trigram, upper));
     }
 }
@@ -90,7 +88,7 @@ void LayOutChart(ChartData& chart, std::string_view mainLines, std::string_view 
     for (int r = 0; r < 5; ++r) {
         if (borne[r]) continue;
         for (int k = 0; k < 6 && found < chart.hiddenSpirits.size(); ++k) {
-            const int b = NajiaBranch(chart.main.palace, k, qianFromWu);
+            const int b = PureHexagramBranch(chart.main.palace, k, qianFromWu);
             if (RelationOf(BranchElement(b), palaceElement) == r) chart.hiddenSpirits[found++] = {6 - k, b};
         }
     }

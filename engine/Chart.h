@@ -11,10 +11,6 @@
 
 namespace chenglan {
 
-// Na-jia branch of line index k (0..5) of trigram `trigram` standing below (k 0..2) or above
-// (k 3..5): its first branch, two branches per line in its walk direction. The same walk over
-// k 0..5 gives the branches of the trigram's pure hexagram.
-int NajiaBranch(int trigram, int k, bool qianFromWu);
 // Na-jia stem of a trigram standing above (upper) or below: the outer stem, except 乾 甲 and
 // 坤 乙 below.
 int NajiaStem(int trigram, bool upper);
