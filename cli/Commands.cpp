@@ -8,6 +8,7 @@ int RunCalendar(const Words& words);
 int RunCast(const Words& words);
 int RunStrokes(const Words& words);
 int RunRecords(const Words& words);
+int RunReading(const Words& words);
 
 const std::vector<Command>& AllCommands() {
     static const std::vector<Command> commands = {
@@ -16,6 +17,7 @@ const std::vector<Command>& AllCommands() {
         {"cast", "cast a hexagram by number, characters, coins, time, name, trigrams or at random", RunCast},
         {"strokes", "look up or rewrite stroke counts in the stroke table", RunStrokes},
         {"records", "list, show, search, delete, export, import or clear the saved cases", RunRecords},
+        {"reading", "compose the six-line and plum-blossom readings of a cast", RunReading},
     };
     return commands;
 }

@@ -1,0 +1,270 @@
+#include <charconv>
+#include <cstdio>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "cli/Args.h"
+#include "cli/Commands.h"
+#include "cli/Output.h"
+#include "engine/Explain.h"
+#include "engine/Hexagrams.h"
+#include "engine/Morvelex.h"
+#include "engine/Symbols.h"
+#include "text/AppDir.h"
+#include "text/Gbk.h"
+
+namespace chenglan::cli {
+namespace {
+
+const std::string kUsage = Utf8Literal(
+    u8"usage: chenglan-cli reading --lines L --time YYYY-MM-DDTHH:MM [options]\n"
+    u8"Composes the six-line and plum-blossom readings of a cast and prints one of them (UTF-8).\n"
+    u8"  --lines L           the cast, six characters top line first: 1 young yang, 2 young yin,\n"
+    u8"                      3 old yang, 4 old yin\n"
+    u8"  --changed C         its changed lines (1/2 only; derived from L when omitted)\n"
+    u8"  --time T            the casting time as entered; --lunar marks it lunar, --leap a leap month\n"
+    u8"  --use-god R         兄弟|子孙|妻财|官鬼|父母 or 0-4 (default 兄弟)\n"
+    u8"  --asker A           求测人 (default 某人), at most 10 GBK bytes\n"
+    u8"  --matter M          占问事宜 (default 关心的事情), at most 40 GBK bytes\n"
+    u8"  --method-name N     the method name in the header (default 其他方式)\n"
+    u8"  --method N          casting method 0-6 (default 5); 3 number and 4 characters print\n"
+    u8"                      --method-text and --total-count, --upper-count, --lower-count\n"
+    u8"  --pane P            six (default), plum or memo\n"
+    u8"  --spans             print the pane's style spans (byte position, length, style) instead\n"
+    u8"  --explain-line N    print the explanation of text line N of the six-line pane\n"
+    u8"  --json              print the chart data as JSON\n"
+    u8"  --data-dir DIR      the application directory (its dat/set.ini and dat/meihy.dat)\n");
+
+bool ParseInt(const std::string& s, int& value) {
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    return ec == std::errc() && end == s.data() + s.size();
+}
+
+// "YYYY-MM-DDTHH:MM".
+bool ParseTime(const std::string& s, YiTime& t) {
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0;
+    if (s.size() != 16 || s[4] != '-' || s[7] != '-' || s[10] != 'T' || s[13] != ':') return false;
+    if (!ParseInt(s.substr(0, 4), y) || !ParseInt(s.substr(5, 2), mo) || !ParseInt(s.substr(8, 2), d) ||
+        !ParseInt(s.substr(11, 2), h) || !ParseInt(s.substr(14, 2), mi))
+        return false;
+    t = {static_cast<std::int16_t>(y), static_cast<std::int16_t>(mo), static_cast<std::int16_t>(d),
+         static_cast<std::int16_t>(h), static_cast<std::int16_t>(mi)};
+    return true;
+}
+
+bool IsStaticCast(const std::string& s) {
+    if (s.size() != 6) return false;
+    for (char c : s)
+        if (c != '1' && c != '2') return false;
+    return true;
+}
+
+// Converts a UTF-8 option value to GBK and stores it in a fixed query field (error when too long).
+template <std::size_t N>
+bool SetField(char (&field)[N], const std::string& utf8, const char* option, std::string& error) {
+    std::string gbk;
+    if (!ArgToGbk(utf8, gbk, error)) return false;
+    if (gbk.size() >= N) {
+        error = std::string(option) + " takes at most " + std::to_string(N - 1) + " GBK bytes";
+        return false;
+    }
+    SetQueryText(field, gbk.c_str());
+    return true;
+}
+
+using Json = nlohmann::ordered_json;
+
+std::string U(std::string_view gbk) { return Utf8ForDisplay(gbk); }
+
+// The word for a change code, as the line clauses use it.
+std::string ChangeName(int code) {
+    switch (code) {
+        case kChangeSame: return Utf8Literal(u8"比和");
+        case kChangeGenerates: return Utf8Literal(u8"泄气");
+        case kChangeOvercomes: return Utf8Literal(u8"耗气");
+        case kChangeOvercomeBy: return Utf8Literal(u8"回头克");
+        case kChangeGeneratedBy: return Utf8Literal(u8"回头生");
+        case kChangeClash: return Utf8Literal(u8"化六冲");
+        case kChangeHarmony: return Utf8Literal(u8"化六合");
+        case kChangeTomb: return Utf8Literal(u8"化入墓");
+        case kChangeAdvance: return Utf8Literal(u8"进神");
+        case kChangeRetreat: return Utf8Literal(u8"退神");
+        default: return {};
+    }
+}
+
+Json Hexagram(const HexagramInfo& h) {
+    const int n = h.palace * 8 + h.place - 1;
+    return {{"name", U(HexagramName(n))},     {"number", n},
+            {"palace", U(TrigramName(h.palace))}, {"place", h.place},
+            {"world", h.world + 1},           {"response", h.response + 1},
+            {"upper", U(TrigramName(h.upper))}, {"lower", U(TrigramName(h.lower))},
+            {"palaceElement", U(ElementName(h.palaceElement))}, {"lines", std::string(h.lines)}};
+}
+
+Json Evaluation(const LineEval& e) {
+    return {{"line", e.line + 1},
+            {"branch", U(BranchName(e.branch))},
+            {"count", e.count},
+            {"score", e.score},
+            {"castValue", e.castValue},
+            {"element", U(ElementName(e.element))},
+            {"monthStrength", U(StrengthName(e.monthStrength))},
+            {"change", e.change},
+            {"changeName", ChangeName(e.change)}};
+}
+
+Json ChartJson(const CMorvelEx& engine) {
+    const ChartData& c = engine.chart;
+    Json pillars = Json::object();
+    const char* units[4] = {"year", "month", "day", "hour"};
+    for (int i = 0; i < 4; ++i) {
+        const int p = c.pillars[static_cast<std::size_t>(i)];
+        pillars[units[i]] = {{"index", p}, {"name", U(std::string(StemName(p % 10)) + std::string(BranchName(p % 12)))}};
+    }
+    Json lines = Json::array();
+    for (std::size_t k = 0; k < 6; ++k) {
+        const int line = static_cast<int>(k);
+        Json row = {
+            {"line", line + 1},
+            {"cast", std::string(1, c.main.lines[5 - k])},
+            {"branch", U(BranchName(c.lineBranch[k]))},
+            {"stem", U(StemName(c.lineStem[k]))},
+            {"element", U(ElementName(BranchElement(c.lineBranch[k])))},
+            {"relation", U(RelationName(c.lineRelation[k]))},
+            {"spirit", U(SpiritName(c.spirits[k]))},
+            {"world", line == c.main.world},
+            {"response", line == c.main.response},
+            {"void", c.lineBranch[k] == c.voidBranches[0] || c.lineBranch[k] == c.voidBranches[1]},
+        };
+        if (c.movingCount > 0)
+            row["changed"] = {{"cast", std::string(1, c.changed.lines[5 - k])},
+                              {"branch", U(BranchName(c.changedBranch[k]))},
+                              {"stem", U(StemName(c.changedStem[k]))},
+                              {"relation", U(RelationName(c.changedRelation[k]))}};
+        lines.push_back(row);
+    }
+    Json hidden = Json::array();
+    for (const HiddenSpirit& h : c.hiddenSpirits)
+        if (h.row >= 0)
+            hidden.push_back({{"line", 7 - h.row},
+                              {"branch", U(BranchName(h.branch))},
+                              {"relation", U(RelationName(RelationOf(BranchElement(h.branch), c.main.palaceElement)))}});
+    Json relations = Json::object();
+    for (int r = 0; r < 5; ++r) relations[U(RelationName(r))] = Evaluation(c.relationEvals[static_cast<std::size_t>(r)]);
+    return {
+        {"pillars", pillars},
+        {"main", Hexagram(c.main)},
+        {"mutual", Hexagram(c.mutual)},
+        {"changed", Hexagram(c.changed)},
+        {"movingCount", c.movingCount},
+        {"lines", lines},
+        {"hiddenSpirits", hidden},
+        {"void", {U(BranchName(c.voidBranches[0])), U(BranchName(c.voidBranches[1]))}},
+        {"body", U(BranchName(c.bodyBranch))},
+        {"trigramChange", {{"upper", c.trigramChange[0]}, {"lower", c.trigramChange[1]}}},
+        {"useGod", {{"relation", U(RelationName(c.useGodRelation))},
+                    {"line", c.useGodLine + 1},
+                    {"count", c.useGodCount},
+                    {"branch", U(BranchName(c.useGodBranch))}}},
+        {"evaluations", {{"relations", relations}, {"world", Evaluation(c.worldEval)}, {"response", Evaluation(c.responseEval)}}},
+    };
+}
+
+void PrintSpans(const PaneText& pane) {
+    for (const StyleSpan& s : pane.spans) {
+        std::string line = std::to_string(s.position) + " " + std::to_string(s.length);
+        if (s.colour) {
+            char hex[16];
+            std::snprintf(hex, sizeof hex, " colour=#%06X", static_cast<unsigned>(*s.colour));
+            line += hex;
+        }
+        if (s.sizeDelta) line += " size" + std::string(*s.sizeDelta >= 0 ? "+" : "") + std::to_string(*s.sizeDelta);
+        if (s.bold) line += *s.bold ? " bold" : " regular";
+        PrintUtf8(line + "\n");
+    }
+}
+
+}  // namespace
+
+int RunReading(const Words& words) {
+    Args args(words,
+              {"lines", "changed", "time", "use-god", "asker", "matter", "method-name", "method", "method-text",
+               "total-count", "upper-count", "lower-count", "pane", "explain-line", "data-dir"},
+              {"lunar", "leap", "spans", "json"});
+    if (!args.error().empty()) return UsageError(args.error(), kUsage);
+    if (args.has("help")) {
+        PrintUtf8(kUsage);
+        return kExitOk;
+    }
+    if (!args.positional().empty()) return UsageError("reading takes no positional argument", kUsage);
+
+    QueryInfo q = EmptyQuery();
+    const std::string lines = args.value("lines").value_or("");
+    if (!IsValidCast(lines)) return UsageError("--lines needs six characters 1-4", kUsage);
+    SetQueryText(q.mainLines, lines.c_str());
+    const std::string changed = args.value("changed").value_or(ChangedLines(lines));
+    if (!IsStaticCast(changed)) return UsageError("--changed needs six characters 1 or 2", kUsage);
+    SetQueryText(q.changedLines, changed.c_str());
+    if (!args.value("time") || !ParseTime(*args.value("time"), q.castTime))
+        return UsageError("--time needs YYYY-MM-DDTHH:MM", kUsage);
+    q.lunarInput = args.has("lunar") ? 1 : 0;
+    q.leapMonth = args.has("leap") ? 1 : 0;
+
+    std::string error;
+    if (auto god = args.value("use-god")) {
+        int r = -1;
+        std::string gbk;
+        if (!ParseInt(*god, r)) {
+            if (!ArgToGbk(*god, gbk, error)) return UsageError(error, kUsage);
+            for (int i = 0; i < 5; ++i)
+                if (gbk == RelationName(i)) r = i;
+        }
+        if (r < 0 || r > 4) return UsageError("--use-god needs a relation name or 0-4", kUsage);
+        q.useGodRelation = static_cast<std::uint8_t>(r);
+    }
+    if (!SetField(q.asker, args.value("asker").value_or(Utf8Literal(u8"某人")), "--asker", error) ||
+        !SetField(q.matter, args.value("matter").value_or(Utf8Literal(u8"关心的事情")), "--matter", error) ||
+        !SetField(q.methodName, args.value("method-name").value_or(Utf8Literal(u8"其他方式")), "--method-name", error) ||
+        !SetField(q.methodText, args.value("method-text").value_or(""), "--method-text", error))
+        return UsageError(error, kUsage);
+    int method = kMethodTrigrams;
+    if (auto m = args.value("method"); m && (!ParseInt(*m, method) || method < 0 || method > 6))
+        return UsageError("--method needs 0-6", kUsage);
+    q.method = static_cast<std::uint8_t>(method);
+    const std::pair<const char*, std::int16_t*> counts[] = {
+        {"total-count", &q.totalCount}, {"upper-count", &q.upperCount}, {"lower-count", &q.lowerCount}};
+    for (const auto& [name, field] : counts) {
+        int v = 0;
+        if (auto s = args.value(name); s && (!ParseInt(*s, v) || v < -32768 || v > 32767))
+            return UsageError(std::string("--") + name + " needs a number", kUsage);
+        *field = static_cast<std::int16_t>(v);
+    }
+    const std::string pane = args.value("pane").value_or("six");
+    if (pane != "six" && pane != "plum" && pane != "memo") return UsageError("--pane needs six, plum or memo", kUsage);
+    int explain = 0;
+    if (auto e = args.value("explain-line"); e && !ParseInt(*e, explain))
+        return UsageError("--explain-line needs a line number", kUsage);
+
+    CMorvelEx engine(nullptr, nullptr, nullptr, args.value("data-dir").value_or(ApplicationDirectory()));
+    engine.query = q;
+    engine.displayToPanes = 0;
+    if (!engine.ComposeReading(std::string_view(engine.query.methodName))) return FailGbk(engine.errorText);
+
+    if (args.has("json")) {
+        PrintUtf8(ChartJson(engine).dump(2) + "\n");
+    } else if (args.value("explain-line")) {
+        PrintGbk(ExplainLine(engine.chart, engine.query.method, explain));
+        PrintUtf8("\n");
+    } else if (args.has("spans")) {
+        if (pane == "memo") return UsageError("the memo has no style spans", kUsage);
+        const ReadingPanes panes = ShowReading(engine.readingText, engine.plumText);
+        PrintSpans(pane == "six" ? panes.sixLine : panes.plum);
+    } else {
+        PrintGbk(pane == "six" ? engine.readingText : pane == "plum" ? engine.plumText : engine.memoText);
+    }
+    return kExitOk;
+}
+
+}  // namespace chenglan::cli

@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/ChartText.h"
+#include "engine/Hexagrams.h"
+#include "engine/Morvelex.h"
+#include "engine/Symbols.h"
+
+namespace chenglan {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A pane or memo that records what the engine did to it.
+struct RecordingPane : ReadingPane {
+    int clears = 0, shows = 0;
+    void Clear() override { ++clears; }
+    void Show(const PaneText&) override { ++shows; }
+};
+struct RecordingMemo : NotesMemo {
+    std::string text = "untouched";
+    void SetText(const std::string& gbk) override { text = gbk; }
+};
+
+// An application directory of its own, with an optional dat/set.ini.
+class AppDirectory {
+public:
+    explicit AppDirectory(const std::string& setIni = "") {
+        static int count = 0;
+        path_ = fs::temp_directory_path() /
+                ("chenglan_compose_" + std::to_string(getpid()) + "_" + std::to_string(++count));
+        fs::create_directories(path_ / "dat");
+        if (!setIni.empty()) std::ofstream(path_ / "dat" / "set.ini", std::ios::binary) << setIni;
+    }
+    ~AppDirectory() { fs::remove_all(path_); }
+    std::string path() const { return path_.string(); }
+
+private:
+    fs::path path_;
+};
+
+QueryInfo Query(const char* lines, YiTime time, bool lunar = false, bool leap = false) {
+    QueryInfo q = EmptyQuery();
+    SetQueryText(q.asker, "某人");
+    SetQueryText(q.matter, "关心的事情");
+    SetQueryText(q.methodName, "铜钱摇卦");
+    SetQueryText(q.mainLines, lines);
+    SetQueryText(q.changedLines, ChangedLines(lines).c_str());
+    q.method = kMethodCoins;
+    q.castTime = time;
+    q.lunarInput = lunar ? 1 : 0;
+    q.leapMonth = leap ? 1 : 0;
+    return q;
+}
+
+constexpr YiTime kNoon2000 = {2000, 1, 1, 12, 0};
+
+const std::string kGouHeader =
+    "求测人：某人\n起卦方式：铜钱摇卦   占问事宜：关心的事情\n"
+    "起卦公历：2000年1月1日12时0分(北京时间)。\n"
+    "起卦农历：己卯年 十一月 廿五日 午时。\n";
+
+TEST(Compose, GouReadingIsHeaderChartAnalysisThenTheClassic) {
+    AppDirectory dir;
+    RecordingPane six, plum;
+    RecordingMemo memo;
+    CMorvelEx engine(&six, &plum, &memo, dir.path());
+    EXPECT_EQ(engine.chart.yearPillar(), -1);  // no reading yet
+    engine.query = Query("111114", kNoon2000);
+    ASSERT_TRUE(engine.ComposeReading("铜钱摇卦")) << engine.errorText;
+    EXPECT_TRUE(engine.errorText.empty());
+
+    // The chart text itself is pinned byte for byte by the chart tests.
+    const std::string chart = ChartText(engine.chart, false, {1, 2}) + "爻像解析：　\r\n【用神】";
+    EXPECT_EQ(engine.chart.pillars, (std::array<std::int16_t, 4>{16, 13, 55, 55}));  // 己卯 丙子 戊午 戊午
+    EXPECT_EQ(engine.readingText.substr(0, kGouHeader.size() + chart.size()), kGouHeader + chart);
+    const std::string plumStart = kGouHeader + "干支：  己卯年  丙子月  戊午日  戊午时\n\n  天风姤  ";
+    EXPECT_EQ(engine.plumText.substr(0, plumStart.size()), plumStart);
+    EXPECT_NE(engine.plumText.find("\r\n\r\n卦像解析：　\r\n"), std::string::npos);
+
+    // Both readings close with the same classic texts of the main hexagram; the line labels
+    // follow the cast (the moving first line counts as the yin it is).
+    const std::size_t classic = engine.readingText.find("\r\n\r\n易经卦爻辞(原文)：\n◆天风姤:");
+    ASSERT_NE(classic, std::string::npos);
+    const std::string tail = engine.readingText.substr(classic);
+    EXPECT_EQ(engine.plumText.substr(engine.plumText.size() - tail.size()), tail);
+    std::size_t at = 0;
+    for (const char* label : {"◇初六:", "◇九二:", "◇九三:", "◇九四:", "◇九五:", "◇上九:", "\n易经卦爻辞(白话)：\n【古经】",
+                              "【彖传】", "【象传】", "六十四金钱课：\n主卦断："}) {
+        const std::size_t next = tail.find(label, at);
+        EXPECT_NE(next, std::string::npos) << label;
+        at = next == std::string::npos ? at : next;
+    }
+
+    // Panes shown once each, the memo from the analysis heading on.
+    EXPECT_EQ(six.shows, 1);
+    EXPECT_EQ(plum.shows, 1);
+    EXPECT_EQ(memo.text, engine.readingText.substr(engine.readingText.find("爻像解析：　")));
+    EXPECT_EQ(engine.memoText, memo.text);
+    EXPECT_EQ(engine.query.leapMonth, 0);
+}
+
+TEST(Compose, EvaluationRecordsAndMarksAreFilledLast) {
+    AppDirectory dir;
+    CMorvelEx engine(nullptr, nullptr, nullptr, dir.path());
+    engine.query = Query("111114", kNoon2000);
+    ASSERT_TRUE(engine.ComposeReading("铜钱摇卦"));
+    const ChartData& c = engine.chart;
+    EXPECT_EQ(BranchName(c.voidBranches[0]), "子");
+    EXPECT_EQ(BranchName(c.voidBranches[1]), "丑");
+    // Lower 巽 (木) turning into 乾 (金) is 反吟; the upper 乾 stays.
+    EXPECT_EQ(c.trigramChange, (std::array<std::uint8_t, 2>{0, 1}));
+    // 妻财 is hidden: 寅 under the second line, compared with 寅 of the changed second line.
+    const LineEval& wealth = c.relationEvals[kWealth];
+    EXPECT_EQ(wealth.line, 1);
+    EXPECT_EQ(wealth.count, 0);
+    EXPECT_EQ(BranchName(wealth.branch), "寅");
+    EXPECT_EQ(wealth.castValue, 1);
+    EXPECT_EQ(wealth.element, kWood);
+    EXPECT_EQ(wealth.monthStrength, kXiang);  // 木 in a 子 month
+    EXPECT_EQ(wealth.score, 1);               // 相, but 死 at the 午 day
+    EXPECT_EQ(wealth.change, kChangeSame);
+    EXPECT_EQ(wealth.zero, 0);
+    // The world on the moving first line: 丑 turning into 子 is a six-harmony.
+    EXPECT_EQ(c.worldEval.line, 0);
+    EXPECT_EQ(c.worldEval.count, 1);
+    EXPECT_EQ(BranchName(c.worldEval.branch), "丑");
+    EXPECT_EQ(c.worldEval.castValue, 4);
+    EXPECT_EQ(c.worldEval.change, kChangeHarmony);
+    EXPECT_EQ(c.responseEval.line, 3);
+    EXPECT_EQ(BranchName(c.responseEval.branch), "午");
+    // The use-god block, for 兄弟: 酉 (third line) and 申 (fifth), neither moving, world or
+    // response; the third line is nearer the world on the first.
+    EXPECT_EQ(c.useGodRelation, kBrother);
+    EXPECT_EQ(c.useGodCount, 2);
+    EXPECT_EQ(BranchName(c.useGodBranch), "酉");
+}
+
+TEST(Compose, ChartSettingsAreReadAtEveryReading) {
+    AppDirectory plain;
+    AppDirectory stems("[set]\r\nnagan=1\r\n");
+    AppDirectory fromWu("[set]\r\nqiangua=1\r\n");
+    CMorvelEx engine(nullptr, nullptr, nullptr, stems.path());
+    engine.query = Query("111114", kNoon2000);
+    ASSERT_TRUE(engine.ComposeReading("铜钱摇卦"));
+    EXPECT_NE(engine.readingText.find("勾陈            ━　━×父母辛丑土 世   ━━━  子孙甲子水    \n\n"), std::string::npos);
+
+    engine.applicationDirectory = fromWu.path();
+    engine.query = Query("111111", kNoon2000);
+    ASSERT_TRUE(engine.ComposeReading("铜钱摇卦"));
+    std::string branches;
+    for (std::uint8_t b : engine.chart.lineBranch) branches += BranchName(b);
+    EXPECT_EQ(branches, "午申戌子寅辰");
+    EXPECT_EQ(engine.showStems, 0);
+
+    engine.applicationDirectory = plain.path();
+    ASSERT_TRUE(engine.ComposeReading("铜钱摇卦"));
+    EXPECT_EQ(BranchName(engine.chart.lineBranch[0]), "子");
+    EXPECT_EQ(engine.qianFromWu, 0);
+}
+
+TEST(Compose, AnHourOfTwentyThreeBelongsToTheNextDay) {
+    AppDirectory dir;
+    CMorvelEx engine(nullptr, nullptr, nullptr, dir.path());
+    engine.query = Query("111111", {2000, 1, 1, 23, 30});
+    ASSERT_TRUE(engine.ComposeReading("铜钱摇卦"));
+    CYiDate calendar;
+    const GanZhiSet next = calendar.FourPillars({2000, 1, 2, 0, 30});
+    const GanZhiSet same = calendar.FourPillars({2000, 1, 1, 12, 0});
+    EXPECT_EQ(engine.chart.pillars[0], same.year);
+    EXPECT_EQ(engine.chart.pillars[1], same.month);
+    EXPECT_EQ(engine.chart.pillars[2], next.day);
+    EXPECT_EQ(engine.chart.pillars[3], next.hour);
+    EXPECT_EQ(BranchName(engine.chart.hourPillar() % 12), "子");
+    YiTime lunar;
+    calendar.SolarToLunar({2000, 1, 2, 23, 30}, lunar);
+    EXPECT_EQ(engine.lunarDate.day, lunar.day);
+    EXPECT_EQ(engine.chartTime.day, 1);
+    EXPECT_NE(engine.readingText.find("起卦公历：2000年1月1日23时30分(北京时间)。\n起卦农历：己卯年 十一月 廿六日 子时。\n"),
+              std::string::npos);
+}
+
+TEST(Compose, RefusalsLeaveThePreviousReadingAsItWas) {
+    AppDirectory dir;
+    RecordingPane six, plum;
+    RecordingMemo memo;
+    CMorvelEx engine(&six, &plum, &memo, dir.path());
+    engine.query = Query("111114", kNoon2000);
+    ASSERT_TRUE(engine.ComposeReading("铜钱摇卦"));
+    const std::string reading = engine.readingText, plumText = engine.plumText, memoText = memo.text;
+    ChartData before;
+    std::memcpy(static_cast<void*>(&before), &engine.chart, sizeof before);
+
+    struct Case {
+        QueryInfo query;
+        const char* error;
+    };
+    const Case cases[] = {
+        {Query("111111", {1899, 12, 31, 12, 0}), "年份在1900-2050之间"},
+        {Query("111111", {2051, 1, 1, 12, 0}), "年份在1900-2050之间"},
+        {Query("111111", {2050, 12, 31, 23, 0}), "时间越界，年份在1900-2050之间"},
+        {Query("111111", {2001, 2, 29, 12, 0}), "不存在这个日期"},
+        {Query("111111", {2001, 2, 28, 24, 0}), "不存在这个日期"},
+        {Query("111111", {2021, 4, 1, 12, 0}, true, true), "此年没有闰4月,请重新确定月份！"},
+        {Query("111111", {2050, 12, 29, 12, 0}, true), "时间越界，年份在1900-2050之间"},
+        {Query("11111", kNoon2000), "卦象数据有误，请重新起卦"},
+    };
+    for (const Case& c : cases) {
+        engine.query = c.query;
+        EXPECT_FALSE(engine.ComposeReading("铜钱摇卦"));
+        EXPECT_EQ(engine.errorText, c.error) << c.query.castTime.year;
+        EXPECT_EQ(engine.readingText, reading);
+        EXPECT_EQ(engine.plumText, plumText);
+        EXPECT_EQ(memo.text, memoText);
+        EXPECT_EQ(std::memcmp(&before, &engine.chart, sizeof before), 0);
+    }
+    EXPECT_EQ(six.shows, 1);
+}
+
+TEST(Compose, LunarHeaderLabels) {
+    AppDirectory dir;
+    CMorvelEx engine(nullptr, nullptr, nullptr, dir.path());
+    struct Case {
+        YiTime lunar;
+        bool leap;
+        const char* line;
+    };
+    const Case cases[] = {
+        {{2020, 4, 10, 12, 0}, true, "起卦农历：庚子年 闰四月 初十日 午时。\n"},
+        {{2020, 4, 5, 13, 0}, false, "起卦农历：庚子年 四月 初五日 未时。\n"},
+        {{2020, 3, 20, 0, 0}, false, "起卦农历：庚子年 三月 二十日 子时。\n"},
+        {{2020, 2, 21, 22, 59}, false, "起卦农历：庚子年 二月 廿一日 亥时。\n"},
+        {{2020, 10, 30, 12, 0}, false, "起卦农历：庚子年 十月 三十日 午时。\n"},
+        // Before 立春 the year pillar is still the old year's, whatever the lunar year.
+        {{2020, 1, 5, 12, 0}, false, "起卦农历：己亥年 正月 初五日 午时。\n"},
+    };
+    for (const Case& c : cases) {
+        engine.query = Query("111111", c.lunar, true, c.leap);
+        ASSERT_TRUE(engine.ComposeReading("铜钱摇卦")) << engine.errorText;
+        EXPECT_NE(engine.readingText.find(c.line), std::string::npos) << c.line << "\n" << engine.readingText.substr(0, 200);
+        EXPECT_EQ(engine.query.leapMonth, c.leap ? 1 : 0);
+    }
+}
+
+TEST(Compose, NumberAndCharacterCastsPrintTheirCounts) {
+    AppDirectory dir;
+    CMorvelEx engine(nullptr, nullptr, nullptr, dir.path());
+    engine.query = Query("212322", kNoon2000);
+    engine.query.method = kMethodNumber;
+    SetQueryText(engine.query.methodText, "123456");
+    engine.query.totalCount = 21;
+    engine.query.upperCount = 6;
+    engine.query.lowerCount = 15;
+    ASSERT_TRUE(engine.ComposeReading("数字起卦"));
+    EXPECT_NE(engine.readingText.find("占问事宜：关心的事情\n数字：123456\r\n总数：21，上卦数：6，下卦数：15\r\n起卦公历："),
+              std::string::npos);
+    engine.query.method = kMethodCharacters;
+    SetQueryText(engine.query.methodText, "张三丰");
+    ASSERT_TRUE(engine.ComposeReading("汉字起卦"));
+    EXPECT_NE(engine.readingText.find("\n汉字：张三丰\r\n笔画数：21，上卦数：6，下卦数：15\r\n"), std::string::npos);
+}
+
+TEST(Compose, WithoutDisplayThePanesStayButTheMemoChanges) {
+    AppDirectory dir;
+    RecordingPane six, plum;
+    RecordingMemo memo;
+    CMorvelEx engine(&six, &plum, &memo, dir.path());
+    engine.displayToPanes = 0;
+    engine.query = Query("111114", kNoon2000);
+    ASSERT_TRUE(engine.ComposeReading("铜钱摇卦"));
+    EXPECT_EQ(six.clears + six.shows + plum.clears + plum.shows, 0);
+    EXPECT_EQ(memo.text.substr(0, 12), "爻像解析：　");
+}
+
+}  // namespace
+}  // namespace chenglan
