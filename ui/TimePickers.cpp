@@ -6,7 +6,7 @@
 #include <QDateTime>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QIntValidator>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -88,7 +88,7 @@ TimePickers::TimePickers(QWidget* parent) : QWidget(parent) {
     connect(Chkrun, &QCheckBox::clicked, this, notify);
     for (QComboBox* list : {cbom, cbod, cbos, cbomin})
         connect(list, &QComboBox::currentIndexChanged, this, notify);
-    connect(Edtyear, &QLineEdit::returnPressed, this, notify);
+    Edtyear->installEventFilter(this);
     connect(Updyear, &QSpinBox::valueChanged, this, [this, notify](int position) {
         if (loading_) return;
         Edtyear->setText(QString::number(1900 + position));
@@ -98,6 +98,17 @@ TimePickers::TimePickers(QWidget* parent) : QWidget(parent) {
         SetNow();
         notify();
     });
+}
+
+bool TimePickers::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Edtyear && enterRecomputes_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            emit changed();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TimePickers::Load(const CastingTime& t) {

@@ -37,6 +37,8 @@ public:
     // "现在时间": 公历, no leap month, the clock's date and time with the year capped at 2050.
     void SetNow();
     void FocusYear();
+    // Enter in the year edit recomputes (sends changed()) instead of pressing the default button.
+    void SetEnterRecomputes(bool on) { enterRecomputes_ = on; }
 
     QRadioButton* Rdogl = nullptr;
     QRadioButton* Rdonl = nullptr;
@@ -51,11 +53,15 @@ public:
 
 signals:
     // A picker, the calendar choice, the leap box or the up-down changed, Enter was pressed in the
-    // year edit, or "现在时间" ran.
+    // year edit (see SetEnterRecomputes), or "现在时间" ran.
     void changed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool loading_ = false;
+    bool enterRecomputes_ = false;
 };
 
 }  // namespace chenglan::ui

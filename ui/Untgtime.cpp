@@ -42,6 +42,7 @@ TFrmGTime::TFrmGTime(TimeCastSettings& settings, const QString& appDir, QWidget*
     auto* GroupBox1 = new QGroupBox(QStringLiteral("时间"));
     auto* timeBox = new QVBoxLayout(GroupBox1);
     pickers_ = new TimePickers;
+    pickers_->SetEnterRecomputes(true);
     timeBox->addWidget(pickers_);
     column->addWidget(GroupBox1);
     connect(pickers_, &TimePickers::changed, this, [this] { RunWorkingDate(); });

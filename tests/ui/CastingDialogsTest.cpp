@@ -447,9 +447,14 @@ private slots:
         settings.year = 2000, settings.month = 2, settings.day = 5, settings.hour = 12;
         TFrmGTime dialog(settings, MakeAppDir(dir));
         dialog.show();
+        // Enter in the year edit recomputes the hint and does not cast.
+        dialog.Pickers()->Edtyear->setText(QStringLiteral("2001"));
+        QTest::keyClick(dialog.Pickers()->Edtyear, Qt::Key_Return);
+        QVERIFY(dialog.StxtHint->text().startsWith(QStringLiteral("公：2001-2-5 12:0，")));
+        QVERIFY(dialog.isVisible() && !dialog.Result());
         // At 23:30 the working day is the next day.
         dialog.Pickers()->cbos->setCurrentIndex(23);
-        QVERIFY(dialog.StxtHint->text().startsWith(QStringLiteral("公：2000-2-6 23:0，")));
+        QVERIFY(dialog.StxtHint->text().startsWith(QStringLiteral("公：2001-2-6 23:0，")));
         // An impossible date is reported at once and nothing is saved.
         QList<SeenBox> boxes = WithBoxes([&] { dialog.Pickers()->cbod->setCurrentIndex(30); dialog.Pickers()->cbom->setCurrentIndex(1); });
         QVERIFY(!boxes.isEmpty());
