@@ -21,6 +21,7 @@
 #include "casting/CoinCast.h"
 #include "casting/TimeCast.h"
 #include "ui/TimePickers.h"
+#include "ui/CastingDialogs.h"
 #include "ui/Untbagua.h"
 #include "ui/Untchang.h"
 #include "ui/Untgname.h"
@@ -534,6 +535,66 @@ private slots:
         QCOMPARE(int(settings.byBranch), 1);
         QCOMPARE(int(settings.lunarInput), 1);
         QCOMPARE(int(settings.year), 1983);
+    }
+
+
+    void mainWindowSideOfTheDialogs() {
+        QTemporaryDir dir;
+        const QString appDir = MakeAppDir(dir);
+        QueryInfo query{};
+        query.castTime = {2001, 3, 4, 5, 6};
+        query.lunarInput = 1;
+        TimeCastSettings settings;
+        // The casting-time dialog starts from the query and writes both records on OK.
+        WithBoxes([&] { QVERIFY(EditCastingTime(nullptr, query, settings)); }, QMessageBox::NoButton, [](QWidget* modal) {
+            auto* dialog = qobject_cast<TFrmTime*>(modal);
+            if (!dialog || !dialog->isVisible()) return;
+            QCOMPARE(dialog->Pickers()->Edtyear->text(), QStringLiteral("2001"));
+            QVERIFY(dialog->Pickers()->Rdonl->isChecked());
+            dialog->Pickers()->Edtyear->setText(QStringLiteral("2010"));
+            dialog->Pickers()->Rdogl->click();
+            dialog->BtnokClick();
+        });
+        QCOMPARE(int(query.castTime.year), 2010);
+        QCOMPARE(int(query.castTime.minute), 6);
+        QCOMPARE(int(query.lunarInput), 0);
+        QCOMPARE(int(settings.year), 2010);
+        QCOMPARE(int(settings.day), 4);
+
+        // Cancelled: nothing changes.
+        WithBoxes([&] { QVERIFY(!EditCastingTime(nullptr, query, settings)); }, QMessageBox::NoButton,
+                  [](QWidget* modal) { if (modal->isVisible()) qobject_cast<QDialog*>(modal)->reject(); });
+        QCOMPARE(int(query.castTime.year), 2010);
+
+        // A lifetime cast hands back the birth moment, which becomes the casting time.
+        settings.lunarInput = 1, settings.year = 1983, settings.month = 12, settings.day = 1;
+        std::optional<DialogCast> cast;
+        WithBoxes([&] { cast = CastByDialog(nullptr, 1, settings, appDir); }, QMessageBox::NoButton, [](QWidget* modal) {
+            auto* dialog = qobject_cast<TFrmGTime*>(modal);
+            if (dialog && dialog->isVisible()) dialog->BitBtn1Click();
+        });
+        QVERIFY(cast);
+        QCOMPARE(cast->methodName, QStringLiteral("终身卦"));
+        QVERIFY(cast->birthTime);
+        ApplyBirthTime(*cast->birthTime, query);
+        QCOMPARE(int(query.castTime.year), 1984);
+        QCOMPARE(int(query.castTime.day), 3);
+        QCOMPARE(int(query.lunarInput), 0);
+
+        WithBoxes([&] { cast = CastByDialog(nullptr, 2, settings, appDir); }, QMessageBox::NoButton, [](QWidget* modal) {
+            auto* dialog = qobject_cast<TFrmGName*>(modal);
+            if (!dialog || !dialog->isVisible()) return;
+            dialog->SelectCell(0, 8);
+            dialog->BtnokClick();
+        });
+        QVERIFY(cast);
+        QCOMPARE(cast->methodName, QStringLiteral("卦名起卦"));
+        QCOMPARE(cast->cast.mainLines, std::string("121111"));
+        QVERIFY(!cast->birthTime);
+        WithBoxes([&] { cast = CastByDialog(nullptr, 5, settings, appDir); }, QMessageBox::NoButton,
+                  [](QWidget* modal) { if (modal->isVisible()) qobject_cast<QDialog*>(modal)->reject(); });
+        QVERIFY(!cast);
+        QVERIFY(IsDialogMethod(0) && IsDialogMethod(5) && !IsDialogMethod(3) && !IsDialogMethod(6));
     }
 
     void coinScreenshot() {
