@@ -1,0 +1,91 @@
+#include "engine/topics/Notation.h"
+
+#include <array>
+#include <cstdio>
+
+#include "engine/LineStrength.h"
+#include "engine/UseGod.h"
+
+namespace chenglan::topics {
+
+std::string_view Direction(int trigram) {
+    static constexpr std::array<std::string_view, 8> kDirections = {
+        "西北", "西", "南", "东", "东南", "北", "东北", "西南"};
+    return kDirections[static_cast<std::size_t>(Mod(trigram, 8))];
+}
+
+std::string Format(const char* format, ...) {
+    char buffer[512];
+    va_list args;
+    va_start(args, format);
+    int n = std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    if (n < 0) return {};
+    if (static_cast<std::size_t>(n) < sizeof buffer) return std::string(buffer, static_cast<std::size_t>(n));
+    std::string text(static_cast<std::size_t>(n) + 1, '\0');
+    va_start(args, format);
+    std::vsnprintf(text.data(), text.size(), format, args);
+    va_end(args);
+    text.resize(static_cast<std::size_t>(n));
+    return text;
+}
+
+int BR(int x, int y) { return BranchRelation(x, y); }
+int Triple(int a, int b, int c) { return TripleCombination(a, b, c); }
+
+TopicChart::TopicChart(const ChartData& c)
+    : chart(c),
+      XD(c.relationEvals[kBrother]),
+      ZS(c.relationEvals[kOffspring]),
+      QC(c.relationEvals[kWealth]),
+      GG(c.relationEvals[kOfficial]),
+      FM(c.relationEvals[kParent]),
+      W(c.worldEval),
+      R(c.responseEval),
+      month(c.monthBranch()),
+      day(c.dayBranch()),
+      year(Mod(c.yearPillar(), 12)),
+      movingCount(c.movingCount) {
+    auto voids = VoidBranches(c.dayPillar());
+    void1_ = voids[0];
+    void2_ = voids[1];
+}
+
+namespace {
+// BranchRelation of the pairs (line 1, line 4), (2, 5), (3, 6) all equal to `relation`.
+template <class Branches>
+bool AllPairs(const Branches& b, int relation) {
+    for (std::size_t i = 0; i < 3; ++i)
+        if (BranchRelation(b[i], b[i + 3]) != relation) return false;
+    return true;
+}
+}  // namespace
+
+bool TopicChart::sixHarmony() const { return AllPairs(chart.lineBranch, 2); }
+bool TopicChart::sixClash() const { return AllPairs(chart.lineBranch, 1); }
+bool TopicChart::changedSixHarmony() const { return AllPairs(chart.changedBranch, 2); }
+bool TopicChart::changedSixClash() const { return AllPairs(chart.changedBranch, 1); }
+
+std::string TopicChart::describe(std::string_view label, int line, int branch, int* score) const {
+    LineDescription d = DescribeLine(chart, label, line, branch);
+    if (score) *score = d.score;
+    return d.text;
+}
+
+KeyLine TopicChart::keyLine(int relation, std::string_view label) const {
+    // The reading filled the relation's record from FindRelationLine with the chart's own 乾
+    // setting, so its line, count and branch are the key line's.
+    const LineEval& found = chart.relationEvals[static_cast<std::size_t>(Mod(relation, 5))];
+    KeyLine key;
+    key.count = found.count;
+    key.line = found.line;
+    key.branch = found.branch;
+    key.clause = describe(label, key.line, key.branch, &key.score);
+    return key;
+}
+
+std::string TopicChart::responseTiming(const KeyLine& key) const {
+    return ResponseTiming(chart, key.count, key.score, key.line, key.branch);
+}
+
+}  // namespace chenglan::topics

@@ -1,0 +1,123 @@
+// The shared vocabulary of the topic judgments: a view of the laid-out chart in the terms the
+// rule tables use (records XD ZS QC GG FM W R, moves, present, strong in the month, void, the
+// six-harmony and six-clash hexagram, the trigram on a line's side, directions), and the rule
+// table itself: rows of {condition, text}, evaluated top to bottom, every row whose condition
+// holds appending its text.
+#pragma once
+
+#include <cstdarg>
+#include <string>
+#include <string_view>
+
+#include "engine/ChartData.h"
+#include "engine/Symbols.h"
+
+namespace chenglan::topics {
+
+// Spirit and branch indices by name (index orders of engine/Symbols.h).
+enum Spirit : int { kXuanWu = 0, kQingLong = 1, kZhuQue = 2, kGouChen = 3, kTengShe = 4, kBaiHu = 5 };
+enum Branch : int {
+    kBranchHai = 0, kBranchZi = 1, kBranchChou = 2, kBranchYin = 3, kBranchMao = 4, kBranchChen = 5,
+    kBranchSi = 6, kBranchWu = 7, kBranchWei = 8, kBranchShen = 9, kBranchYou = 10, kBranchXu = 11,
+};
+
+// A record moves: the cast character at its line is old yang or old yin.
+constexpr bool Moves(const LineEval& e) { return e.castValue > 2; }
+// A relation is present when some line of the hexagram bears it (absent records carry the
+// hidden spirit's position and branch).
+constexpr bool Present(const LineEval& e) { return e.count > 0; }
+constexpr bool Absent(const LineEval& e) { return e.count == 0; }
+// 旺 or 相 against the month.
+constexpr bool StrongInMonth(const LineEval& e) { return e.monthStrength < 2; }
+constexpr bool WeakInMonth(const LineEval& e) { return e.monthStrength > 1; }
+
+// Branches clash when six apart.
+constexpr bool Clashes(int a, int b) { return Mod(a - b, 12) == 6; }
+// v is one of the listed values.
+template <class... T>
+constexpr bool In(int v, T... values) {
+    return ((v == values) || ...);
+}
+// A three-branch result that is a harmony or directional frame (not none, not a punishment).
+constexpr bool IsFrame(int triple) { return triple >= 0 && triple < 20; }
+// Element of a frame result: 0..4 three-harmony, 10..14 directional.
+constexpr int FrameElement(int triple) { return triple < 10 ? triple : triple - 10; }
+
+// Lower trigram for lines 0..2, upper for 3..5.
+constexpr int SideTrigram(const HexagramInfo& h, int line) { return line < 3 ? h.lower : h.upper; }
+// Direction (方) of a trigram.
+std::string_view Direction(int trigram);
+
+// printf-style formatting of GBK text. The names of engine/Symbols.h view string literals, so
+// their .data() may be passed for %s.
+std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Branch and strength of a key line, as the common outline of the topics uses it.
+struct KeyLine {
+    int count = 0;   // lines bearing the relation; 0 when hidden
+    int line = 0;    // its line, or the hidden spirit's position
+    int branch = 0;  // its branch, or the hidden branch
+    std::string clause;
+    int score = 0;
+};
+
+// The chart in the notation of the rule tables.
+class TopicChart {
+public:
+    explicit TopicChart(const ChartData& chart);
+
+    const ChartData& chart;
+    const LineEval &XD, &ZS, &QC, &GG, &FM, &W, &R;
+    const int month, day, year;  // branches
+    const int movingCount;
+
+    int rel(int i) const { return chart.lineRelation[idx(i)]; }
+    int spirit(int i) const { return chart.spirits[idx(i)]; }
+    int branch(int i) const { return chart.lineBranch[idx(i)]; }
+    int chBranch(int i) const { return chart.changedBranch[idx(i)]; }
+    int chRel(int i) const { return chart.changedRelation[idx(i)]; }
+    int cast(int i) const { return chart.main.lines[5 - idx(i)] - '0'; }
+    bool moves(int i) const { return cast(i) > 2; }
+    int worldLine() const { return chart.main.world; }
+    int responseLine() const { return chart.main.response; }
+    bool isVoid(int b) const { return b == void1_ || b == void2_; }
+    bool anyMoves() const { return movingCount > 0; }
+    int sideTrigram(int line) const { return SideTrigram(chart.main, line); }
+
+    bool sixHarmony() const;         // main hexagram
+    bool sixClash() const;           // main hexagram
+    bool changedSixHarmony() const;  // changed hexagram
+    bool changedSixClash() const;    // changed hexagram
+
+    // Key line of a relation (its record: the line bearing it, or the hidden spirit's position
+    // and branch) with the clause and score of its description under `label`.
+    KeyLine keyLine(int relation, std::string_view label) const;
+    // Clause and score of a line under `label`.
+    std::string describe(std::string_view label, int line, int branch, int* score) const;
+    // Fulfilment-time text for a key line.
+    std::string responseTiming(const KeyLine& key) const;
+
+private:
+    static std::size_t idx(int i) { return static_cast<std::size_t>(i); }
+    int void1_, void2_;
+};
+
+// `BranchRelation` and `TripleCombination` under the short names the tables use.
+int BR(int x, int y);
+int Triple(int a, int b, int c);
+
+// One row of a rule table.
+template <class Chart>
+struct Rule {
+    bool (*when)(const Chart&);
+    const char* text;
+};
+
+// Appends the text of every row whose condition holds, in table order.
+template <class Chart, std::size_t N>
+void ApplyRules(const Chart& t, const Rule<Chart> (&rules)[N], std::string& out) {
+    for (const Rule<Chart>& rule : rules)
+        if (rule.when(t)) out += rule.text;
+}
+
+}  // namespace chenglan::topics

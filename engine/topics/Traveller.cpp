@@ -1,0 +1,48 @@
+// 行人: the person away, read through the use god the asker chose.
+#include "engine/topics/Notation.h"
+#include "engine/topics/Topics.h"
+
+namespace chenglan {
+
+using namespace topics;
+
+namespace {
+const char* const kVerdict[3] = {
+    "用神偏弱，所测行人在外多处境不佳，做事不顺。",
+    "用神平和，所测行人在外一切正常，即无喜事也无灾祸。",
+    "用神偏强，所测行人在外工作顺利，凡事和顺，凶祸不犯。",
+};
+}  // namespace
+
+std::string AnalyseTraveller(const ChartData& chart) {
+    const TopicChart t(chart);
+    std::string out = Format("%s预测：\n", "行人");
+
+    const int relation = chart.useGodRelation;
+    const std::string_view name = RelationName(relation);
+    const KeyLine key = t.keyLine(relation, name);
+    std::string f;
+    if (key.count > 0) {
+        f = Format("\n◆ %d爻%s", key.line + 1, name.data());
+    } else {
+        f = "\n◆用神未上卦，要找之人难寻。";
+        f += Format("\n◆可看伏神 %d爻%s", key.line + 1, name.data());
+    }
+    f += key.clause;
+    f += kVerdict[key.score];
+
+    const int from = SideTrigram(chart.main, key.line);
+    const int to = SideTrigram(chart.changed, key.line);
+    if (from == to)
+        f += Format("\n◆行人在%s宫，可到%s方去找。", TrigramName(from).data(), Direction(from).data());
+    else
+        f += Format("\n◆行人由%s宫变到%s宫，出门方向为先到%s方再到%s方。", TrigramName(from).data(),
+                    TrigramName(to).data(), Direction(from).data(), Direction(to).data());
+
+    f += "\n\n●定应期:";
+    f += t.responseTiming(key);
+    out += f;
+    return out;
+}
+
+}  // namespace chenglan
