@@ -156,25 +156,11 @@ std::string AnalyseExam(const ChartData& chart) {
     std::string out = Format("%s预测：（关键在于父母、官鬼二爻）\r\n\r\n", "考学");
 
     const KeyLine parent = t.keyLine(kParent, "父母");
-    std::string f;
-    if (parent.count > 0) {
-        f = Format("◆ %d爻父母，", parent.line + 1);
-    } else {
-        f = "◆父母不上卦，学习成绩不太出众，或者考试时发挥不理想。";
-        f += Format("◆可看伏神 %d爻父母，", parent.line + 1);
-    }
-    f += parent.clause;
-    f += kParentVerdict[parent.score];
-
+    std::string f = KeyLineText(parent, "父母", "◆ %d爻父母，", "◆父母不上卦，学习成绩不太出众，或者考试时发挥不理想。",
+                                "◆可看伏神 %d爻父母，", kParentVerdict);
     const KeyLine official = t.keyLine(kOfficial, "官鬼");
-    if (official.count > 0) {
-        f += Format("◆ %d爻官鬼，", official.line + 1);
-    } else {
-        f += "◆官鬼不上卦，难以考上理想学校。";
-        f += Format("◆可看伏神 %d爻官鬼，", official.line + 1);
-    }
-    f += official.clause;
-    f += kOfficialVerdict[official.score];
+    f += KeyLineText(official, "官鬼", "◆ %d爻官鬼，", "◆官鬼不上卦，难以考上理想学校。", "◆可看伏神 %d爻官鬼，",
+                     kOfficialVerdict);
 
     f += Format("◆鬼爻为%s，学习", ElementName(BranchElement(official.branch)).data());
     f += kField[BranchElement(official.branch)];

@@ -152,9 +152,7 @@ std::string AnalyseIllness(const ChartData& chart) {
     std::string out = Format("%s预测：（鬼爻为病患，测病当察此爻）\r\n", "疾病");
 
     const KeyLine key = t.keyLine(kOfficial, "鬼爻");
-    std::string g = key.count > 0 ? Format("\n◆ %d爻官鬼", key.line + 1) : Format("\n◆可看伏神 %d爻官鬼", key.line + 1);
-    g += key.clause;
-    g += kVerdict[key.score];
+    std::string g = KeyLineText(key, "官鬼", "\n◆ %d爻官鬼", "", "\n◆可看伏神 %d爻官鬼", kVerdict);
     g += Format("\n◆鬼爻为%s主", ElementName(BranchElement(key.branch)).data());
     g += kOrgans[BranchElement(key.branch)];
     g += "等方面的病。";

@@ -201,15 +201,10 @@ const Rule<T> kWomanRules[] = {
      "★女测男，世宜阴，应宜阳，此为阴阳得位，夫妻之道。\r\n"},
 };
 
-// Heading of a party's key line: "★ N爻妻财" present, "可看伏神 N爻妻财" hidden.
-std::string Party(const T& t, int relation, const char* const verdict[3]) {
+// A party's key line: "★ N爻妻财" when present, "可看伏神 N爻妻财" when hidden.
+std::string Party(const T& t, int relation, const char* const (&verdict)[3]) {
     const std::string_view name = RelationName(relation);
-    const KeyLine key = t.keyLine(relation, name);
-    std::string text = key.count > 0 ? Format("★ %d爻%s", key.line + 1, name.data())
-                                     : Format("可看伏神 %d爻%s", key.line + 1, name.data());
-    text += key.clause;
-    text += verdict[key.score];
-    return text;
+    return KeyLineText(t.keyLine(relation, name), name, "★ %d爻%s", "", "可看伏神 %d爻%s", verdict);
 }
 
 }  // namespace

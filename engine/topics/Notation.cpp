@@ -30,6 +30,21 @@ std::string Format(const char* format, ...) {
     return text;
 }
 
+std::string KeyLineText(const KeyLine& key, std::string_view relationName, const char* present, const char* absent,
+                        const char* hidden, const char* const (&verdict)[3]) {
+    const std::string name(relationName);
+    std::string text;
+    if (key.count > 0) {
+        text = Format(present, key.line + 1, name.c_str());
+    } else {
+        text = absent;
+        text += Format(hidden, key.line + 1, name.c_str());
+    }
+    text += key.clause;
+    text += verdict[key.score];
+    return text;
+}
+
 int BR(int x, int y) { return BranchRelation(x, y); }
 int Triple(int a, int b, int c) { return TripleCombination(a, b, c); }
 

@@ -61,6 +61,12 @@ struct KeyLine {
     int score = 0;
 };
 
+// Steps 3 and 4 of the common outline: the heading of a key line, its clause and the verdict for
+// its score. The heading is `present` when a line bears the relation, else `absent` followed by
+// `hidden`; both formats take the line number (1..6) and the relation name (which they may omit).
+std::string KeyLineText(const KeyLine& key, std::string_view relationName, const char* present, const char* absent,
+                        const char* hidden, const char* const (&verdict)[3]);
+
 // The chart in the notation of the rule tables.
 class TopicChart {
 public:

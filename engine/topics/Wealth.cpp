@@ -167,15 +167,7 @@ std::string AnalyseWealth(const ChartData& chart) {
     std::string out = Format("%s预测：（察看妻财、子孙，生旺有情就有财，反之无财）\r\n", "财运");
 
     const KeyLine key = t.keyLine(kWealth, "财爻");
-    std::string f;
-    if (key.count > 0) {
-        f = Format("\n◆ %d爻妻财", key.line + 1);
-    } else {
-        f = "\n◆用神未上卦，求财较难。";
-        f += Format("\n◆可看伏神 %d爻妻财", key.line + 1);
-    }
-    f += key.clause;
-    f += kVerdict[key.score];
+    std::string f = KeyLineText(key, "妻财", "\n◆ %d爻妻财", "\n◆用神未上卦，求财较难。", "\n◆可看伏神 %d爻妻财", kVerdict);
     if (key.count == 0) f += kFlyingOverHidden[BR(t.branch(key.line), key.branch)];
     if (key.count > 0 && t.moves(key.line)) f += "\n◆财为动爻，钱财来得迅速。";
     if (t.isVoid(key.branch)) f += "\n◆财爻逢空亡，待冲空或出空之时财可得。";

@@ -7,25 +7,7 @@
 namespace chenglan {
 namespace {
 
-using testing::CastAt;
-using testing::ExpectSentences;
-using testing::LaidOut;
-using testing::Occurrences;
-
-// Every cast of the 64 hexagrams, static and with one moving line, for a few months and days.
-template <class Check>
-void ForManyCasts(Check check) {
-    for (int n = 0; n < 64; ++n) {
-        const std::string still = HexagramLines(n);
-        for (int moving = -1; moving < 6; ++moving) {
-            std::string lines = still;
-            if (moving >= 0) lines[static_cast<std::size_t>(5 - moving)] += 2;
-            for (int month : {1, 5, 9})
-                for (int day : {1, 18, 35})
-                    for (int useGod = 0; useGod < 5; useGod += 2) check(lines, LaidOut({lines.c_str(), month, day, useGod}));
-        }
-    }
-}
+using namespace testing;
 
 TEST(TopicDwelling, InnerTrigramAgainstOuter) {
     const char* houseOverPeople = "◆内卦为宅，外卦为人，宅克人不吉。\r\n";

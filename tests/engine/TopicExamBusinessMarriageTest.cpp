@@ -6,26 +6,7 @@
 namespace chenglan {
 namespace {
 
-using testing::CastAt;
-using testing::ExpectSentences;
-using testing::LaidOut;
-using testing::Occurrences;
-
-// Every hexagram static and with one or two moving lines, for a few months and days.
-template <class Check>
-void ForManyCasts(Check check) {
-    for (int n = 0; n < 64; ++n) {
-        const std::string still = HexagramLines(n);
-        for (int a = -1; a < 6; ++a)
-            for (int b = a; b < 6; b += 3) {
-                std::string lines = still;
-                if (a >= 0) lines[static_cast<std::size_t>(5 - a)] = static_cast<char>(still[static_cast<std::size_t>(5 - a)] + 2);
-                if (b > a) lines[static_cast<std::size_t>(5 - b)] = static_cast<char>(still[static_cast<std::size_t>(5 - b)] + 2);
-                for (int month : {1, 5, 9})
-                    for (int day : {1, 31, 46}) check(lines, LaidOut({lines.c_str(), month, day}));
-            }
-    }
-}
+using namespace testing;
 
 TEST(TopicExam, BothKeyRelationsAbsent) {
     // 火山旅: no 父母 (hidden 卯 under line 1) and no 官鬼 (hidden 亥 under line 3). The world

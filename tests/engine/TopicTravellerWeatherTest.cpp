@@ -8,10 +8,7 @@
 namespace chenglan {
 namespace {
 
-using testing::CastAt;
-using testing::ExpectSentences;
-using testing::LaidOut;
-using testing::Occurrences;
+using namespace testing;
 
 TEST(TopicTraveller, TextIsHeadingClauseVerdictDirectionAndTiming) {
     // 乾为天, use god 子孙: line 1 子, moving into 巽 below.

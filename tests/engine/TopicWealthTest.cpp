@@ -6,10 +6,7 @@
 namespace chenglan {
 namespace {
 
-using testing::CastAt;
-using testing::ExpectSentences;
-using testing::LaidOut;
-using testing::Occurrences;
+using namespace testing;
 
 // Pillars: 1 甲子, 3 丙寅, 9 壬申.
 
@@ -69,10 +66,10 @@ TEST(TopicWealth, RulesAboutMovementStaySilentWithoutMovingLines) {
         "\r\n◆测财遇六合卦", "\r\n◆官兄同动财无伤。", "\r\n◆父化财财难得", "\r\n◆父母、兄弟爻同时发动",
         "\r\n◆兄弟发动，如无官鬼爻", "\r\n◆财爻持世，兄弟发动", "\r\n◆遇兄弟爻临岁君", "\r\n◆子孙受伤",
         "\r\n◆五爻为道路", "\r\n◆官鬼克世", "\n◆财为动爻"};
-    for (int n = 0; n < 64; ++n)
-        for (int month : {1, 3, 6, 9})
-            for (int day : {1, 14, 27, 40})
-                ExpectSentences(AnalyseWealth(LaidOut({HexagramLines(n).c_str(), month, day})), {}, movingRules);
+    ForManyCasts([&](const std::string& lines, const ChartData& chart) {
+        if (chart.movingCount == 0) ExpectSentences(AnalyseWealth(chart), {}, movingRules);
+        (void)lines;
+    });
 }
 
 }  // namespace
