@@ -11,6 +11,7 @@
 #include "engine/Hexagrams.h"
 #include "engine/Morvelex.h"
 #include "engine/Symbols.h"
+#include "engine/topics/Topics.h"
 #include "text/AppDir.h"
 #include "text/Gbk.h"
 
@@ -34,6 +35,8 @@ const std::string kUsage = Utf8Literal(
     u8"  --spans             print the pane's style spans (byte position, length, style) instead\n"
     u8"  --explain-line N    print the explanation of text line N of the six-line pane\n"
     u8"  --json              print the chart data as JSON\n"
+    u8"  --topic T           print the judgment of topic T instead: 财运|行人|住宅|疾病|天气|考学|生意|婚姻\n"
+    u8"                      or 0-7 (行人 and 疾病 read --use-god)\n"
     u8"  --data-dir DIR      the application directory (its dat/set.ini and dat/meihy.dat)\n");
 
 bool ParseInt(const std::string& s, int& value) {
@@ -191,7 +194,7 @@ void PrintSpans(const PaneText& pane) {
 int RunReading(const Words& words) {
     Args args(words,
               {"lines", "changed", "time", "use-god", "asker", "matter", "method-name", "method", "method-text",
-               "total-count", "upper-count", "lower-count", "pane", "explain-line", "data-dir"},
+               "total-count", "upper-count", "lower-count", "pane", "explain-line", "data-dir", "topic"},
               {"lunar", "leap", "spans", "json"});
     if (!args.error().empty()) return UsageError(args.error(), kUsage);
     if (args.has("help")) {
@@ -247,10 +250,32 @@ int RunReading(const Words& words) {
     if (auto e = args.value("explain-line"); e && !ParseInt(*e, explain))
         return UsageError("--explain-line needs a line number", kUsage);
 
+    int topic = -1;
+    if (auto t = args.value("topic")) {
+        std::string gbk;
+        if (!ParseInt(*t, topic)) {
+            if (!ArgToGbk(*t, gbk, error)) return UsageError(error, kUsage);
+            topic = TopicOfName(gbk);
+        }
+        if (topic < 0 || topic >= kTopicCount) return UsageError("--topic needs a topic name or 0-7", kUsage);
+    }
+
     CMorvelEx engine(nullptr, nullptr, nullptr, args.value("data-dir").value_or(ApplicationDirectory()));
     engine.query = q;
     engine.displayToPanes = 0;
-    if (!engine.ComposeReading(std::string_view(engine.query.methodName))) return FailGbk(engine.errorText);
+    const bool ready = engine.ComposeReading(std::string_view(engine.query.methodName));
+    if (topic >= 0) {
+        // A topic is judged only on a chart that was laid out; otherwise the dispatcher refuses.
+        std::string text;
+        if (!AnalyseTopic(topic, ready ? &engine.chart : nullptr, text)) {
+            FailGbk(engine.errorText);
+            return FailGbk(text);
+        }
+        PrintGbk(text);
+        PrintUtf8("\n");
+        return kExitOk;
+    }
+    if (!ready) return FailGbk(engine.errorText);
 
     if (args.has("json")) {
         PrintUtf8(ChartJson(engine).dump(2) + "\n");

@@ -79,5 +79,23 @@ TEST(ReadingCommand, RefusalsAndUsageErrors) {
         EXPECT_EQ(Cli(args).exit, 2) << args;
 }
 
+TEST(ReadingCommand, TopicJudgmentsByNameOrIndex) {
+    const CliRun wealth = Cli(kGou + U8(u8" --topic 财运"));
+    EXPECT_EQ(wealth.exit, 0) << wealth.out;
+    EXPECT_EQ(wealth.out.rfind(U8(u8"财运预测：（察看妻财、子孙，生旺有情就有财，反之无财）\r\n\n◆用神未上卦，求财较难。"), 0), 0u)
+        << wealth.out;
+    // 疾病 reads the use god: 官鬼 on line 4 is the patient too.
+    const CliRun illness = Cli(kGou + " --topic 3 --use-god 3");
+    EXPECT_EQ(illness.exit, 0);
+    EXPECT_NE(illness.out.find(U8(u8"\n◆ 4爻官鬼午火")), std::string::npos) << illness.out;
+    EXPECT_EQ(Cli(kGou + U8(u8" --topic 婚姻")).out.rfind(U8(u8"婚姻预测："), 0), 0u);
+    // No chart, no judgment.
+    const CliRun refused = Cli(U8(u8"reading --lines 111114 --time 2051-01-01T12:00 --topic 天气"));
+    EXPECT_EQ(refused.exit, 1);
+    EXPECT_EQ(refused.out, U8(u8"年份在1900-2050之间\n请先起一个正确的卦\n"));
+    for (const std::string& topic : {std::string("8"), std::string("-1"), U8(u8"算命")})
+        EXPECT_EQ(Cli(kGou + " --topic " + topic).exit, 2) << topic;
+}
+
 }  // namespace
 }  // namespace chenglan

@@ -11,6 +11,7 @@
 #include "engine/Hexagrams.h"
 #include "engine/Morvelex.h"
 #include "engine/Symbols.h"
+#include "tests/engine/AppDirectory.h"
 
 namespace chenglan {
 namespace {
@@ -26,23 +27,6 @@ struct RecordingPane : ReadingPane {
 struct RecordingMemo : NotesMemo {
     std::string text = "untouched";
     void SetText(const std::string& gbk) override { text = gbk; }
-};
-
-// An application directory of its own, with an optional dat/set.ini.
-class AppDirectory {
-public:
-    explicit AppDirectory(const std::string& setIni = "") {
-        static int count = 0;
-        path_ = fs::temp_directory_path() /
-                ("chenglan_compose_" + std::to_string(getpid()) + "_" + std::to_string(++count));
-        fs::create_directories(path_ / "dat");
-        if (!setIni.empty()) std::ofstream(path_ / "dat" / "set.ini", std::ios::binary) << setIni;
-    }
-    ~AppDirectory() { fs::remove_all(path_); }
-    std::string path() const { return path_.string(); }
-
-private:
-    fs::path path_;
 };
 
 QueryInfo Query(const char* lines, YiTime time, bool lunar = false, bool leap = false) {
