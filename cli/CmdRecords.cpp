@@ -2,11 +2,11 @@
 #include <charconv>
 #include <cstdio>
 
-#include "cli/AppDir.h"
 #include "cli/Args.h"
 #include "cli/Commands.h"
 #include "cli/Output.h"
 #include "records/Database.h"
+#include "text/AppDir.h"
 #include "text/Gbk.h"
 
 namespace chenglan::cli {
@@ -154,7 +154,7 @@ int RunRecords(const Words& words) {
     if ((sub == "show" || sub == "delete") && !ParseId(pos[1], id)) return UsageError("ID must be a number", kUsage);
 
     MDataBase db;
-    if (!db.Open(args.value("data-dir").value_or(ApplicationDir()))) return FailGbk(db.errorText());
+    if (!db.Open(args.value("data-dir").value_or(ApplicationDirectory()))) return FailGbk(db.errorText());
     if (sub == "list") {
         SearchCriteria all;
         std::vector<std::int32_t> ids;

@@ -1,8 +1,8 @@
 #include "casting/StrokeTable.h"
-#include "cli/AppDir.h"
 #include "cli/Args.h"
 #include "cli/Commands.h"
 #include "cli/Output.h"
+#include "text/AppDir.h"
 #include "text/Gbk.h"
 
 namespace chenglan::cli {
@@ -28,7 +28,7 @@ int RunStrokes(const Words& words) {
     const bool set = args.has("set");
     if (set ? pos.size() != 2 : pos.size() != 1)
         return UsageError(set ? "--set needs a CHARACTER and a COUNT" : "strokes needs CHARACTERS", kUsage);
-    const std::string table = args.value("table").value_or(StrokeTablePath(ApplicationDir()));
+    const std::string table = args.value("table").value_or(StrokeTablePath(ApplicationDirectory()));
     if (StrokeEditResult there = CheckStrokeTable(table); !there.ok) return FailGbk(there.message);
 
     std::string text, error;

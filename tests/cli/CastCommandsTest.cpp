@@ -63,6 +63,31 @@ TEST(CastCommand, RefusalsAndUsageErrors) {
     }
 }
 
+TEST(CastCommand, ReadingOfTheCast) {
+    // A time cast is read at the entered moment, with the cast's method and lines.
+    CliRun r = Cli("cast time 2000-02-05T12:00 --reading --asker " + U8(u8"张三"));
+    ASSERT_EQ(r.exit, 0) << r.out;
+    const std::string head = U8(u8"本卦 122232  变卦 122222\n");
+    EXPECT_EQ(r.out.substr(0, head.size()), head);
+    for (const std::string& part : {U8(u8"求测人：张三"), U8(u8"起卦方式：时间起卦"), U8(u8"起卦公历：2000年2月5日12时0分"),
+                                    U8(u8"山水蒙"), U8(u8"山地剥")})
+        EXPECT_NE(r.out.find(part), std::string::npos) << part;
+    // A lifetime cast is read at the birth moment as a Gregorian date.
+    r = Cli("cast lifetime 2020-04-19T10:00 --lunar --leap --reading");
+    EXPECT_NE(r.out.find(U8(u8"起卦公历：2020年6月10日10时0分")), std::string::npos) << r.out;
+    // Number details reach the reading; --json prints only the JSON.
+    r = Cli("cast number 123456 --reading --time 2001-01-01T00:00");
+    EXPECT_NE(r.out.find(U8(u8"总数：21，上卦数：6，下卦数：15")), std::string::npos) << r.out;
+    r = Cli("cast number 123456 --reading --time 2001-01-01T00:00 --json");
+    EXPECT_EQ(r.out.substr(0, 1), "{");
+    // What the cast sets cannot be given again, and nothing is printed then.
+    for (const char* args : {"cast number 12 --reading --lines 111111", "cast time 2000-02-05T12:00 --reading --lunar"}) {
+        r = Cli(args);
+        EXPECT_EQ(r.exit, 2) << args;
+        EXPECT_EQ(r.out.rfind("chenglan-cli: --", 0), 0u) << args;  // the complaint comes first
+    }
+}
+
 TEST(StrokesCommand, LooksUpAndRewritesARecord) {
     const fs::path table = fs::path(testing::TempDir()) / "cli_hzlen.dat";
     fs::copy_file(fs::path(CHENGLAN_SOURCE_DIR) / "dat/hzlen.dat", table, fs::copy_options::overwrite_existing);
