@@ -5,10 +5,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <string>
 #include <string_view>
 
+#include "engine/Chart.h"
 #include "engine/ChartData.h"
 #include "engine/Hexagrams.h"
 #include "engine/Symbols.h"
@@ -31,39 +31,22 @@ inline int GanZhi(int stem, int branch) {
     return 0;
 }
 
-// The hexagram record of a cast (top line first) as FindPalace places it.
-inline HexagramInfo HandHexagram(std::string_view lines) {
-    const PalacePlace p = FindPalace(lines);
-    HexagramInfo h{};
-    h.palace = static_cast<std::uint8_t>(p.palace);
-    h.place = static_cast<std::uint8_t>(p.place);
-    h.world = static_cast<std::uint8_t>(p.world);
-    h.response = static_cast<std::uint8_t>(p.response());
-    h.upper = static_cast<std::uint8_t>(UpperTrigram(lines));
-    h.lower = static_cast<std::uint8_t>(LowerTrigram(lines));
-    h.palaceElement = kPalaceElement[static_cast<std::size_t>(p.palace)];
-    std::memcpy(h.lines, lines.data(), 6);
-    return h;
-}
-
 // A chart laid out by hand: the cast (top line first) and the na-jia branches of the main and
 // changed figures (first line first) as written out in the test; relations against the main
-// palace, spirits from the day stem, the mutual hexagram from the cast.
+// palace, spirits from the day stem, the three hexagrams from the cast.
 inline ChartData HandChart(std::string_view lines, std::array<int, 6> branches,
                            std::array<int, 6> changed, int monthPillar, int dayPillar) {
     ChartData chart = PillarChart(monthPillar, dayPillar);
-    chart.main = HandHexagram(lines);
-    chart.changed = HandHexagram(ChangedLines(lines));
-    const std::string s = StaticLines(lines);
-    chart.mutual = HandHexagram(std::string{s[1], s[2], s[3], s[2], s[3], s[4]});
+    chart.main = MakeHexagramInfo(lines);
+    chart.changed = MakeHexagramInfo(ChangedLines(lines));
+    chart.mutual = MakeHexagramInfo(MutualLines(lines));
     chart.movingCount = static_cast<std::uint8_t>(MovingCount(lines));
-    static constexpr int kFirstSpirit[10] = {0, 1, 1, 2, 2, 3, 4, 5, 5, 0};  // by day stem
     for (std::size_t k = 0; k < 6; ++k) {
         chart.lineBranch[k] = static_cast<std::uint8_t>(branches[k]);
         chart.changedBranch[k] = static_cast<std::uint8_t>(changed[k]);
         chart.lineRelation[k] =
             static_cast<std::uint8_t>(RelationOf(BranchElement(branches[k]), chart.main.palaceElement));
-        chart.spirits[k] = static_cast<std::uint8_t>((kFirstSpirit[dayPillar % 10] + k) % 6);
+        chart.spirits[k] = static_cast<std::uint8_t>((FirstSpirit(dayPillar % 10) + static_cast<int>(k)) % 6);
     }
     return chart;
 }
