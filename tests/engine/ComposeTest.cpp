@@ -126,6 +126,23 @@ TEST(Compose, EvaluationRecordsAndMarksAreFilledLast) {
     EXPECT_EQ(BranchName(c.useGodBranch), "酉");
 }
 
+TEST(Compose, WithoutMovingLinesOnlyHiddenRecordsCanChange) {
+    AppDirectory dir;
+    CMorvelEx engine(nullptr, nullptr, nullptr, dir.path());
+    engine.query = Query("111112", kNoon2000);  // 天风姤, nothing moving
+    ASSERT_TRUE(engine.ComposeReading("铜钱摇卦"));
+    const ChartData& c = engine.chart;
+    EXPECT_EQ(c.trigramChange, (std::array<std::uint8_t, 2>{0, 0}));
+    for (int r = 0; r < 5; ++r) {
+        const LineEval& e = c.relationEvals[static_cast<std::size_t>(r)];
+        if (e.count > 0) EXPECT_EQ(e.change, kChangeSame) << r;
+    }
+    // The hidden 寅 is compared with 亥 of the second line itself: a six-harmony.
+    EXPECT_EQ(c.relationEvals[kWealth].count, 0);
+    EXPECT_EQ(c.relationEvals[kWealth].change, kChangeHarmony);
+    EXPECT_EQ(c.worldEval.change, kChangeSame);
+}
+
 TEST(Compose, ChartSettingsAreReadAtEveryReading) {
     AppDirectory plain;
     AppDirectory stems("[set]\r\nnagan=1\r\n");
