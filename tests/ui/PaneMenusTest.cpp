@@ -16,10 +16,20 @@ using namespace chenglan::ui;
 
 namespace {
 
-// A pane holding two lines, the hexagram name red and bold (GBK 山水蒙 at bytes 10..15).
+// A pane holding two lines, the hexagram name red, larger and bold.
 void FillPane(ReadingPane& pane) {
-    pane.ShowGbkText("\xC6\xF0\xD8\xD4\xCA\xB1\xBC\xE4\xA3\xBA\xC9\xBD\xCB\xAE\xC3\xC9\n{x}\\ end",
-                     {PaneSpan{10, 6, QColor(255, 0, 0), 2, true}});
+    pane.ClearPane();
+    pane.setPlainText(QStringLiteral("起卦时间：山水蒙\n{x}\\ end"));
+    QTextCursor c(pane.document());
+    c.setPosition(5);
+    c.setPosition(8, QTextCursor::KeepAnchor);
+    QTextCharFormat name;
+    name.setForeground(QColor(255, 0, 0));
+    name.setFontPointSize(pane.PaneFontSize() + 2);
+    name.setFontWeight(QFont::Bold);
+    c.mergeCharFormat(name);
+    pane.moveCursor(QTextCursor::Start);
+    pane.document()->setModified(false);
 }
 
 QTextCharFormat FormatAt(ReadingPane& pane, int position) {
