@@ -7,6 +7,7 @@
 #include "cli/Args.h"
 #include "cli/Commands.h"
 #include "cli/Output.h"
+#include "cli/QueryOptions.h"
 #include "engine/Explain.h"
 #include "engine/Hexagrams.h"
 #include "engine/Morvelex.h"
@@ -38,43 +39,6 @@ const std::string kUsage = Utf8Literal(
     u8"  --topic T           print the judgment of topic T instead: 财运|行人|住宅|疾病|天气|考学|生意|婚姻\n"
     u8"                      or 0-7 (行人 and 疾病 read --use-god)\n"
     u8"  --data-dir DIR      the application directory (its dat/set.ini and dat/meihy.dat)\n");
-
-bool ParseInt(const std::string& s, int& value) {
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    return ec == std::errc() && end == s.data() + s.size();
-}
-
-// "YYYY-MM-DDTHH:MM".
-bool ParseTime(const std::string& s, YiTime& t) {
-    int y = 0, mo = 0, d = 0, h = 0, mi = 0;
-    if (s.size() != 16 || s[4] != '-' || s[7] != '-' || s[10] != 'T' || s[13] != ':') return false;
-    if (!ParseInt(s.substr(0, 4), y) || !ParseInt(s.substr(5, 2), mo) || !ParseInt(s.substr(8, 2), d) ||
-        !ParseInt(s.substr(11, 2), h) || !ParseInt(s.substr(14, 2), mi))
-        return false;
-    t = {static_cast<std::int16_t>(y), static_cast<std::int16_t>(mo), static_cast<std::int16_t>(d),
-         static_cast<std::int16_t>(h), static_cast<std::int16_t>(mi)};
-    return true;
-}
-
-bool IsStaticCast(const std::string& s) {
-    if (s.size() != 6) return false;
-    for (char c : s)
-        if (c != '1' && c != '2') return false;
-    return true;
-}
-
-// Converts a UTF-8 option value to GBK and stores it in a fixed query field (error when too long).
-template <std::size_t N>
-bool SetField(char (&field)[N], const std::string& utf8, const char* option, std::string& error) {
-    std::string gbk;
-    if (!ArgToGbk(utf8, gbk, error)) return false;
-    if (gbk.size() >= N) {
-        error = std::string(option) + " takes at most " + std::to_string(N - 1) + " GBK bytes";
-        return false;
-    }
-    SetQueryText(field, gbk.c_str());
-    return true;
-}
 
 using Json = nlohmann::ordered_json;
 
@@ -192,10 +156,8 @@ void PrintSpans(const PaneText& pane) {
 }  // namespace
 
 int RunReading(const Words& words) {
-    Args args(words,
-              {"lines", "changed", "time", "use-god", "asker", "matter", "method-name", "method", "method-text",
-               "total-count", "upper-count", "lower-count", "pane", "explain-line", "data-dir", "topic"},
-              {"lunar", "leap", "spans", "json"});
+    Args args(words, WithQueryOptions(kQueryValued, {"pane", "explain-line", "data-dir", "topic"}),
+              WithQueryOptions(kQueryFlags, {"spans", "json"}));
     if (!args.error().empty()) return UsageError(args.error(), kUsage);
     if (args.has("help")) {
         PrintUtf8(kUsage);
@@ -204,46 +166,7 @@ int RunReading(const Words& words) {
     if (!args.positional().empty()) return UsageError("reading takes no positional argument", kUsage);
 
     QueryInfo q = EmptyQuery();
-    const std::string lines = args.value("lines").value_or("");
-    if (!IsValidCast(lines)) return UsageError("--lines needs six characters 1-4", kUsage);
-    SetQueryText(q.mainLines, lines.c_str());
-    const std::string changed = args.value("changed").value_or(ChangedLines(lines));
-    if (!IsStaticCast(changed)) return UsageError("--changed needs six characters 1 or 2", kUsage);
-    SetQueryText(q.changedLines, changed.c_str());
-    if (!args.value("time") || !ParseTime(*args.value("time"), q.castTime))
-        return UsageError("--time needs YYYY-MM-DDTHH:MM", kUsage);
-    q.lunarInput = args.has("lunar") ? 1 : 0;
-    q.leapMonth = args.has("leap") ? 1 : 0;
-
-    std::string error;
-    if (auto god = args.value("use-god")) {
-        int r = -1;
-        std::string gbk;
-        if (!ParseInt(*god, r)) {
-            if (!ArgToGbk(*god, gbk, error)) return UsageError(error, kUsage);
-            for (int i = 0; i < 5; ++i)
-                if (gbk == RelationName(i)) r = i;
-        }
-        if (r < 0 || r > 4) return UsageError("--use-god needs a relation name or 0-4", kUsage);
-        q.useGodRelation = static_cast<std::uint8_t>(r);
-    }
-    if (!SetField(q.asker, args.value("asker").value_or(Utf8Literal(u8"某人")), "--asker", error) ||
-        !SetField(q.matter, args.value("matter").value_or(Utf8Literal(u8"关心的事情")), "--matter", error) ||
-        !SetField(q.methodName, args.value("method-name").value_or(Utf8Literal(u8"其他方式")), "--method-name", error) ||
-        !SetField(q.methodText, args.value("method-text").value_or(""), "--method-text", error))
-        return UsageError(error, kUsage);
-    int method = kMethodTrigrams;
-    if (auto m = args.value("method"); m && (!ParseInt(*m, method) || method < 0 || method > 6))
-        return UsageError("--method needs 0-6", kUsage);
-    q.method = static_cast<std::uint8_t>(method);
-    const std::pair<const char*, std::int16_t*> counts[] = {
-        {"total-count", &q.totalCount}, {"upper-count", &q.upperCount}, {"lower-count", &q.lowerCount}};
-    for (const auto& [name, field] : counts) {
-        int v = 0;
-        if (auto s = args.value(name); s && (!ParseInt(*s, v) || v < -32768 || v > 32767))
-            return UsageError(std::string("--") + name + " needs a number", kUsage);
-        *field = static_cast<std::int16_t>(v);
-    }
+    if (int rc = ParseQueryOptions(args, q, kUsage)) return rc;
     const std::string pane = args.value("pane").value_or("six");
     if (pane != "six" && pane != "plum" && pane != "memo") return UsageError("--pane needs six, plum or memo", kUsage);
     int explain = 0;
@@ -252,7 +175,7 @@ int RunReading(const Words& words) {
 
     int topic = -1;
     if (auto t = args.value("topic")) {
-        std::string gbk;
+        std::string gbk, error;
         if (!ParseInt(*t, topic)) {
             if (!ArgToGbk(*t, gbk, error)) return UsageError(error, kUsage);
             topic = TopicOfName(gbk);

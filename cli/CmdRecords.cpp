@@ -5,7 +5,10 @@
 #include "cli/Args.h"
 #include "cli/Commands.h"
 #include "cli/Output.h"
+#include "cli/QueryOptions.h"
+#include "engine/Morvelex.h"
 #include "records/Database.h"
+#include "records/QueryRecord.h"
 #include "text/AppDir.h"
 #include "text/Gbk.h"
 
@@ -20,6 +23,9 @@ const std::string kUsage = Utf8Literal(
     "  records search [--asker T] [--asker-whole] [--category T] [--category-whole]\n"
     "                 [--matter T] [--matter-whole] [--years 2008-2010]\n"
     "                                   texts match as part of the field, or whole with --*-whole\n"
+    "  records add --lines L --time T [reading options] --category C --note N\n"
+    "                                   lay out the chart as 'chenglan-cli reading' does and save it\n"
+    "                                   as a new case (the reading options: chenglan-cli reading --help)\n"
     "  records delete ID                delete a record and its pane files\n"
     "  records export DIR               copy the record files and pane files into DIR\n"
     "  records import FILE              replace the store with the one whose first record file is FILE\n"
@@ -63,6 +69,48 @@ void PrintRecord(const MDataBase& db, const CaseRecord& r) {
              "\n用神：" + relation + "\n起卦方式：" + Field(FieldText(r.methodName)) + "\n本卦：" +
              Field(FieldText(r.mainLines)) + "  变卦：" + Field(FieldText(r.changedLines)) + "\n六爻解卦：" +
              pane(false) + "\n梅花解卦：" + pane(true) + "\n附加信息：\n" + Field(FieldText(r.note)) + "\n");
+}
+
+// Leading and trailing blanks and control characters off, as the save dialog takes its texts.
+std::string Trimmed(const std::string& text) {
+    std::size_t begin = 0, end = text.size();
+    while (begin < end && static_cast<unsigned char>(text[begin]) <= ' ') ++begin;
+    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= ' ') --end;
+    return text.substr(begin, end - begin);
+}
+
+// --category or --note as GBK, trimmed; a usage error when it does not fit its record field.
+int SaveText(const Args& args, const char* name, std::size_t limit, std::string& gbk) {
+    std::string error;
+    if (!ArgToGbk(args.value(name).value_or(""), gbk, error)) return FailUtf8(error);
+    gbk = Trimmed(gbk);
+    if (gbk.size() > limit)
+        return UsageError(std::string("--") + name + " takes at most " + std::to_string(limit) + " GBK bytes", kUsage);
+    return kExitOk;
+}
+
+// Lays out the chart of the query options and saves it as a new case, as the main window's save
+// does: the chart must compose, the class and the additional information must not be empty.
+int Add(MDataBase& db, const Args& args, const std::string& dataDir) {
+    QueryInfo q = EmptyQuery();
+    if (int rc = ParseQueryOptions(args, q, kUsage)) return rc;
+    if (FieldText(q.asker).empty() || FieldText(q.matter).empty()) return FailGbk("姓名或占问事宜不能为空");
+    std::string category, note;
+    if (int rc = SaveText(args, "category", sizeof CaseRecord::category - 2, category)) return rc;
+    if (int rc = SaveText(args, "note", sizeof CaseRecord::note - 2, note)) return rc;
+    CMorvelEx engine(nullptr, nullptr, nullptr, dataDir);
+    engine.query = q;
+    engine.displayToPanes = 0;
+    if (!engine.ComposeReading(FieldText(q.methodName))) return FailGbk(engine.errorText);
+    if (category.empty()) return FailGbk("类别名不能为空");
+    if (note.empty()) return FailGbk("附加信息不能为空");
+    CaseRecord r;
+    CopyQueryIntoRecord(q, r);
+    SetField(r.category, category);
+    SetField(r.note, note);
+    if (db.AddRecord(r) < 0) return FailGbk(db.errorText());
+    PrintGbk("已保存卦例" + std::to_string(r.id) + "（" + Field(FieldText(r.asker)) + "-" + DateText(r) + "）。\n");
+    return kExitOk;
 }
 
 bool ParseId(const std::string& word, std::int32_t& id) {
@@ -132,8 +180,8 @@ int Delete(MDataBase& db, std::int32_t id) {
 }  // namespace
 
 int RunRecords(const Words& words) {
-    Args args(words, {"data-dir", "asker", "category", "matter", "years"},
-              {"asker-whole", "category-whole", "matter-whole", "yes"});
+    Args args(words, WithQueryOptions(kQueryValued, {"data-dir", "category", "matter", "years", "note"}),
+              WithQueryOptions(kQueryFlags, {"asker-whole", "category-whole", "matter-whole", "yes"}));
     if (!args.error().empty()) return UsageError(args.error(), kUsage);
     if (args.has("help")) {
         PrintUtf8(kUsage);
@@ -143,7 +191,7 @@ int RunRecords(const Words& words) {
     if (pos.empty()) return UsageError("records needs a SUBCOMMAND", kUsage);
     const std::string& sub = pos[0];
     auto wantArgs = [&](std::size_t n) { return pos.size() == n + 1; };
-    bool known = sub == "list" || sub == "show" || sub == "search" || sub == "delete" || sub == "export" ||
+    bool known = sub == "add" || sub == "list" || sub == "show" || sub == "search" || sub == "delete" || sub == "export" ||
                  sub == "import" || sub == "clear";
     if (!known) return UsageError("unknown records subcommand '" + sub + "'", kUsage);
     bool oneArg = sub == "show" || sub == "delete" || sub == "export" || sub == "import";
@@ -153,8 +201,10 @@ int RunRecords(const Words& words) {
     std::int32_t id = -1;
     if ((sub == "show" || sub == "delete") && !ParseId(pos[1], id)) return UsageError("ID must be a number", kUsage);
 
+    const std::string dataDir = args.value("data-dir").value_or(ApplicationDirectory());
     MDataBase db;
-    if (!db.Open(args.value("data-dir").value_or(ApplicationDirectory()))) return FailGbk(db.errorText());
+    if (!db.Open(dataDir)) return FailGbk(db.errorText());
+    if (sub == "add") return Add(db, args, dataDir);
     if (sub == "list") {
         SearchCriteria all;
         std::vector<std::int32_t> ids;

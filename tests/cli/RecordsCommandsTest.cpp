@@ -114,5 +114,42 @@ TEST_F(RecordsCommand, DeleteExportImportClear) {
     EXPECT_TRUE(fs::exists(db.PaneFilePath(1, true)));
 }
 
+TEST_F(RecordsCommand, AddLaysOutTheChartAndSavesItAsTheMainWindowDoes) {
+    const std::string cast = U8(u8"add --lines 222131 --time 2008-10-17T09:30 --asker 赵六 --matter 问财 "
+                                u8"--method-name 铜钱摇卦 --use-god 妻财 ");
+    CliRun add = Records(cast + U8(u8"--category ' 财运 ' --note '备注:'"));
+    EXPECT_EQ(add.exit, 0) << add.out;
+    EXPECT_EQ(add.out, U8(u8"已保存卦例3（赵六-公2008-10-17）。\n"));
+    CaseRecord r;
+    ASSERT_TRUE(db.ReadRecord(3, r));
+    EXPECT_EQ(FieldText(r.category), "财运");  // trimmed
+    EXPECT_EQ(FieldText(r.note), "备注:");
+    EXPECT_EQ(FieldText(r.methodName), "铜钱摇卦");
+    EXPECT_EQ(FieldText(r.mainLines), "222131");
+    EXPECT_EQ(FieldText(r.changedLines), "222121");
+    EXPECT_EQ(r.useGodRelation, 2);
+    EXPECT_EQ(r.longitude, -501.0f);
+    EXPECT_EQ(r.latitude, -501.0f);
+
+    struct Refused {
+        std::string args;
+        std::string message;
+    } refused[] = {
+        {cast + U8(u8"--category 财运"), U8(u8"附加信息不能为空\n")},
+        {cast + U8(u8"--category '  ' --note x"), U8(u8"类别名不能为空\n")},
+        {cast + U8(u8"--asker '' --category 财运 --note x"), U8(u8"姓名或占问事宜不能为空\n")},
+    };
+    for (const auto& c : refused) {
+        CliRun r = Records(c.args);
+        EXPECT_EQ(r.exit, 1) << c.args;
+        EXPECT_EQ(r.out, c.message) << c.args;
+    }
+    CliRun badYear = Records(U8(u8"add --lines 222131 --time 2060-01-01T00:00 --category 财运 --note x"));
+    EXPECT_EQ(badYear.exit, 1);
+    EXPECT_FALSE(badYear.out.empty());
+    EXPECT_EQ(Records(U8(u8"add --lines 2221 --time 2008-10-17T09:30 --category 财运 --note x")).exit, 2);
+    EXPECT_EQ(db.RecordCount(), 4);  // nothing stored by the refused ones
+}
+
 }  // namespace
 }  // namespace chenglan
