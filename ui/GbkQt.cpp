@@ -20,13 +20,31 @@ bool ToGbk(const QString& text, std::string& gbk, QString& error) {
     return true;
 }
 
-int CharIndexOfByte(const QString& text, int bytePos) {
-    int bytes = 0;
-    for (int i = 0; i < text.size(); ++i) {
-        if (bytes >= bytePos) return i;
-        bytes += GbkWidth(text[i]);
+}  // namespace chenglan::ui
+
+namespace chenglan::ui {
+
+DisplayText::DisplayText(std::string_view gbk) {
+    const QString original = FromGbk(gbk);
+    positionOfByte_.reserve(gbk.size() + 1);
+    text_.reserve(original.size());
+    for (qsizetype i = 0; i < original.size(); ++i) {
+        const QChar c = original[i];
+        const int width = GbkWidth(c);
+        for (int b = 0; b < width; ++b) positionOfByte_.push_back(static_cast<int>(text_.size()));
+        if (c == QLatin1Char('\r')) {
+            if (i + 1 < original.size() && original[i + 1] == QLatin1Char('\n')) continue;  // CR of CR LF
+            text_ += QLatin1Char('\n');
+        } else {
+            text_ += c;
+        }
     }
-    return static_cast<int>(text.size());
+    positionOfByte_.push_back(static_cast<int>(text_.size()));
+}
+
+int DisplayText::PositionOfByte(std::size_t bytePos) const {
+    if (bytePos >= positionOfByte_.size()) return static_cast<int>(text_.size());
+    return positionOfByte_[bytePos];
 }
 
 }  // namespace chenglan::ui

@@ -4,6 +4,7 @@
 #include <QString>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace chenglan::ui {
 
@@ -17,8 +18,18 @@ bool ToGbk(const QString& text, std::string& gbk, QString& error);
 // Number of GBK bytes a character takes in the core's texts: 1 for ASCII, 2 otherwise.
 inline int GbkWidth(QChar c) { return c.unicode() < 0x80 ? 1 : 2; }
 
-// Index of the character of `text` that starts at GBK byte `bytePos` (bytePos past the end maps
-// to text.size()).
-int CharIndexOfByte(const QString& text, int bytePos);
+// The core's text as a pane shows it: CR LF and a lone CR become one line break, as a rich-text
+// pane reads them, with a map from GBK byte positions of the original to positions in it.
+class DisplayText {
+public:
+    explicit DisplayText(std::string_view gbk);
+    const QString& text() const { return text_; }
+    // Position in text() of the character that starts at GBK byte `bytePos` of the original.
+    int PositionOfByte(std::size_t bytePos) const;
+
+private:
+    QString text_;
+    std::vector<int> positionOfByte_;  // one entry per original byte, plus the end
+};
 
 }  // namespace chenglan::ui

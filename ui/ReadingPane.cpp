@@ -57,8 +57,9 @@ void ReadingPane::ClearPane() {
     document()->setModified(false);
 }
 
-void ReadingPane::ShowGbkText(std::string_view gbk, const std::vector<PaneSpan>& spans) {
-    const QString text = FromGbk(gbk);
+void ReadingPane::ShowPaneText(const PaneText& pane) {
+    const DisplayText display(pane.text);
+    const QString& text = display.text();
     QTextCharFormat plain;
     plain.setForeground(Qt::black);
     plain.setFontPointSize(pointSize_);
@@ -67,16 +68,16 @@ void ReadingPane::ShowGbkText(std::string_view gbk, const std::vector<PaneSpan>&
     setCurrentCharFormat(plain);
     setPlainText(text);
     QTextCursor cursor(document());
-    for (const PaneSpan& span : spans) {
-        const int from = CharIndexOfByte(text, span.bytePos);
-        const int to = CharIndexOfByte(text, span.bytePos + span.byteLength);
+    for (const StyleSpan& span : pane.spans) {
+        const int from = display.PositionOfByte(span.position);
+        const int to = display.PositionOfByte(span.position + span.length);
         if (to <= from) continue;
         cursor.setPosition(from);
         cursor.setPosition(to, QTextCursor::KeepAnchor);
         QTextCharFormat format;
-        if (span.color.isValid()) format.setForeground(span.color);
-        if (span.sizeDelta != 0) format.setFontPointSize(pointSize_ + span.sizeDelta);
-        if (span.bold) format.setFontWeight(QFont::Bold);
+        if (span.colour) format.setForeground(QColor(QRgb(*span.colour)));
+        if (span.sizeDelta) format.setFontPointSize(pointSize_ + *span.sizeDelta);
+        if (span.bold) format.setFontWeight(*span.bold ? QFont::Bold : QFont::Normal);
         cursor.mergeCharFormat(format);
     }
     moveCursor(QTextCursor::Start);

@@ -4,20 +4,12 @@
 
 #include <QColor>
 #include <QTextEdit>
-#include <vector>
+
+#include "engine/ReadingDisplay.h"
 
 namespace chenglan::ui {
 
 class ColumnAligner;
-
-// A style span in GBK byte positions of the pane text, as the engine describes it.
-struct PaneSpan {
-    int bytePos = 0;
-    int byteLength = 0;
-    QColor color;        // invalid: colour unchanged
-    int sizeDelta = 0;   // points added to the pane's font size
-    bool bold = false;
-};
 
 class ReadingPane : public QTextEdit {
     Q_OBJECT
@@ -25,8 +17,8 @@ public:
     explicit ReadingPane(QWidget* parent = nullptr);
     ~ReadingPane() override;
 
-    // Replaces the text (GBK from the engine) and applies the spans in order.
-    void ShowGbkText(std::string_view gbk, const std::vector<PaneSpan>& spans);
+    // Replaces the text with the engine's pane text (GBK) and applies its style spans in order.
+    void ShowPaneText(const PaneText& pane);
     // Empties the pane and its edited mark.
     void ClearPane();
 

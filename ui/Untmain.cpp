@@ -22,8 +22,17 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <QDateTime>
+#include <QTextBlock>
+
+#include "casting/NumberCast.h"
+#include "casting/StrokeTable.h"
+#include "engine/Explain.h"
+#include "engine/Morvelex.h"
 #include "text/TextTable.h"
+#include "ui/EngineBridge.h"
 #include "ui/GbkQt.h"
+#include "ui/InputCasts.h"
 #include "ui/ReadingPane.h"
 
 namespace chenglan::ui {
@@ -66,8 +75,14 @@ QWidget* Labelled(const QString& caption, QWidget* field, const QColor& colour =
 
 }  // namespace
 
-TFrmMain::TFrmMain(const QString& appDir, QWidget* parent) : QMainWindow(parent), appDir_(appDir) {
+TFrmMain::TFrmMain(const QString& appDir, QWidget* parent)
+    : QMainWindow(parent), appDir_(appDir), query_(EmptyQuery()) {
     setObjectName(QStringLiteral("FrmMain"));
+    // Creation: the default cast 222131 (地天泰, second line moving) by "其他方式".
+    methodName_ = QStringLiteral("其他方式");
+    SetQueryText(query_.mainLines, "222131");
+    SetQueryText(query_.changedLines, "222121");
+    query_.method = kMethodTrigrams;
     setWindowTitle(kCaption);
     QFont font(ResolvePaneFontFamily(QStringLiteral("宋体")));
     font.setPixelSize(12);
@@ -131,6 +146,11 @@ void TFrmMain::BuildLayout() {
     BuildBottomPanel(panel);
     column->addWidget(panel);
     setCentralWidget(central);
+
+    Redtmorvel->viewport()->installEventFilter(this);
+    sixLineBridge_ = std::make_unique<PaneBridge>(Redtmorvel);
+    plumBridge_ = std::make_unique<PaneBridge>(Redtmeihua);
+    memoBridge_ = std::make_unique<MemoBridge>(MeoDec);
 }
 
 void TFrmMain::BuildBottomPanel(QWidget* panel) {
@@ -176,18 +196,21 @@ void TFrmMain::BuildBottomPanel(QWidget* panel) {
     Btobg = new QPushButton(QStringLiteral("布卦"));
     Btobg->setObjectName(QStringLiteral("Btobg"));
     Btobg->setToolTip(QStringLiteral("据起卦信息再布卦"));
+    connect(Btobg, &QPushButton::clicked, this, [this] { ComposeAndShow(); });
     row->addWidget(Btobg);
 
     CboQiGua = new QComboBox;
     CboQiGua->setObjectName(QStringLiteral("CboQiGua"));
     CboQiGua->setToolTip(QStringLiteral("点击起卦"));
     CboQiGua->setMaxVisibleItems(16);
+    connect(CboQiGua, &QComboBox::activated, this, &TFrmMain::CboQiGuaActivated);
     CboQiGua->setStyleSheet(QStringLiteral("QComboBox { color: blue; font-weight: bold; font-size: 13px; }"));
     row->addWidget(Labelled(QStringLiteral("选择起卦方式"), CboQiGua));
 
     SpeedButton2 = new QToolButton;
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
     SpeedButton2->setText(QStringLiteral("解释"));
+    connect(SpeedButton2, &QToolButton::clicked, this, &TFrmMain::SpeedButton2Click);
     row->addWidget(SpeedButton2);
 
     auto* topics = new QGridLayout;
@@ -259,8 +282,26 @@ void TFrmMain::showEvent(QShowEvent* event) {
 }
 
 void TFrmMain::FormShow() {
+    engine_ = std::make_unique<CMorvelEx>(sixLineBridge_.get(), plumBridge_.get(), memoBridge_.get(),
+                                          QFile::encodeName(appDir_).toStdString());
     settings_ = MainSettings::Load(SettingsPath());
     ApplySettings();
+    // The casting time starts at the clock (years beyond 2050 are held at 2050).
+    const QDateTime now = QDateTime::currentDateTime();
+    query_.castTime = YiTime{static_cast<std::int16_t>(qMin(now.date().year(), 2050)),
+                             static_cast<std::int16_t>(now.date().month()),
+                             static_cast<std::int16_t>(now.date().day()),
+                             static_cast<std::int16_t>(now.time().hour()),
+                             static_cast<std::int16_t>(now.time().minute())};
+    query_.lunarInput = 0;
+    query_.leapMonth = 0;
+    timeSettings_.year = query_.castTime.year;
+    timeSettings_.month = query_.castTime.month;
+    timeSettings_.day = query_.castTime.day;
+    timeSettings_.hour = query_.castTime.hour;
+    timeSettings_.minute = query_.castTime.minute;
+    timeSettings_.lunarInput = 0;
+    timeSettings_.leapMonth = 0;
     lstqu->clear();
     lstqu->addItems(kRelationNames);
     lstqu->setCurrentIndex(0);
@@ -270,6 +311,7 @@ void TFrmMain::FormShow() {
         CboQiGua->addItem(QStringLiteral("  "));
     }
     CboQiGua->setCurrentIndex(0);
+    random_ = RandomSource::FromClock();
 }
 
 void TFrmMain::ApplySettings() {
@@ -303,7 +345,97 @@ void TFrmMain::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+bool TFrmMain::ComposeAndShow() {
+    chartReady_ = false;
+    if (Edtname->text().isEmpty() || Cbolei->text().isEmpty()) {
+        QMessageBox::information(this, QStringLiteral("提示"), QStringLiteral("姓名或占问事宜不能为空"));
+        return false;
+    }
+    std::string asker, matter, method;
+    QString error;
+    if (!ToGbk(Edtname->text(), asker, error) || !ToGbk(Cbolei->text(), matter, error) ||
+        !ToGbk(methodName_, method, error)) {
+        QMessageBox::warning(this, QStringLiteral("错误"), error);
+        return false;
+    }
+    query_.useGodRelation = static_cast<std::uint8_t>(qMax(0, lstqu->currentIndex()));
+    query_.longitude = kNoCoordinate;
+    query_.latitude = kNoCoordinate;
+    SetQueryText(query_.asker, asker.c_str());
+    SetQueryText(query_.methodName, method.c_str());
+    SetQueryText(query_.matter, matter.c_str());
+    MeoDec->clear();
+    engine_->query = query_;
+    engine_->displayToPanes = 1;
+    if (!engine_->ComposeReading(query_.methodName)) {
+        QMessageBox::critical(this, QStringLiteral("错误"), FromGbk(engine_->errorText));
+        return false;
+    }
+    Redtmorvel->setToolTip(QString());
+    chartReady_ = true;
+    Page1->setCurrentIndex(0);
+    return true;
+}
+
+void TFrmMain::ShowCast(const Cast& cast, const QString& methodName) {
+    SetQueryText(query_.mainLines, cast.mainLines.c_str());
+    SetQueryText(query_.changedLines, cast.changedLines.c_str());
+    methodName_ = methodName;
+    ComposeAndShow();
+}
+
+void TFrmMain::CboQiGuaActivated(int index) {
+    if (index < 0 || index % 2 != 0) return;  // the blank items cast nothing
+    CastByMethod(index / 2);
+}
+
+void TFrmMain::CastByMethod(int m) {
+    query_.method = static_cast<std::uint8_t>(m);
+    const auto applyNumber = [this](const NumberCast& n, const QString& name) {
+        SetQueryText(query_.methodText, n.methodText.c_str());
+        query_.upperCount = static_cast<std::int16_t>(n.upperCount);
+        query_.lowerCount = static_cast<std::int16_t>(n.lowerCount);
+        query_.totalCount = static_cast<std::int16_t>(n.totalCount);
+        ShowCast(n.cast, name);
+    };
+    switch (m) {
+        case kMethodNumber:
+            if (auto n = AskNumberCast(this)) applyNumber(*n, kMethodNames[3]);
+            return;
+        case kMethodCharacters:
+            if (auto n = AskCharacterCast(this, StrokeTablePath(QFile::encodeName(appDir_).toStdString())))
+                applyNumber(*n, kMethodNames[4]);
+            return;
+        case kMethodRandom:
+            ShowCast(CastOfRandom(random_.Next31()).cast, kMethodNames[6]);
+            return;
+        default:
+            QMessageBox::information(this, QStringLiteral("提示"),
+                                     QStringLiteral("“%1”的对话框尚未完成。").arg(kMethodNames.value(m)));
+            return;
+    }
+}
+
+void TFrmMain::SpeedButton2Click() {
+    if (!chartReady_) {
+        QMessageBox::information(this, QStringLiteral("提示"), QStringLiteral("请先起一个正确的卦"));
+        return;
+    }
+    MeoDec->setPlainText(DisplayText(ExplanationText(engine_->readingText, engine_->plumText,
+                                                     Page1->currentIndex())).text());
+}
+
+void TFrmMain::RedtmorvelMouseDown(const QPoint& position) {
+    if (!engine_) return;
+    const int line = Redtmorvel->textCursor().blockNumber();
+    const bool leftHalf = position.x() < Redtmorvel->width() / 2;
+    Redtmorvel->setToolTip(
+        leftHalf ? DisplayText(ExplainLine(engine_->chart, query_.method, line + 1)).text() : QString());
+}
+
 void TFrmMain::BtoNewGuaClick() {
+    viewingStored_ = false;
+    chartReady_ = false;
     Redtmorvel->ClearPane();
     Redtmeihua->ClearPane();
     SbtoSave->setText(QStringLiteral("存新"));
@@ -311,6 +443,14 @@ void TFrmMain::BtoNewGuaClick() {
 }
 
 bool TFrmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Redtmorvel->viewport() && event->type() == QEvent::MouseButtonPress) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton) return false;
+        // Let the pane place the caret at the press first: the clicked line is the caret's.
+        Redtmorvel->setTextCursor(Redtmorvel->cursorForPosition(mouse->position().toPoint()));
+        RedtmorvelMouseDown(mouse->position().toPoint());
+        return false;
+    }
     if (watched == lstqu && event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
         lstquRightClick();

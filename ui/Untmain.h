@@ -3,8 +3,11 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPointer>
+#include <memory>
 
+#include "casting/Cast.h"
+#include "casting/TimeCast.h"
+#include "engine/QueryInfo.h"
 #include "ui/MainSettings.h"
 
 class QComboBox;
@@ -17,9 +20,15 @@ class QPushButton;
 class QTreeWidget;
 class QAction;
 
+namespace chenglan {
+class CMorvelEx;
+}
+
 namespace chenglan::ui {
 
 class ReadingPane;
+class PaneBridge;
+class MemoBridge;
 
 class TFrmMain : public QMainWindow {
     Q_OBJECT
@@ -31,6 +40,23 @@ public:
     QString AppDir() const { return appDir_; }
     ReadingPane* SixLinePane() const { return Redtmorvel; }
     ReadingPane* PlumPane() const { return Redtmeihua; }
+    QPlainTextEdit* Memo() const { return MeoDec; }
+    // The current query from which every reading is made.
+    QueryInfo& Query() { return query_; }
+    TimeCastSettings& TimeSettings() { return timeSettings_; }
+    RandomSource& Random() { return random_; }
+    // The engine (exists from the first showing on).
+    const CMorvelEx* Engine() const { return engine_.get(); }
+    bool ChartReady() const { return chartReady_; }
+    QString MethodName() const { return methodName_; }
+
+    // Compose and show: hands the current query to the engine and shows the reading (布卦).
+    // False when it was refused or the reading failed (the user has been told why).
+    bool ComposeAndShow();
+    // Casting dispatch: casts by method m (0..6) and shows the reading.
+    void CastByMethod(int m);
+    // Sets the cast and the method name of the current query, then composes and shows it.
+    void ShowCast(const Cast& cast, const QString& methodName);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -44,6 +70,9 @@ private:
     void FormShow();
     void ApplySettings();
     void BtoNewGuaClick();
+    void CboQiGuaActivated(int index);
+    void SpeedButton2Click();
+    void RedtmorvelMouseDown(const QPoint& position);
     void lstquRightClick();
     void OpenHelpFile(const QString& name);
     QString SettingsPath() const;
@@ -51,6 +80,17 @@ private:
     QString appDir_;
     MainSettings settings_;
     bool shown_ = false;
+
+    QueryInfo query_;
+    QString methodName_;
+    TimeCastSettings timeSettings_;
+    RandomSource random_{0};
+    bool chartReady_ = false;
+    bool viewingStored_ = false;
+    std::unique_ptr<PaneBridge> sixLineBridge_;
+    std::unique_ptr<PaneBridge> plumBridge_;
+    std::unique_ptr<MemoBridge> memoBridge_;
+    std::unique_ptr<CMorvelEx> engine_;
 
     QSplitter* splitter_ = nullptr;
     QTreeWidget* ListView1 = nullptr;

@@ -80,9 +80,11 @@ private slots:
         // and the rest of the text two points smaller.
         const int secondRow = static_cast<int>(gbk.find('\n')) + 1;
         const int thirdRow = static_cast<int>(gbk.find('\n', secondRow)) + 1;
-        pane.ShowGbkText(gbk, {{0, 38, Qt::blue, 0, false},
-                               {secondRow, thirdRow - secondRow - 1, Qt::red, 0, true},
-                               {thirdRow, static_cast<int>(gbk.size()) - thirdRow, QColor(), -2, false}});
+        chenglan::PaneText styled{gbk, {}};
+        styled.spans.push_back({0, 38, chenglan::kPaneBlue, {}, {}});
+        styled.spans.push_back({std::size_t(secondRow), std::size_t(thirdRow - secondRow - 1), chenglan::kPaneRed, {}, true});
+        styled.spans.push_back({std::size_t(thirdRow), gbk.size() - thirdRow, {}, -2, {}});
+        pane.ShowPaneText(styled);
         QCOMPARE(pane.toPlainText(), Chart());
         QVERIFY(!pane.IsEdited());
         QVERIFY2(WorstOffset(pane) < 0.5, qPrintable(QString::number(WorstOffset(pane))));

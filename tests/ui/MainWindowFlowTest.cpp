@@ -1,0 +1,171 @@
+// The main window's casting and reading flows: re-lay, number casting, refusals, explanations.
+#include <QComboBox>
+#include <QDir>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QToolButton>
+#include <QtTest>
+
+#include "ModalDriver.h"
+#include "engine/Morvelex.h"
+#include "ui/ReadingPane.h"
+#include "ui/Untmain.h"
+
+
+using namespace chenglan::ui;
+
+namespace {
+
+// Answers every input box with the next of `answers` (an empty answer cancels).
+std::function<void(QWidget*)> Answer(QStringList answers) {
+    auto queue = std::make_shared<QStringList>(std::move(answers));
+    return [queue](QWidget* modal) {
+        auto* input = qobject_cast<QInputDialog*>(modal);
+        if (!input) return;
+        if (queue->isEmpty()) {
+            input->reject();
+            return;
+        }
+        input->setTextValue(queue->takeFirst());
+        input->accept();
+    };
+}
+
+QTextCharFormat FormatAt(ReadingPane* pane, const QString& what) {
+    const int pos = static_cast<int>(pane->toPlainText().indexOf(what));
+    if (pos < 0) return {};
+    QTextCursor c(pane->document());
+    c.setPosition(pos + 1);
+    return c.charFormat();
+}
+
+}  // namespace
+
+class MainWindowFlowTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+    std::unique_ptr<TFrmMain> w_;
+
+    QComboBox* Methods() { return w_->findChild<QComboBox*>(QStringLiteral("CboQiGua")); }
+
+private slots:
+    void init() {
+        QDir(dir_.path()).mkpath(QStringLiteral("dat"));
+        QFile::copy(QStringLiteral(CHENGLAN_BINARY_DIR "/bin/dat/hzlen.dat"), dir_.path() + QStringLiteral("/dat/hzlen.dat"));
+        w_ = std::make_unique<TFrmMain>(dir_.path());
+        w_->show();
+        w_->Query().castTime = chenglan::YiTime{2000, 1, 1, 12, 0};
+    }
+    void cleanup() { w_.reset(); }
+
+    void relayRightAfterStartUpShowsTheDefaultCast() {
+        QVERIFY(!w_->ChartReady());
+        QVERIFY(w_->ComposeAndShow());
+        QVERIFY(w_->ChartReady());
+        const QString text = w_->SixLinePane()->toPlainText();
+        QVERIFY2(text.contains(QStringLiteral("地天泰")) && text.contains(QStringLiteral("之  地火明夷")), qPrintable(text.left(400)));
+        QVERIFY(text.contains(QStringLiteral("起卦方式：其他方式")));
+        QVERIFY(!w_->PlumPane()->toPlainText().isEmpty());
+        QVERIFY(w_->Memo()->toPlainText().startsWith(QStringLiteral("爻像解析：")));
+        QVERIFY(!w_->SixLinePane()->IsEdited());
+    }
+
+    void numberCastFillsPanesMemoAndColours() {
+        const auto boxes = WithBoxes([&] { Methods()->activated(6); }, QMessageBox::Ok, Answer({QStringLiteral("123456")}));
+        QVERIFY(boxes.isEmpty());
+        QVERIFY(w_->ChartReady());
+        QCOMPARE(w_->MethodName(), QStringLiteral("数字起卦"));
+        ReadingPane* six = w_->SixLinePane();
+        const QString text = six->toPlainText();
+        QVERIFY(text.contains(QStringLiteral("数字：123456\n总数：21，上卦数：6，下卦数：15")));
+        QCOMPARE(FormatAt(six, QStringLiteral("干支")).foreground().color(), QColor(Qt::blue));
+        QCOMPARE(FormatAt(six, QStringLiteral("主变卦")).foreground().color(), QColor(Qt::red));
+        const QTextCharFormat heading = FormatAt(six, QStringLiteral("爻像解析"));
+        QCOMPARE(heading.foreground().color(), QColor(Qt::blue));
+        QCOMPARE(heading.fontWeight(), int(QFont::Bold));
+        QCOMPARE(FormatAt(six, QStringLiteral("求测人")).foreground().color(), QColor(Qt::black));
+        QVERIFY(w_->Memo()->toPlainText().startsWith(QStringLiteral("爻像解析：")));
+    }
+
+    void badNumbersAreAskedAgain() {
+        const auto boxes = WithBoxes([&] { Methods()->activated(6); }, QMessageBox::Ok,
+                                     Answer({QStringLiteral("1"), QStringLiteral("12a"), QString()}));
+        QCOMPARE(boxes.size(), 2);
+        QCOMPARE(boxes[0].text, QStringLiteral("数字个数为 2至 40个！"));
+        QCOMPARE(boxes[1].text, QStringLiteral("应该输入数字！"));
+        QVERIFY(!w_->ChartReady());
+        QVERIFY(w_->SixLinePane()->toPlainText().isEmpty());
+    }
+
+    void blankItemsDoNothing() {
+        const chenglan::QueryInfo before = w_->Query();
+        const auto boxes = WithBoxes([&] { Methods()->activated(7); });
+        QVERIFY(boxes.isEmpty());
+        QCOMPARE(w_->Query().method, before.method);
+        QVERIFY(w_->SixLinePane()->toPlainText().isEmpty());
+    }
+
+    void emptyAskerIsRefused() {
+        w_->findChild<QLineEdit*>(QStringLiteral("Edtname"))->clear();
+        const auto boxes = WithBoxes([&] { QVERIFY(!w_->ComposeAndShow()); });
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text, QStringLiteral("姓名或占问事宜不能为空"));
+        QCOMPARE(boxes[0].caption, QStringLiteral("提示"));
+    }
+
+    void failedReadingShowsTheEngineMessageAndKeepsThePanes() {
+        QVERIFY(w_->ComposeAndShow());
+        const QString shown = w_->SixLinePane()->toPlainText();
+        w_->Query().castTime.year = 2051;
+        const auto boxes = WithBoxes([&] { QVERIFY(!w_->ComposeAndShow()); });
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].caption, QStringLiteral("错误"));
+        QCOMPARE(boxes[0].text, QStringLiteral("年份在1900-2050之间"));
+        QCOMPARE(w_->SixLinePane()->toPlainText(), shown);
+        QVERIFY(!w_->ChartReady());
+    }
+
+    void clickingAChartRowExplainsItsLine() {
+        ReadingPane* six = w_->SixLinePane();
+        auto clickLine = [&](int line, bool leftHalf) {
+            const QTextBlock block = six->document()->findBlockByNumber(line - 1);
+            QTextCursor c(block);
+            QRect r = six->cursorRect(c);
+            QPoint p(leftHalf ? r.left() + 2 : six->width() * 3 / 4, r.center().y());
+            QTest::mouseClick(six->viewport(), Qt::LeftButton, {}, p);
+            return six->toolTip();
+        };
+        QCOMPARE(clickLine(9, true), QString());  // before the first reading
+        QVERIFY(w_->ComposeAndShow());
+        QVERIFY2(clickLine(9, true).startsWith(QStringLiteral("6爻")), qPrintable(clickLine(9, true)));
+        QVERIFY(clickLine(19, true).startsWith(QStringLiteral("1爻")));
+        QCOMPARE(clickLine(10, true), QString());
+        QCOMPARE(clickLine(9, false), QString());
+    }
+
+    void explainRefusesWithoutAChartAndFillsTheMemoAfterOne() {
+        auto* explain = w_->findChild<QToolButton*>(QStringLiteral("SpeedButton2"));
+        auto boxes = WithBoxes([&] { explain->click(); });
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text, QStringLiteral("请先起一个正确的卦"));
+        QVERIFY(w_->ComposeAndShow());
+        w_->Memo()->clear();
+        w_->findChild<QTabWidget*>(QStringLiteral("Page1"))->setCurrentIndex(1);
+        explain->click();
+        QVERIFY(w_->Memo()->toPlainText().startsWith(QStringLiteral("卦像解析：")));
+    }
+
+    void screenshotAfterAReading() {
+        w_->resize(1200, 720);
+        QVERIFY(w_->ComposeAndShow());
+        QCoreApplication::processEvents();
+        QVERIFY(w_->grab().save(QStringLiteral(CHENGLAN_BINARY_DIR "/screenshot-reading.png")));
+    }
+};
+
+QTEST_MAIN(MainWindowFlowTest)
+#include "MainWindowFlowTest.moc"
