@@ -29,6 +29,7 @@
 #include "casting/StrokeTable.h"
 #include "engine/Explain.h"
 #include "engine/Morvelex.h"
+#include "engine/topics/Topics.h"
 #include "text/TextTable.h"
 #include "ui/EngineBridge.h"
 #include "ui/GbkQt.h"
@@ -219,12 +220,16 @@ void TFrmMain::BuildBottomPanel(QWidget* panel) {
     const QStringList lower = {QStringLiteral("生意"), QStringLiteral("考学"), QStringLiteral("疾病"), QStringLiteral("天气")};
     const QStringList upperNames = {QStringLiteral("SbtoCaiYun"), QStringLiteral("SbtoHunYun"), QStringLiteral("SbtoFangWu"), QStringLiteral("SbtoXingRen")};
     const QStringList lowerNames = {QStringLiteral("SbtoShengYi"), QStringLiteral("SbtoKaoXue"), QStringLiteral("SbtoJiBing"), QStringLiteral("SbtoTianQi")};
+    const int upperTopics[] = {kTopicWealth, kTopicMarriage, kTopicDwelling, kTopicTraveller};
+    const int lowerTopics[] = {kTopicBusiness, kTopicExam, kTopicIllness, kTopicWeather};
     for (int i = 0; i < 4; ++i) {
         for (int r = 0; r < 2; ++r) {
             auto* b = new QToolButton;
             b->setText(r == 0 ? upper[i] : lower[i]);
             b->setObjectName(r == 0 ? upperNames[i] : lowerNames[i]);
             b->setAutoRaise(true);
+            const int topic = r == 0 ? upperTopics[i] : lowerTopics[i];
+            connect(b, &QToolButton::clicked, this, [this, topic] { RunTopic(topic); });
             topics->addWidget(b, r, i);
         }
     }
@@ -423,6 +428,16 @@ void TFrmMain::SpeedButton2Click() {
     }
     MeoDec->setPlainText(DisplayText(ExplanationText(engine_->readingText, engine_->plumText,
                                                      Page1->currentIndex())).text());
+}
+
+void TFrmMain::RunTopic(int topic) {
+    std::string text;
+    if (!AnalyseTopic(topic, chartReady_ ? &engine_->chart : nullptr, text)) {
+        if (!text.empty())
+            QMessageBox::information(this, FromGbk(NoChartCaption()), FromGbk(text));
+        return;
+    }
+    MeoDec->setPlainText(DisplayText(text).text());
 }
 
 void TFrmMain::RedtmorvelMouseDown(const QPoint& position) {

@@ -72,6 +72,8 @@ private:
     void BtoNewGuaClick();
     void CboQiGuaActivated(int index);
     void SpeedButton2Click();
+    // A topic button: judges the chart on view for topic 0..7 into the memo.
+    void RunTopic(int topic);
     void RedtmorvelMouseDown(const QPoint& position);
     void lstquRightClick();
     void OpenHelpFile(const QString& name);

@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
 
@@ -157,6 +158,25 @@ private slots:
         w_->findChild<QTabWidget*>(QStringLiteral("Page1"))->setCurrentIndex(1);
         explain->click();
         QVERIFY(w_->Memo()->toPlainText().startsWith(QStringLiteral("卦像解析：")));
+    }
+
+    void topicButtonsRefuseWithoutAChartAndJudgeAfterOne() {
+        auto* wealth = w_->findChild<QToolButton*>(QStringLiteral("SbtoCaiYun"));
+        auto* weather = w_->findChild<QToolButton*>(QStringLiteral("SbtoTianQi"));
+        auto boxes = WithBoxes([&] { wealth->click(); });
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].caption, QStringLiteral("提示"));
+        QCOMPARE(boxes[0].text, QStringLiteral("请先起一个正确的卦"));
+        QVERIFY(w_->Memo()->toPlainText().isEmpty());
+        QVERIFY(w_->ComposeAndShow());
+        wealth->click();
+        QVERIFY2(w_->Memo()->toPlainText().startsWith(QStringLiteral("财运预测：")), qPrintable(w_->Memo()->toPlainText().left(60)));
+        weather->click();
+        QVERIFY(w_->Memo()->toPlainText().startsWith(QStringLiteral("天气预测：")));
+        // 新建 clears the chart: the buttons refuse again.
+        w_->findChild<QPushButton*>(QStringLiteral("BtoNewGua"))->click();
+        boxes = WithBoxes([&] { weather->click(); });
+        QCOMPARE(boxes.size(), 1);
     }
 
     void screenshotAfterAReading() {
