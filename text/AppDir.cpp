@@ -25,6 +25,35 @@ std::string ApplicationDirectory(const std::string& executableDir) {
     return std::string(home ? home : "") + "/.local/share/chenglan";
 }
 
-std::string ApplicationDirectory() { return ApplicationDirectory(ExecutableDirectory()); }
+bool SeedApplicationDirectory(const std::string& appDir, const std::string& installedDat) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::is_directory(installedDat, ec)) return true;
+    const fs::path target = fs::path(appDir) / "dat";
+    bool ok = true;
+    for (auto it = fs::recursive_directory_iterator(installedDat, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        const fs::path to = target / fs::relative(it->path(), installedDat, ec);
+        if (it->is_directory(ec)) {
+            fs::create_directories(to, ec);
+        } else if (!fs::exists(to, ec)) {
+            fs::create_directories(to.parent_path(), ec);
+            fs::copy_file(it->path(), to, ec);
+            // Installed files are read-only; the user's copies must be writable.
+            fs::permissions(to, fs::perms::owner_write, fs::perm_options::add, ec);
+        }
+        if (ec) ok = false;
+        ec.clear();
+    }
+    return ok;
+}
+
+std::string ApplicationDirectory() {
+    const std::string exeDir = ExecutableDirectory();
+    const std::string appDir = ApplicationDirectory(exeDir);
+    if (!exeDir.empty() && appDir != exeDir)
+        SeedApplicationDirectory(appDir, exeDir + "/../share/chenglan/dat");
+    return appDir;
+}
 
 }  // namespace chenglan

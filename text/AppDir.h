@@ -13,7 +13,12 @@ std::string ExecutableDirectory();
 // writable dat/ (portable use), else $XDG_DATA_HOME/chenglan (default ~/.local/share/chenglan).
 std::string ApplicationDirectory(const std::string& executableDir);
 
-// The application directory of the running executable.
+// Copies into appDir/dat every file of `installedDat` (recursively) that appDir/dat lacks; files
+// already there are never overwritten. Returns false if something could not be copied.
+bool SeedApplicationDirectory(const std::string& appDir, const std::string& installedDat);
+// The application directory of the running executable. When it is not the executable's own
+// folder (an installed program), it is first seeded from the installed read-only data in
+// <prefix>/share/chenglan/dat beside the executable's bin/.
 std::string ApplicationDirectory();
 
 }  // namespace chenglan

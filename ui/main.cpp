@@ -1,13 +1,15 @@
 // 澄岚六爻: the desktop program.
 #include <QApplication>
-#include <QCoreApplication>
+#include <QFile>
 
+#include "text/AppDir.h"
 #include "ui/Untmain.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("澄岚六爻V3.3"));
-    chenglan::ui::TFrmMain window(QCoreApplication::applicationDirPath());
+    app.setWindowIcon(QIcon(QStringLiteral(":/chenglan.svg")));
+    chenglan::ui::TFrmMain window(QFile::decodeName(chenglan::ApplicationDirectory().c_str()));
     window.show();
     return app.exec();
 }
