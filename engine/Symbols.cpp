@@ -1,5 +1,7 @@
 #include "engine/Symbols.h"
 
+#include "calendar/Yidate.h"
+
 namespace chenglan {
 namespace {
 
@@ -8,10 +10,6 @@ std::string_view Pick(const std::array<std::string_view, N>& names, int index) {
     return names[static_cast<std::size_t>(Mod(index, static_cast<int>(N)))];
 }
 
-constexpr std::array<std::string_view, 10> kStems = {"癸", "甲", "乙", "丙", "丁",
-                                                     "戊", "己", "庚", "辛", "壬"};
-constexpr std::array<std::string_view, 12> kBranches = {"亥", "子", "丑", "寅", "卯", "辰",
-                                                        "巳", "午", "未", "申", "酉", "戌"};
 constexpr std::array<std::string_view, 5> kElements = {"水", "木", "火", "土", "金"};
 constexpr std::array<std::string_view, 8> kTrigrams = {"乾", "兑", "离", "震",
                                                        "巽", "坎", "艮", "坤"};
@@ -34,8 +32,9 @@ std::string_view Glyph(const std::array<std::string_view, 4>& glyphs, char lineC
 
 }  // namespace
 
-std::string_view StemName(int stem) { return Pick(kStems, stem); }
-std::string_view BranchName(int branch) { return Pick(kBranches, branch); }
+// Stems and branches are named by the calendar's tables, the one place that holds them.
+std::string_view StemName(int stem) { return CYiDate::StemName(stem); }
+std::string_view BranchName(int branch) { return CYiDate::BranchName(branch); }
 std::string_view ElementName(int element) { return Pick(kElements, element); }
 std::string_view TrigramName(int trigram) { return Pick(kTrigrams, trigram); }
 std::string_view RelationName(int relation) { return Pick(kRelations, relation); }
