@@ -8,9 +8,11 @@
 #include "cli/QueryOptions.h"
 #include "engine/Morvelex.h"
 #include "records/Database.h"
+#include "records/PaneFiles.h"
 #include "records/QueryRecord.h"
 #include "text/AppDir.h"
 #include "text/Gbk.h"
+#include "text/IniFile.h"
 
 namespace chenglan::cli {
 namespace {
@@ -25,7 +27,8 @@ const std::string kUsage = Utf8Literal(
     "                                   texts match as part of the field, or whole with --*-whole\n"
     "  records add --lines L --time T [reading options] --category C --note N\n"
     "                                   lay out the chart as 'chenglan-cli reading' does and save it\n"
-    "                                   as a new case (the reading options: chenglan-cli reading --help)\n"
+    "                                   as a new case with its two pane files morvel_f/ID.rtf, IDm.rtf\n"
+    "                                   (the reading options: chenglan-cli reading --help)\n"
     "  records delete ID                delete a record and its pane files\n"
     "  records export DIR               copy the record files and pane files into DIR\n"
     "  records import FILE              replace the store with the one whose first record file is FILE\n"
@@ -109,6 +112,13 @@ int Add(MDataBase& db, const Args& args, const std::string& dataDir) {
     SetField(r.category, category);
     SetField(r.note, note);
     if (db.AddRecord(r) < 0) return FailGbk(db.errorText());
+    // Both panes as the window shows them, in the pane font of the settings file.
+    IniFile settings;
+    settings.Load(dataDir + "/dat/mvinit.ini");
+    std::string error;
+    if (!SavePaneFiles(db, r.id, ShowReading(engine.readingText, engine.plumText),
+                       settings.GetString("minggao", "fname", "宋体"), settings.GetInt("minggao", "fsize", 12), error))
+        return FailGbk("卦例" + std::to_string(r.id) + "已保存，但卦象文件未能保存：" + error);
     PrintGbk("已保存卦例" + std::to_string(r.id) + "（" + Field(FieldText(r.asker)) + "-" + DateText(r) + "）。\n");
     return kExitOk;
 }

@@ -183,31 +183,46 @@ static std::string DirectoryOf(const std::string& path) {
     return slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
 }
 
-bool CopyFileDurably(const std::string& from, const std::string& to, std::string& error) {
-    FileHandle in;
-    if (!OpenFile(from, O_RDONLY, in, error)) return false;
+// Writes `to` through "<to>.part": fill() writes the content into the open temporary.
+template <typename Fill>
+static bool ReplaceDurably(const std::string& to, Fill&& fill, std::string& error) {
     std::string part = to + ".part";
     FileHandle out;
     if (!OpenFile(part, O_WRONLY | O_CREAT | O_TRUNC, out, error)) return false;
-    std::vector<char> buffer(1 << 20);
-    std::int64_t offset = 0;
-    for (;;) {
-        std::size_t got = 0;
-        if (!ReadAt(in, offset, buffer.data(), buffer.size(), got, from, error) ||
-            !WriteAt(out, offset, buffer.data(), got, part, error)) {
-            std::string ignored;
-            RemoveFile(part, ignored);
-            return false;
-        }
-        if (got == 0) break;
-        offset += static_cast<std::int64_t>(got);
-    }
-    if (!SyncFile(out, part, error) || !RenameFile(part, to, error)) {
+    if (!fill(out, part) || !SyncFile(out, part, error) || !RenameFile(part, to, error)) {
         std::string ignored;
         RemoveFile(part, ignored);
         return false;
     }
     return SyncDirectory(DirectoryOf(to), error);
+}
+
+bool CopyFileDurably(const std::string& from, const std::string& to, std::string& error) {
+    FileHandle in;
+    if (!OpenFile(from, O_RDONLY, in, error)) return false;
+    return ReplaceDurably(
+        to,
+        [&](const FileHandle& out, const std::string& part) {
+            std::vector<char> buffer(1 << 20);
+            for (std::int64_t offset = 0;;) {
+                std::size_t got = 0;
+                if (!ReadAt(in, offset, buffer.data(), buffer.size(), got, from, error) ||
+                    !WriteAt(out, offset, buffer.data(), got, part, error))
+                    return false;
+                if (got == 0) return true;
+                offset += static_cast<std::int64_t>(got);
+            }
+        },
+        error);
+}
+
+bool WriteFileDurably(const std::string& path, std::string_view bytes, std::string& error) {
+    return ReplaceDurably(
+        path,
+        [&](const FileHandle& out, const std::string& part) {
+            return WriteAt(out, 0, bytes.data(), bytes.size(), part, error);
+        },
+        error);
 }
 
 bool SameFile(const std::string& a, const std::string& b) {

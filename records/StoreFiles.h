@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace chenglan::store {
@@ -61,6 +62,8 @@ bool RemoveTree(const std::string& dir, std::string& error);
 // Copies `from` to `to` through a temporary beside `to`, synced and renamed into place, so that
 // `to` is either the old file or the whole new one.
 bool CopyFileDurably(const std::string& from, const std::string& to, std::string& error);
+// Writes `bytes` as the file `path` in the same way: the old file or the whole new one.
+bool WriteFileDurably(const std::string& path, std::string_view bytes, std::string& error);
 // True when both paths name the same existing file (same device and inode).
 bool SameFile(const std::string& a, const std::string& b);
 

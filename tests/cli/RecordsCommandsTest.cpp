@@ -7,6 +7,7 @@
 
 #include "CliRun.h"
 #include "records/Database.h"
+#include "text/Rtf.h"
 
 namespace chenglan {
 namespace {
@@ -130,6 +131,20 @@ TEST_F(RecordsCommand, AddLaysOutTheChartAndSavesItAsTheMainWindowDoes) {
     EXPECT_EQ(r.useGodRelation, 2);
     EXPECT_EQ(r.longitude, -501.0f);
     EXPECT_EQ(r.latitude, -501.0f);
+    // Both panes saved as rich text that reads back to the reading itself.
+    const std::string reading = U8(u8"reading --lines 222131 --time 2008-10-17T09:30 --asker 赵六 --matter 问财 "
+                                   u8"--method-name 铜钱摇卦 --use-god 妻财 --data-dir ") + dir + " --pane ";
+    for (bool plum : {false, true}) {
+        std::ifstream in(db.PaneFilePath(3, plum), std::ios::binary);
+        std::string rtf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        StyledText styled;
+        ASSERT_TRUE(ReadRtf(rtf, styled)) << plum;
+        std::string expected = Cli(reading + (plum ? "plum" : "six")).out, saved = Utf8ForDisplay(styled.PlainText());
+        for (std::size_t p; (p = expected.find("\r\n")) != std::string::npos;) expected.erase(p, 1);
+        EXPECT_GT(saved.size(), 1000u);
+        EXPECT_TRUE(saved == expected) << "pane " << plum << ": " << saved.size() << " bytes saved, "
+                                       << expected.size() << " expected";
+    }
 
     struct Refused {
         std::string args;
