@@ -31,10 +31,14 @@
 #include "engine/Morvelex.h"
 #include "engine/topics/Topics.h"
 #include "text/TextTable.h"
+#include "ui/CastingDialogs.h"
 #include "ui/EngineBridge.h"
 #include "ui/GbkQt.h"
 #include "ui/InputCasts.h"
+#include "ui/PaneMenus.h"
 #include "ui/ReadingPane.h"
+#include "ui/Untchang.h"
+#include "ui/Untset.h"
 
 namespace chenglan::ui {
 namespace {
@@ -126,6 +130,8 @@ void TFrmMain::BuildLayout() {
     Redtmeihua->setObjectName(QStringLiteral("Redtmeihua"));
     Page1->addTab(Redtmorvel, QStringLiteral("六爻解卦"));
     Page1->addTab(Redtmeihua, QStringLiteral("梅花解卦"));
+    InstallPaneMenu(Redtmorvel, true);
+    InstallPaneMenu(Redtmeihua, false);
 
     MeoDec = new QPlainTextEdit(splitter_);
     MeoDec->setObjectName(QStringLiteral("MeoDec"));
@@ -186,6 +192,7 @@ void TFrmMain::BuildBottomPanel(QWidget* panel) {
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setText(QStringLiteral("…"));
     row->addWidget(Labelled(QStringLiteral("起卦时间"), SpeedButton1));
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { EditCastingTime(this, query_, timeSettings_); });
 
     SbtoSave = new QToolButton;
     SbtoSave->setObjectName(QStringLiteral("SbtoSave"));
@@ -267,6 +274,11 @@ void TFrmMain::BuildMenus() {
     QAction* fontSet = panes->addAction(QStringLiteral("字体设置"));
     QAction* colourSet = panes->addAction(QStringLiteral("背景色设置"));
     QAction* chartSet = options->addAction(QStringLiteral("排盘设置"));
+    connect(strokes, &QAction::triggered, this, [this] { RunStrokeEditor(this, appDir_); });
+    connect(chartSet, &QAction::triggered, this, [this] { RunChartSettingsDialog(this, appDir_); });
+    connect(defaults, &QAction::triggered, this, [this] { Osetmo(this, Redtmorvel, Redtmeihua); });
+    connect(fontSet, &QAction::triggered, this, [this] { Omnusetfont(this, Redtmorvel, Redtmeihua); });
+    connect(colourSet, &QAction::triggered, this, [this] { Omnusetcolor(this, Redtmorvel, Redtmeihua); });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("帮助(&H)"));
     connect(help->addAction(QStringLiteral("软件帮助")), &QAction::triggered, this,
@@ -274,7 +286,7 @@ void TFrmMain::BuildMenus() {
 
     // Entries whose windows are not part of this program yet stay visible and disabled.
     for (QAction* a : {save, import, exportAll, clearAll, duanyu, heluo, zhouyi, liuren, zazhan,
-                       lots, strokes, calendar, defaults, fontSet, colourSet, chartSet})
+                       lots, calendar})
         a->setEnabled(false);
 }
 
@@ -413,6 +425,15 @@ void TFrmMain::CastByMethod(int m) {
             return;
         case kMethodRandom:
             ShowCast(CastOfRandom(random_.Next31()).cast, kMethodNames[6]);
+            return;
+        case kMethodCoins:
+        case kMethodTime:
+        case kMethodHexagramName:
+        case kMethodTrigrams:
+            if (auto d = CastByDialog(this, m, timeSettings_, appDir_)) {
+                if (d->birthTime) ApplyBirthTime(*d->birthTime, query_);
+                ShowCast(d->cast, d->methodName);
+            }
             return;
         default:
             QMessageBox::information(this, QStringLiteral("提示"),
