@@ -133,6 +133,23 @@ TEST(Rtf, RefusesWhatIsNotACompleteDocument) {
     EXPECT_FALSE(LooksLikeRtf("{\\rt"));
 }
 
+TEST(Rtf, CutDocumentsAreRefusedSafely) {
+    const std::string rtf = WriteRtf(StyledReading());
+    const std::size_t closing = rtf.rfind('}');
+    StyledText read;
+    for (std::size_t n = 0; n < closing; ++n) EXPECT_FALSE(ReadRtf(rtf.substr(0, n), read)) << n;
+    EXPECT_TRUE(ReadRtf(rtf.substr(0, closing + 1), read));
+    // Escapes and binary runs that stop at the end of the bytes (read past the end would show
+    // under the sanitizers).
+    for (const char* cut : {"{\\rtf1 \\'", "{\\rtf1 \\'c", "{\\rtf1 \\u", "{\\rtf1 \\u-", "{\\rtf1 \\bin99999 x}",
+                            "{\\rtf1 \\"})
+        EXPECT_FALSE(ReadRtf(cut, read)) << cut;
+    EXPECT_TRUE(ReadRtf("{\\rtf1 a}}}", read));  // what follows the document's group is not read
+    EXPECT_EQ(read.PlainText(), "a");
+    EXPECT_TRUE(ReadRtf("{\\rtf1 \\uc9999\\u20013 x}", read));  // a fallback longer than the group
+    EXPECT_EQ(read.PlainText(), "\xD6\xD0");
+}
+
 TEST(Rtf, LibreOfficeConvertsAWrittenFileToPdf) {
     if (std::system("command -v libreoffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "libreoffice is not installed";
     if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext is not installed";
