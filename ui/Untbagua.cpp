@@ -79,6 +79,7 @@ QPixmap CoinPicture(bool back, int size) {
 TFrmGua::TFrmGua(QWidget* parent, RandomSource* random)
     : QDialog(parent), ownRandom_(RandomSource::FromClock()), random_(random ? random : &ownRandom_) {
     setObjectName(QStringLiteral("FrmGua"));
+    pictures_ = {CoinPicture(false), CoinPicture(true)};
     setWindowTitle(QStringLiteral("铜钱摇卦法"));
     auto* columns = new QHBoxLayout(this);
 
@@ -156,7 +157,7 @@ TFrmGua::TFrmGua(QWidget* parent, RandomSource* random)
 TFrmGua::~TFrmGua() = default;
 
 void TFrmGua::ShowSession() {
-    for (int c = 0; c < kCoinCount; ++c) imgtu[c]->setPixmap(CoinPicture(session_.CoinFace(c) == 1));
+    for (int c = 0; c < kCoinCount; ++c) imgtu[c]->setPixmap(pictures_[session_.CoinFace(c) == 1 ? 1 : 0]);
     for (int g = 0; g < kCoinThrows; ++g) RdoBox[g]->button(session_.Selected(g))->setChecked(true);
     Btosat->setText(FromGbk(session_.StartCaption()));
     Btosat->setEnabled(session_.StartEnabled());
@@ -175,7 +176,7 @@ void TFrmGua::BtosatClick() {
 
 void TFrmGua::Timer1Timer() {
     session_.Tick(*random_);
-    for (int c = 0; c < kCoinCount; ++c) imgtu[c]->setPixmap(CoinPicture(session_.CoinFace(c) == 1));
+    for (int c = 0; c < kCoinCount; ++c) imgtu[c]->setPixmap(pictures_[session_.CoinFace(c) == 1 ? 1 : 0]);
 }
 
 void TFrmGua::BtostopClick() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPixmap>
 #include <array>
 #include <optional>
 
@@ -44,6 +45,7 @@ private:
     std::optional<Cast> result_;
     std::array<QButtonGroup*, kCoinThrows> RdoBox{};  // 上爻 .. 初爻
     std::array<QLabel*, kCoinCount> imgtu{};
+    std::array<QPixmap, 2> pictures_;  // face, back
     QPushButton* Btosat = nullptr;
     QPushButton* Btostop = nullptr;
     QPushButton* Btnresture = nullptr;

@@ -599,10 +599,17 @@ private slots:
 
     void coinScreenshot() {
         RandomSource random(11);
+        RandomSource replay(11);
         TFrmGua dialog(nullptr, &random);
         Child<QPushButton>(dialog, "Btosat")->click();
         dialog.Timer1Timer();
         dialog.Timer1Timer();
+        for (int c = 0; c < 3; ++c) replay.NextBit();
+        for (int c = 0; c < 3; ++c) {  // each coin shows the picture of the side it fell on
+            const bool back = replay.NextBit() == 1;
+            QCOMPARE(Child<QLabel>(dialog, QStringLiteral("imgtu%1").arg(c).toLatin1())->pixmap().toImage(),
+                     CoinPicture(back).toImage());
+        }
         Screenshot(dialog, "gua");
         Child<QPushButton>(dialog, "Btostop")->click();
     }
