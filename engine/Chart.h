@@ -33,4 +33,8 @@ void LayOutChart(ChartData& chart, std::string_view mainLines, std::string_view 
 // The 反吟/伏吟 marks of the upper (0) and lower (1) trigram: 0, 1 (反吟) or 2 (伏吟).
 std::array<std::uint8_t, 2> TrigramChanges(const ChartData& chart);
 
+// The last step of a reading: the void branches of the day, the clash marks of the trigrams and
+// the seven evaluation records (one per relation, the world line, the response line).
+void FillEvaluationRecords(ChartData& chart, bool qianFromWu);
+
 }  // namespace chenglan

@@ -197,33 +197,7 @@ std::string CMorvelEx::ClassicTexts() const {
 
 std::string CMorvelEx::MemoText() const { return ExplanationText(readingText, plumText, 0); }
 
-void CMorvelEx::FillEvaluations() {
-    const std::array<int, 2> voids = VoidBranches(chart.dayPillar());
-    chart.voidBranches = {static_cast<std::uint8_t>(voids[0]), static_cast<std::uint8_t>(voids[1])};
-    chart.trigramChange = TrigramChanges(chart);
-
-    const int monthElement = BranchElement(chart.monthBranch());
-    auto fill = [&](LineEval& e, int line, int count, int branch) {
-        const LineEvaluation ev = EvaluateLine(chart, line, branch);
-        e = LineEval{};
-        e.line = static_cast<std::uint8_t>(line);
-        e.branch = static_cast<std::uint8_t>(branch);
-        e.count = static_cast<std::uint8_t>(count);
-        e.score = ev.score;
-        e.castValue = static_cast<std::uint8_t>(chart.main.lines[5 - line] - '0');
-        e.element = static_cast<std::uint8_t>(BranchElement(branch));
-        e.monthStrength = static_cast<std::uint8_t>(MonthStrength(e.element, monthElement));
-        e.change = ev.change;
-    };
-    for (int r = 0; r < 5; ++r) {
-        const RelationLine found = FindRelationLine(chart, r, qianFromWu != 0);
-        fill(chart.relationEvals[static_cast<std::size_t>(r)], found.line, found.count, found.branch);
-    }
-    const int world = chart.main.world;
-    const int response = chart.main.response;
-    fill(chart.worldEval, world, 1, chart.lineBranch[static_cast<std::size_t>(world)]);
-    fill(chart.responseEval, response, 1, chart.lineBranch[static_cast<std::size_t>(response)]);
-}
+void CMorvelEx::FillEvaluations() { FillEvaluationRecords(chart, qianFromWu != 0); }
 
 bool CMorvelEx::ComposeReading(std::string_view methodName) {
     LoadChartSettings();

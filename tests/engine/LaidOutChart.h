@@ -30,28 +30,7 @@ inline ChartData LaidOut(const CastAt& at) {
                      static_cast<std::int16_t>(at.day), 1};
     LayOutChart(chart, at.lines, ChangedLines(at.lines), false);
     SelectUseGod(chart, at.useGod, false);
-    const auto voids = VoidBranches(chart.dayPillar());
-    chart.voidBranches = {static_cast<std::uint8_t>(voids[0]), static_cast<std::uint8_t>(voids[1])};
-    chart.trigramChange = TrigramChanges(chart);
-    const int monthElement = BranchElement(chart.monthBranch());
-    auto fill = [&](LineEval& e, int line, int count, int branch) {
-        const LineEvaluation ev = EvaluateLine(chart, line, branch);
-        e = LineEval{};
-        e.line = static_cast<std::uint8_t>(line);
-        e.branch = static_cast<std::uint8_t>(branch);
-        e.count = static_cast<std::uint8_t>(count);
-        e.score = ev.score;
-        e.castValue = static_cast<std::uint8_t>(chart.main.lines[5 - line] - '0');
-        e.element = static_cast<std::uint8_t>(BranchElement(branch));
-        e.monthStrength = static_cast<std::uint8_t>(MonthStrength(e.element, monthElement));
-        e.change = ev.change;
-    };
-    for (int r = 0; r < 5; ++r) {
-        const RelationLine found = FindRelationLine(chart, r, false);
-        fill(chart.relationEvals[static_cast<std::size_t>(r)], found.line, found.count, found.branch);
-    }
-    fill(chart.worldEval, chart.main.world, 1, chart.lineBranch[chart.main.world]);
-    fill(chart.responseEval, chart.main.response, 1, chart.lineBranch[chart.main.response]);
+    FillEvaluationRecords(chart, false);
     return chart;
 }
 
