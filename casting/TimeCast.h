@@ -28,6 +28,17 @@ struct TimeCastSettings {
     AddKind addKind = AddKind::None;
     std::string addText;          // the character or the number text (at most 4 bytes)
     std::uint8_t byBranch = 0;    // lifetime hexagram: 1 by the year branch, 0 by the year stem
+
+    // Sets the time part: the moment and its lunar and leap flags.
+    void SetTime(const YiTime& t, bool lunar, bool leap) {
+        year = t.year;
+        month = t.month;
+        day = t.day;
+        hour = t.hour;
+        minute = t.minute;
+        lunarInput = lunar ? 1 : 0;
+        leapMonth = leap ? 1 : 0;
+    }
 };
 
 // The working numbers of the entered moment.

@@ -100,18 +100,22 @@ void LayOutChart(ChartData& chart, std::string_view mainLines, std::string_view 
                                                      : (w + 7) % 12);
 }
 
+TrigramClash TrigramClashAt(const ChartData& chart, int place) {
+    const int before = place == 0 ? chart.main.upper : chart.main.lower;
+    const int after = place == 0 ? chart.changed.upper : chart.changed.lower;
+    const int d = Mod(kPalaceElement[static_cast<std::size_t>(before)] -
+                          kPalaceElement[static_cast<std::size_t>(after)],
+                      5);
+    const std::size_t middle = place == 0 ? 4 : 1;
+    return {d == 2 || d == 3,
+            before != after && chart.lineBranch[middle] == chart.changedBranch[middle]};
+}
+
 std::array<std::uint8_t, 2> TrigramChanges(const ChartData& chart) {
     std::array<std::uint8_t, 2> marks{};
     for (int i = 0; i < 2; ++i) {
-        const int before = i == 0 ? chart.main.upper : chart.main.lower;
-        const int after = i == 0 ? chart.changed.upper : chart.changed.lower;
-        const int d = Mod(kPalaceElement[static_cast<std::size_t>(before)] -
-                              kPalaceElement[static_cast<std::size_t>(after)],
-                          5);
-        if (d == 2 || d == 3) marks[static_cast<std::size_t>(i)] = 1;  // 反吟
-        const std::size_t middle = i == 0 ? 4 : 1;
-        if (before != after && chart.lineBranch[middle] == chart.changedBranch[middle])
-            marks[static_cast<std::size_t>(i)] = 2;  // 伏吟
+        const TrigramClash clash = TrigramClashAt(chart, i);
+        marks[static_cast<std::size_t>(i)] = clash.hidden ? 2 : clash.reversed ? 1 : 0;
     }
     return marks;
 }

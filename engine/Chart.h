@@ -30,7 +30,16 @@ std::string MutualLines(std::string_view lines);
 void LayOutChart(ChartData& chart, std::string_view mainLines, std::string_view changedLines,
                  bool qianFromWu);
 
-// The 反吟/伏吟 marks of the upper (0) and lower (1) trigram: 0, 1 (反吟) or 2 (伏吟).
+// How the trigram in place 0 (upper) or 1 (lower) turns into the changed hexagram's trigram there:
+// 反吟 when the two trigrams' elements overcome one another, 伏吟 when the trigram changed while
+// the branch of its middle line stayed the same. A trigram may be both.
+struct TrigramClash {
+    bool reversed = false;  // 反吟
+    bool hidden = false;    // 伏吟
+};
+TrigramClash TrigramClashAt(const ChartData& chart, int place);
+
+// The 反吟/伏吟 marks of the upper (0) and lower (1) trigram: 0, 1 (反吟) or 2 (伏吟, which wins).
 std::array<std::uint8_t, 2> TrigramChanges(const ChartData& chart);
 
 // The last step of a reading: the void branches of the day, the clash marks of the trigrams and

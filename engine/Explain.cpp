@@ -5,18 +5,6 @@
 
 namespace chenglan {
 
-namespace {
-
-// Byte position of the first occurrence of `marker` that starts on a character boundary of the
-// GBK text (a trail byte never starts a match); npos when absent.
-std::size_t FindGbk(std::string_view text, std::string_view marker) {
-    for (std::size_t pos = 0; pos + marker.size() <= text.size(); pos += GbkCharLength(text, pos))
-        if (text.compare(pos, marker.size(), marker) == 0) return pos;
-    return std::string_view::npos;
-}
-
-}  // namespace
-
 std::string ExplainLine(const ChartData& chart, int method, int n) {
     const int first = (method == 3 || method == 4) ? 11 : 9;
     if (chart.yearPillar() == -1 || n < first || n > first + 10 || n % 2 == 0) return {};
@@ -28,7 +16,7 @@ std::string ExplainLine(const ChartData& chart, int method, int n) {
 std::string ExplanationText(std::string_view readingText, std::string_view plumText, int page) {
     const std::string_view source = page == 0 ? readingText : plumText;
     const std::string_view marker = page == 0 ? "爻像解析：　" : "卦像解析：　";
-    const std::size_t k = FindGbk(source, marker);
+    const std::size_t k = GbkFind(source, marker);
     if (k == std::string_view::npos || k < 10) return {};
     return std::string(source.substr(k));
 }

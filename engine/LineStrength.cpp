@@ -1,8 +1,8 @@
 #include "engine/LineStrength.h"
 
-#include <cstdio>
 
 #include "engine/Symbols.h"
+#include "text/Format.h"
 
 namespace chenglan {
 
@@ -52,13 +52,6 @@ int StrengthScore(const ChartData& chart, int branch) {
     return score;
 }
 
-template <typename... Args>
-void AppendFormat(std::string& out, const char* format, Args... args) {
-    char buf[256];
-    int n = std::snprintf(buf, sizeof buf, format, args...);
-    if (n > 0) out.append(buf, static_cast<std::size_t>(n) < sizeof buf ? n : sizeof buf - 1);
-}
-
 // The month or day relation clause of the judged branch against `other` ("月令"/"日辰").
 void AppendPartnerClause(std::string& out, int branch, int other, std::string_view label,
                          const char* which) {
@@ -70,7 +63,7 @@ void AppendPartnerClause(std::string& out, int branch, int other, std::string_vi
     else if ((branch == 1 && other == 4) || (branch == 4 && other == 1)) format = "%s%s%s与%s无礼之刑,";
     if (!format) return;
     const std::string a(BranchName(branch)), b(BranchName(other)), l(label);
-    AppendFormat(out, format, a.c_str(), b.c_str(), l.c_str(), which);
+    out += Format(format, a.c_str(), b.c_str(), l.c_str(), which);
 }
 
 const char* TripleFormat(int result) {
@@ -146,7 +139,7 @@ LineDescription DescribeLine(const ChartData& chart, std::string_view label, int
     if (const char* format = TripleFormat(TripleCombination(branch, monthBranch, dayBranch))) {
         const std::string a(BranchName(branch)), m(BranchName(monthBranch)), d(BranchName(dayBranch));
         const std::string l(label);
-        AppendFormat(relations, format, a.c_str(), m.c_str(), d.c_str(), l.c_str(), "月令", "日辰");
+        relations += Format(format, a.c_str(), m.c_str(), d.c_str(), l.c_str(), "月令", "日辰");
     }
     text += relations;
     if (!text.empty() && text.back() == ',') text.replace(text.size() - 1, 1, "。");

@@ -1,12 +1,13 @@
 #include "engine/Plum.h"
 
-#include <cstdio>
 #include <string_view>
 
+#include "engine/Chart.h"
 #include "engine/Hexagrams.h"
 #include "engine/Symbols.h"
 #include "text/IniFile.h"
 #include "text/TextTable.h"
+#include "text/Format.h"
 
 namespace chenglan {
 
@@ -27,17 +28,6 @@ std::string TrigramWithStrength(int trigram, int monthBranch) {
     s += StrengthName(TrigramMonthStrength(trigram, monthBranch));
     s += "于月令。";
     return s;
-}
-
-std::string Format(const char* format, int a, int b) {
-    char buf[128];
-    int n = std::snprintf(buf, sizeof buf, format, a, b);
-    return n > 0 ? std::string(buf, static_cast<std::size_t>(n)) : std::string();
-}
-
-bool ElementsClash(int mainTrigram, int changedTrigram) {
-    const int d = Mod(TrigramElement(mainTrigram) - TrigramElement(changedTrigram), 5);
-    return d == 2 || d == 3;
 }
 
 }  // namespace
@@ -119,22 +109,14 @@ std::string PlumReading(const ChartData& chart, const std::string& meihyPath) {
     if (main.place == 8) r += "\n  ◇卦遇归魂，足不出户，论事拘泥不变，易墨守成规。";
 
     // Upper (外卦) then lower (内卦): the main trigram against the changed one in its place.
-    struct Place {
-        int mainTrigram, changedTrigram, middleLine;
-        const char* reversed;
-        const char* hidden;
-    };
-    const Place places[2] = {
-        {main.upper, chart.changed.upper, 4, "\n  ◇外卦反吟，有他人或它物不安之像，不利测事。",
-         "\n  ◇外卦伏吟，有他人或它物忧虑呻吟之像，不利测事。"},
-        {main.lower, chart.changed.lower, 1, "\n  ◇内卦反吟，有求测人不安之像，不利测事。",
-         "\n  ◇内卦伏吟，有求测人忧虑呻吟之像，不利测事。"},
-    };
-    for (const Place& p : places) {
-        if (ElementsClash(p.mainTrigram, p.changedTrigram)) r += p.reversed;
-        const auto m = static_cast<std::size_t>(p.middleLine);
-        if (p.mainTrigram != p.changedTrigram && chart.lineBranch[m] == chart.changedBranch[m])
-            r += p.hidden;
+    static const char* const kReversed[2] = {"\n  ◇外卦反吟，有他人或它物不安之像，不利测事。",
+                                              "\n  ◇内卦反吟，有求测人不安之像，不利测事。"};
+    static const char* const kHidden[2] = {"\n  ◇外卦伏吟，有他人或它物忧虑呻吟之像，不利测事。",
+                                            "\n  ◇内卦伏吟，有求测人忧虑呻吟之像，不利测事。"};
+    for (int place = 0; place < 2; ++place) {
+        const TrigramClash clash = TrigramClashAt(chart, place);
+        if (clash.reversed) r += kReversed[place];
+        if (clash.hidden) r += kHidden[place];
     }
 
     r += "\n★梅花易数断：\n";

@@ -16,12 +16,7 @@ QueryInfo EmptyQuery() {
 
 void SetQueryText(char* field, std::size_t size, const char* text) {
     const std::string_view s(text ? text : "");
-    std::size_t end = 0;
-    while (end < s.size()) {
-        const std::size_t next = end + GbkCharLength(s, end);
-        if (next + 1 > size) break;
-        end = next;
-    }
+    const std::size_t end = size > 0 ? GbkFittingPrefix(s, size - 1) : 0;
     std::memset(field, 0, size);
     std::memcpy(field, s.data(), end);
 }

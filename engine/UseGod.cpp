@@ -1,6 +1,5 @@
 #include "engine/UseGod.h"
 
-#include <cstdio>
 #include <string_view>
 
 #include "engine/Hexagrams.h"
@@ -8,6 +7,7 @@
 #include "engine/RelationLine.h"
 #include "engine/Symbols.h"
 #include "text/TextTable.h"
+#include "text/Format.h"
 
 namespace chenglan {
 
@@ -22,14 +22,6 @@ std::size_t At(int line) { return static_cast<std::size_t>(line); }
 
 bool LineMoves(const ChartData& chart, int line) {
     return IsMovingLine(LineAt(std::string_view(chart.main.lines, 6), line));
-}
-
-template <typename... Args>
-std::string Format(const char* format, Args... args) {
-    char buf[512];
-    int n = std::snprintf(buf, sizeof buf, format, args...);
-    if (n <= 0) return {};
-    return std::string(buf, static_cast<std::size_t>(n) < sizeof buf ? n : sizeof buf - 1);
 }
 
 std::string Name(std::string_view name) { return std::string(name); }

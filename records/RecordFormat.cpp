@@ -186,12 +186,7 @@ CaseRecord CaseRecord::Decode(const std::uint8_t* bytes) {
 }
 
 bool SetField(char* field, std::size_t width, std::string_view text) {
-    std::size_t keep = 0;
-    while (keep < text.size()) {
-        std::size_t len = GbkCharLength(text, keep);
-        if (keep + len > width - 1) break;
-        keep += len;
-    }
+    const std::size_t keep = width > 0 ? GbkFittingPrefix(text, width - 1) : 0;
     std::memset(field, 0, width);
     std::memcpy(field, text.data(), keep);
     return keep == text.size();

@@ -141,13 +141,18 @@ std::size_t GbkCharLength(std::string_view text, std::size_t pos) {
     return 1;
 }
 
-std::size_t GbkFindAscii(std::string_view text, char ch, std::size_t from) {
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        if (pos >= from && text[pos] == ch) return pos;
-        pos += GbkCharLength(text, pos);
+std::size_t GbkFittingPrefix(std::string_view text, std::size_t maxBytes) {
+    std::size_t end = 0;
+    while (end < text.size()) {
+        const std::size_t next = end + GbkCharLength(text, end);
+        if (next > maxBytes) break;
+        end = next;
     }
-    return std::string_view::npos;
+    return end;
+}
+
+std::size_t GbkFindAscii(std::string_view text, char ch, std::size_t from) {
+    return GbkFind(text, std::string_view(&ch, 1), from);
 }
 
 std::size_t GbkFind(std::string_view text, std::string_view needle, std::size_t from) {

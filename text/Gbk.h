@@ -31,6 +31,10 @@ std::string Utf8ForDisplay(std::string_view gbk);
 // character; 1 for a stray byte).
 std::size_t GbkCharLength(std::string_view text, std::size_t pos);
 
+// Length of the longest prefix of `text` made of whole GBK characters that fits in `maxBytes`
+// bytes (for fixed-width fields: a character is never cut in half).
+std::size_t GbkFittingPrefix(std::string_view text, std::size_t maxBytes);
+
 // Position of the first character equal to the ASCII byte `ch`, walking whole GBK characters so
 // that a trail byte (which may equal an ASCII letter) never matches. npos when absent.
 std::size_t GbkFindAscii(std::string_view text, char ch, std::size_t from = 0);

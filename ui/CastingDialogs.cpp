@@ -57,13 +57,7 @@ bool EditCastingTime(QWidget* parent, QueryInfo& query, TimeCastSettings& timeSe
     query.castTime = chosen->time;
     query.lunarInput = chosen->lunar ? 1 : 0;
     query.leapMonth = chosen->leap ? 1 : 0;
-    timeSettings.year = chosen->time.year;
-    timeSettings.month = chosen->time.month;
-    timeSettings.day = chosen->time.day;
-    timeSettings.hour = chosen->time.hour;
-    timeSettings.minute = chosen->time.minute;
-    timeSettings.lunarInput = query.lunarInput;
-    timeSettings.leapMonth = query.leapMonth;
+    timeSettings.SetTime(chosen->time, chosen->lunar, chosen->leap);
     return true;
 }
 

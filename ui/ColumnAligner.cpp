@@ -1,6 +1,5 @@
 #include "ui/ColumnAligner.h"
 
-#include <QFontMetricsF>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -10,16 +9,22 @@ namespace chenglan::ui {
 
 ColumnAligner::ColumnAligner(QTextDocument* document) : QSyntaxHighlighter(document) {}
 
-qreal ColumnAligner::SpacingFor(const QFont& font, QChar ch) {
-    const QString key = font.key() + QChar(0x1F) + ch;
-    auto it = cache_.constFind(key);
-    if (it != cache_.constEnd()) return *it;
-    QFontMetricsF metrics(font);
-    const qreal column = metrics.horizontalAdvance(QStringLiteral("0"));
-    const qreal natural = metrics.horizontalAdvance(QString(ch));
-    const qreal spacing = column * GbkWidth(ch) - natural;
-    cache_.insert(key, spacing);
+ColumnAligner::FontSpacing::FontSpacing(const QFont& font)
+    : metrics_(font), column_(metrics_.horizontalAdvance(QStringLiteral("0"))) {}
+
+qreal ColumnAligner::FontSpacing::For(QChar ch) {
+    auto it = spacing_.constFind(ch.unicode());
+    if (it != spacing_.constEnd()) return *it;
+    const qreal spacing = column_ * GbkWidth(ch) - metrics_.horizontalAdvance(QString(ch));
+    spacing_.insert(ch.unicode(), spacing);
     return spacing;
+}
+
+ColumnAligner::FontSpacing& ColumnAligner::SpacingOf(const QFont& font) {
+    const QString key = font.key();
+    auto it = fonts_.find(key);
+    if (it == fonts_.end()) it = fonts_.insert(key, FontSpacing(font));
+    return *it;
 }
 
 void ColumnAligner::highlightBlock(const QString&) {
@@ -28,7 +33,7 @@ void ColumnAligner::highlightBlock(const QString&) {
     for (auto it = block.begin(); !it.atEnd(); ++it) {
         const QTextFragment fragment = it.fragment();
         if (!fragment.isValid()) continue;
-        const QFont font = fragment.charFormat().font().resolve(base);
+        FontSpacing& spacingOf = SpacingOf(fragment.charFormat().font().resolve(base));
         const QString text = fragment.text();
         const int start = fragment.position() - block.position();
         // Runs of characters needing the same spacing share one format range.
@@ -43,7 +48,7 @@ void ColumnAligner::highlightBlock(const QString&) {
             }
         };
         for (int i = 0; i < text.size(); ++i) {
-            const qreal spacing = SpacingFor(font, text[i]);
+            const qreal spacing = spacingOf.For(text[i]);
             if (i == 0 || spacing != runSpacing) {
                 flush(i);
                 runStart = i;

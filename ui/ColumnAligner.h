@@ -4,6 +4,7 @@
 // and character formats stay untouched.
 #pragma once
 
+#include <QFontMetricsF>
 #include <QHash>
 #include <QSyntaxHighlighter>
 
@@ -17,9 +18,20 @@ protected:
     void highlightBlock(const QString& text) override;
 
 private:
-    // Extra spacing for `ch` in `font` so that it fills its GBK columns.
-    qreal SpacingFor(const QFont& font, QChar ch);
-    QHash<QString, qreal> cache_;
+    // Extra spacing, per character, that makes each character of a font fill its GBK columns.
+    class FontSpacing {
+    public:
+        explicit FontSpacing(const QFont& font);
+        qreal For(QChar ch);
+
+    private:
+        QFontMetricsF metrics_;
+        qreal column_;
+        QHash<char16_t, qreal> spacing_;
+    };
+    FontSpacing& SpacingOf(const QFont& font);
+
+    QHash<QString, FontSpacing> fonts_;  // by QFont::key()
 };
 
 }  // namespace chenglan::ui

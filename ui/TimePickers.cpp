@@ -142,14 +142,16 @@ CastingTime TimePickers::Read(int badYear) const {
     return t;
 }
 
-void TimePickers::SetNow() {
+YiTime ClockMoment() {
     const QDateTime now = QDateTime::currentDateTime();
+    return YiTime{static_cast<int16_t>(qMin(now.date().year(), 2050)), static_cast<int16_t>(now.date().month()),
+                  static_cast<int16_t>(now.date().day()), static_cast<int16_t>(now.time().hour()),
+                  static_cast<int16_t>(now.time().minute())};
+}
+
+void TimePickers::SetNow() {
     CastingTime t;
-    t.time.year = static_cast<int16_t>(qMin(now.date().year(), 2050));
-    t.time.month = static_cast<int16_t>(now.date().month());
-    t.time.day = static_cast<int16_t>(now.date().day());
-    t.time.hour = static_cast<int16_t>(now.time().hour());
-    t.time.minute = static_cast<int16_t>(now.time().minute());
+    t.time = ClockMoment();
     Load(t);
 }
 

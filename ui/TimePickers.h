@@ -23,6 +23,9 @@ struct CastingTime {
     bool leap = false;
 };
 
+// The computer's clock as a casting moment, the year held at 2050 at most.
+YiTime ClockMoment();
+
 class TimePickers : public QWidget {
     Q_OBJECT
 public:

@@ -137,13 +137,7 @@ void TFrmGTime::ShowAddKind() {
 TimeCastSettings TFrmGTime::ControlsToSettings() const {
     TimeCastSettings s = settings_;
     const CastingTime t = pickers_->Read(0);
-    s.year = t.time.year;
-    s.month = t.time.month;
-    s.day = t.time.day;
-    s.hour = t.time.hour;
-    s.minute = t.time.minute;
-    s.lunarInput = t.lunar ? 1 : 0;
-    s.leapMonth = t.leap ? 1 : 0;
+    s.SetTime(t.time, t.lunar, t.leap);
     s.addKind = Rdohz->isChecked() ? AddKind::Character : Rdonum->isChecked() ? AddKind::Number : AddKind::None;
     if (s.addKind == AddKind::Character) s.addText = GbkOrEmpty(ledthz->text());
     if (s.addKind == AddKind::Number) s.addText = GbkOrEmpty(ledtnum->text());

@@ -22,7 +22,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include <QDateTime>
 #include <QTextBlock>
 
 #include "casting/NumberCast.h"
@@ -37,6 +36,7 @@
 #include "ui/InputCasts.h"
 #include "ui/PaneMenus.h"
 #include "ui/ReadingPane.h"
+#include "ui/TimePickers.h"
 #include "ui/Untchang.h"
 #include "ui/Untset.h"
 
@@ -304,21 +304,10 @@ void TFrmMain::FormShow() {
     settings_ = MainSettings::Load(SettingsPath());
     ApplySettings();
     // The casting time starts at the clock (years beyond 2050 are held at 2050).
-    const QDateTime now = QDateTime::currentDateTime();
-    query_.castTime = YiTime{static_cast<std::int16_t>(qMin(now.date().year(), 2050)),
-                             static_cast<std::int16_t>(now.date().month()),
-                             static_cast<std::int16_t>(now.date().day()),
-                             static_cast<std::int16_t>(now.time().hour()),
-                             static_cast<std::int16_t>(now.time().minute())};
+    query_.castTime = ClockMoment();
     query_.lunarInput = 0;
     query_.leapMonth = 0;
-    timeSettings_.year = query_.castTime.year;
-    timeSettings_.month = query_.castTime.month;
-    timeSettings_.day = query_.castTime.day;
-    timeSettings_.hour = query_.castTime.hour;
-    timeSettings_.minute = query_.castTime.minute;
-    timeSettings_.lunarInput = 0;
-    timeSettings_.leapMonth = 0;
+    timeSettings_.SetTime(query_.castTime, false, false);
     lstqu->clear();
     lstqu->addItems(kRelationNames);
     lstqu->setCurrentIndex(0);

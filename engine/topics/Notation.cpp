@@ -14,22 +14,6 @@ std::string_view Direction(int trigram) {
     return kDirections[static_cast<std::size_t>(Mod(trigram, 8))];
 }
 
-std::string Format(const char* format, ...) {
-    char buffer[512];
-    va_list args;
-    va_start(args, format);
-    int n = std::vsnprintf(buffer, sizeof buffer, format, args);
-    va_end(args);
-    if (n < 0) return {};
-    if (static_cast<std::size_t>(n) < sizeof buffer) return std::string(buffer, static_cast<std::size_t>(n));
-    std::string text(static_cast<std::size_t>(n) + 1, '\0');
-    va_start(args, format);
-    std::vsnprintf(text.data(), text.size(), format, args);
-    va_end(args);
-    text.resize(static_cast<std::size_t>(n));
-    return text;
-}
-
 std::string KeyLineText(const KeyLine& key, std::string_view relationName, const char* present, const char* absent,
                         const char* hidden, const char* const (&verdict)[3]) {
     const std::string name(relationName);

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/ChartData.h"
+#include "text/Format.h"
 #include "engine/Symbols.h"
 
 namespace chenglan::topics {
@@ -48,9 +49,9 @@ constexpr int SideTrigram(const HexagramInfo& h, int line) { return line < 3 ? h
 // Direction (方) of a trigram.
 std::string_view Direction(int trigram);
 
-// printf-style formatting of GBK text. The names of engine/Symbols.h view string literals, so
-// their .data() may be passed for %s.
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// printf-style formatting (text/Format.h). The names of engine/Symbols.h view string literals,
+// so their .data() may be passed for %s.
+using chenglan::Format;
 
 // Branch and strength of a key line, as the common outline of the topics uses it.
 struct KeyLine {
