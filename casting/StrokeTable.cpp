@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "casting/CastText.h"
+#include "text/Gbk.h"
 
 namespace chenglan {
 namespace {
@@ -34,9 +35,7 @@ std::string StrokeTablePath(const std::string& appDir) {
 }
 
 bool IsOneDoubleByteChar(std::string_view text) {
-    if (text.size() != 2) return false;
-    unsigned char lead = Byte(text, 0), trail = Byte(text, 1);
-    return lead >= 0x81 && lead <= 0xFE && trail >= 0x40 && trail <= 0xFE && trail != 0x7F;
+    return text.size() == 2 && GbkCharLength(text, 0) == 2;
 }
 
 std::optional<int> StrokeRecordNumber(std::string_view text) {
