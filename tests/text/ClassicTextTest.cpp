@@ -101,6 +101,26 @@ TEST(ClassicText, FirstLineOfQianReadsAsPrinted) {
     EXPECT_EQ(GbkFindAscii(text, 'x'), std::string("潜龙，勿用。").size());
 }
 
+// Places where a look-alike character or a swapped word once stood in for the received text:
+// 晢 (zhé) not 晳, 享祀 not 亨祀, 沬 (mèi, a small star) not 沫, 以吉终 not 以终吉.
+TEST(ClassicText, ReceivedReadingsOfEasilyMistypedPassages) {
+    const struct {
+        int id;
+        const char8_t* received;
+        const char8_t* slip;
+    } cases[] = {
+        {153, u8"匪其彭无咎，明辨晢也。", u8"晳"},  // 大有 九四
+        {165, u8"利用享祀，征凶", u8"亨祀"},        // 困 九二
+        {418, u8"日中见沬，", u8"沫"},               // 丰 九三
+        {536, u8"虽小有言，以吉终也。", u8"以终吉"},  // 需 九二
+    };
+    for (const auto& c : cases) {
+        const std::string text = Utf8FromGbk(TextTable::Get(c.id)).text;
+        EXPECT_NE(text.find(Utf8Literal(c.received)), std::string::npos) << "text " << c.id;
+        EXPECT_EQ(text.find(Utf8Literal(c.slip)), std::string::npos) << "text " << c.id;
+    }
+}
+
 TEST(ClassicText, EveryJudgmentHasItsCommentariesInOrder) {
     for (int n = 0; n < 64; ++n) {
         const int id = JudgmentId(n);
