@@ -9,6 +9,9 @@ int RunCast(const Words& words);
 int RunStrokes(const Words& words);
 int RunRecords(const Words& words);
 int RunReading(const Words& words);
+int RunLiuren(const Words& words);
+int RunLot(const Words& words);
+int RunZazhan(const Words& words);
 
 const std::vector<Command>& AllCommands() {
     static const std::vector<Command> commands = {
@@ -18,6 +21,9 @@ const std::vector<Command>& AllCommands() {
         {"strokes", "look up or rewrite stroke counts in the stroke table", RunStrokes},
         {"records", "list, show, search, delete, export, import or clear the saved cases", RunRecords},
         {"reading", "compose the six-line and plum-blossom readings of a cast", RunReading},
+        {"liuren", "the Liu Ren hour lesson of a lunar month, a lunar day and an hour", RunLiuren},
+        {"lot", "draw a Zhuge lot from three Chinese characters", RunLot},
+        {"zazhan", "the ancient miscellaneous divinations: their kinds, or one kind's text", RunZazhan},
     };
     return commands;
 }

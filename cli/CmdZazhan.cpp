@@ -1,0 +1,45 @@
+#include <algorithm>
+
+#include "cli/Args.h"
+#include "cli/Commands.h"
+#include "cli/Output.h"
+#include "divination/AncientDivinations.h"
+#include "text/AppDir.h"
+
+namespace chenglan::cli {
+namespace {
+
+const char* kUsage =
+    "usage: chenglan-cli zazhan [KIND] [--data-dir DIR]\n"
+    "Without KIND lists the kinds of the ancient miscellaneous divinations in dat/zazhan.txt, one a\n"
+    "line; with KIND prints that kind's text as the window shows it.\n"
+    "  --data-dir DIR   the application directory holding dat/ (default: the program's own)\n";
+
+}  // namespace
+
+int RunZazhan(const Words& words) {
+    Args args(words, {"data-dir"}, {});
+    if (!args.error().empty()) return UsageError(args.error(), kUsage);
+    if (args.has("help")) {
+        PrintUtf8(kUsage);
+        return kExitOk;
+    }
+    const auto& pos = args.positional();
+    if (pos.size() > 1) return UsageError("zazhan takes at most one KIND", kUsage);
+    const auto lines =
+        ReadAncientDivinations(AncientDivinationsPath(args.value("data-dir").value_or(ApplicationDirectory())));
+    if (!lines) return FailGbk("找不到古代杂占文件 dat/zazhan.txt");
+    const std::vector<std::string> kinds = AncientDivinationKinds(*lines);
+    if (pos.empty()) {
+        for (const std::string& kind : kinds) PrintGbk(kind + "\n");
+        return kExitOk;
+    }
+    std::string kind, error;
+    if (!ArgToGbk(pos[0], kind, error)) return FailUtf8(error);
+    if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end())
+        return FailGbk("没有“" + kind + "”这一类占问");
+    PrintGbk(AncientDivinationSection(*lines, kind));
+    return kExitOk;
+}
+
+}  // namespace chenglan::cli

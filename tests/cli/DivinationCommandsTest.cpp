@@ -1,0 +1,76 @@
+// chenglan-cli liuren, lot and zazhan, run as a user runs them (UTF-8 in and out).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "CliRun.h"
+
+namespace chenglan {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(DivinationCommands, HourLessonAndLotPrintTheWindowsText) {
+    CliRun lesson = Cli("liuren 12 30 23");
+    EXPECT_EQ(lesson.exit, 0) << lesson.out;
+    EXPECT_EQ(lesson.out.substr(0, lesson.out.find("\n\n")),
+              U8(u8"起课时间：十二月三十日23时\n得[小吉]课论断如下："));
+    EXPECT_EQ(std::count(lesson.out.begin(), lesson.out.end(), '\n'), 8) << lesson.out;
+
+    CliRun lot = Cli(U8(u8"lot 求测字"));
+    EXPECT_EQ(lot.exit, 0) << lot.out;
+    EXPECT_EQ(lot.out.substr(0, lot.out.find(U8(u8"】"))), U8(u8"【测字:求测字,得第三四二签"));
+}
+
+TEST(DivinationCommands, RefusalsAndUsageErrors) {
+    struct Case {
+        std::string args;
+        int exit;
+        std::string message;
+    };
+    const Case cases[] = {
+        {U8(u8"lot 求测"), 1, U8(u8"必须输入3个汉字\n")},
+        {U8(u8"lot 求测ab"), 1, U8(u8"必须输入汉字\n")},
+        {U8(u8"lot 求測字"), 1, U8(u8"找不到\"測\"这个汉字的笔画\n")},  // no count for a form outside GB2312
+        {U8(u8"zazhan 算命"), 1, U8(u8"没有“算命”这一类占问\n")},
+        {"lot", 2, ""},
+        {"liuren 13 1 0", 2, ""},
+        {"liuren 1 31 0", 2, ""},
+        {"liuren 1 1 24", 2, ""},
+        {"liuren 1 1", 2, ""},
+        {"zazhan a b", 2, ""},
+    };
+    for (const Case& c : cases) {
+        CliRun r = Cli(c.args);
+        EXPECT_EQ(r.exit, c.exit) << c.args << "\n" << r.out;
+        if (!c.message.empty()) {
+            EXPECT_EQ(r.out, c.message) << c.args;
+        }
+    }
+}
+
+TEST(DivinationCommands, ZazhanListsKindsAndShowsOneFromTheDataDirectory) {
+    const fs::path dir = fs::path(testing::TempDir()) / "zazhan_cli";
+    fs::create_directories(dir / "dat");
+    // GBK bytes of 求财,出行, / [出行] / 宜东 / [end]
+    std::ofstream(dir / "dat/zazhan.txt", std::ios::binary)
+        << "\xc7\xf3\xb2\xc6,\xb3\xf6\xd0\xd0,\r\n[\xb3\xf6\xd0\xd0]\r\n\xd2\xcb\xb6\xab\r\n[end]\r\n";
+    const std::string dataDir = " --data-dir " + dir.string();
+    CliRun kinds = Cli("zazhan" + dataDir);
+    EXPECT_EQ(kinds.exit, 0);
+    EXPECT_EQ(kinds.out, U8(u8"求财\n出行\n"));
+    CliRun section = Cli(U8(u8"zazhan 出行") + dataDir);
+    EXPECT_EQ(section.exit, 0);
+    EXPECT_EQ(section.out, U8(u8"宜东\n"));
+    fs::remove(dir / "dat/zazhan.txt");
+    CliRun missing = Cli("zazhan" + dataDir);
+    EXPECT_EQ(missing.exit, 1);
+    EXPECT_EQ(missing.out, U8(u8"找不到古代杂占文件 dat/zazhan.txt\n"));
+    fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace chenglan
