@@ -1,0 +1,30 @@
+// One hexagram of the I-Ching as the text viewer shows it: its name, a drawing of its six lines
+// and its texts laid out (judgment with the 彖 and 象 commentaries, the six line texts from the
+// bottom up, and for the two pure hexagrams 乾 and 坤 the extra text of their use of nines or
+// sixes).
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace chenglan {
+
+inline constexpr int kPalaceCount = 8;
+inline constexpr int kHexagramsPerPalace = 8;
+
+struct ClassicTextPage {
+    std::string name;                      // GBK, e.g. 天风姤
+    std::array<std::string, 6> drawings;   // GBK line pictures, top line first
+    std::string text;                      // GBK, lines broken by CR LF
+};
+
+// The page of hexagram `place` (0..7) of palace `palace` (0..7, 乾 兑 离 震 巽 坎 艮 坤).
+// Out-of-range indices give an empty page.
+ClassicTextPage ClassicPage(int palace, int place);
+
+// The hexagram number in palace order (palace * 8 + place) of a GBK name: the full name of the
+// name table (天风姤) or the short name the commentaries use (姤, 大有; 乾 for 乾为天). -1 if none.
+int HexagramNumberOfName(std::string_view name);
+
+}  // namespace chenglan
