@@ -7,7 +7,7 @@
 #include "cli/Output.h"
 #include "cli/QueryOptions.h"
 #include "engine/Morvelex.h"
-#include "records/Database.h"
+#include "records/CaseStore.h"
 #include "records/PaneFiles.h"
 #include "records/QueryRecord.h"
 #include "text/AppDir.h"
@@ -46,7 +46,7 @@ void PrintRow(const CaseRecord& r) {
 }
 
 // Lists the given ids as the record list does: only those that read as live.
-int PrintList(MDataBase& db, const std::vector<std::int32_t>& ids) {
+int PrintList(CaseStore& db, const std::vector<std::int32_t>& ids) {
     PrintGbk("ID\t求测人\t日期\t类别\t占问事宜\n");
     CaseRecord r;
     for (std::int32_t id : ids) {
@@ -58,7 +58,7 @@ int PrintList(MDataBase& db, const std::vector<std::int32_t>& ids) {
     return kExitOk;
 }
 
-void PrintRecord(const MDataBase& db, const CaseRecord& r) {
+void PrintRecord(const CaseStore& db, const CaseRecord& r) {
     char time[32];
     std::snprintf(time, sizeof time, " %02d:%02d", r.castTime.hour, r.castTime.minute);
     std::string relation = r.useGodRelation >= 0 && r.useGodRelation < 5 ? kRelationNames[r.useGodRelation]
@@ -94,7 +94,7 @@ int SaveText(const Args& args, const char* name, std::size_t limit, std::string&
 
 // Lays out the chart of the query options and saves it as a new case, as the main window's save
 // does: the chart must compose, the class and the additional information must not be empty.
-int Add(MDataBase& db, const Args& args, const std::string& dataDir) {
+int Add(CaseStore& db, const Args& args, const std::string& dataDir) {
     QueryInfo q = EmptyQuery();
     if (int rc = ParseQueryOptions(args, q, kUsage)) return rc;
     if (FieldText(q.asker).empty() || FieldText(q.matter).empty()) return FailGbk("姓名或占问事宜不能为空");
@@ -158,7 +158,7 @@ int TextCriterion(const Args& args, const std::string& name, std::string& text, 
     return kExitOk;
 }
 
-int Search(MDataBase& db, const Args& args) {
+int Search(CaseStore& db, const Args& args) {
     SearchCriteria c;
     if (int rc = TextCriterion(args, "asker", c.asker, c.askerMatch)) return rc;
     if (int rc = TextCriterion(args, "category", c.category, c.categoryMatch)) return rc;
@@ -174,7 +174,7 @@ int Search(MDataBase& db, const Args& args) {
     return PrintList(db, ids);
 }
 
-int Delete(MDataBase& db, std::int32_t id) {
+int Delete(CaseStore& db, std::int32_t id) {
     CaseRecord r;
     if (!db.ReadRecord(id, r))
         return FailGbk(db.errorText().empty() ? "没有编号为" + std::to_string(id) + "的卦例。" : db.errorText());
@@ -212,7 +212,7 @@ int RunRecords(const Words& words) {
     if ((sub == "show" || sub == "delete") && !ParseId(pos[1], id)) return UsageError("ID must be a number", kUsage);
 
     const std::string dataDir = args.value("data-dir").value_or(ApplicationDirectory());
-    MDataBase db;
+    CaseStore db;
     if (!db.Open(dataDir)) return FailGbk(db.errorText());
     if (sub == "add") return Add(db, args, dataDir);
     if (sub == "list") {

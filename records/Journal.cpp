@@ -9,7 +9,12 @@ namespace chenglan::store {
 
 namespace {
 
+// An entry: magic, kind, payload size (uint32), payload, checksum (uint32) of all before it.
 constexpr char kMagic[4] = {'C', 'L', 'J', '1'};
+constexpr std::size_t kKindAt = sizeof kMagic;
+constexpr std::size_t kSizeAt = kKindAt + 1;
+constexpr std::size_t kPayloadAt = kSizeAt + 4;
+constexpr std::size_t kChecksumSize = 4;
 constexpr std::size_t kMaxPayload = 4096;
 StepHook g_stepHook = nullptr;
 
@@ -27,16 +32,11 @@ std::uint32_t GetU32(const std::uint8_t* p) {
     return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
 
-std::string DirectoryOf(const std::string& path) {
-    auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? "." : path.substr(0, slash);
-}
-
 }  // namespace
 
 bool WriteJournal(const std::string& path, JournalKind kind, const std::vector<std::uint8_t>& payload,
                   std::string& error) {
-    std::vector<std::uint8_t> entry(kMagic, kMagic + 4);
+    std::vector<std::uint8_t> entry(kMagic, kMagic + sizeof kMagic);
     entry.push_back(static_cast<std::uint8_t>(kind));
     PutU32(entry, static_cast<std::uint32_t>(payload.size()));
     entry.insert(entry.end(), payload.begin(), payload.end());
@@ -56,16 +56,16 @@ bool ReadJournal(const std::string& path, JournalKind& kind, std::vector<std::ui
     if (!FileExists(path)) return true;
     FileHandle file;
     if (!OpenFile(path, O_RDONLY, file, error)) return false;
-    std::vector<std::uint8_t> entry(9 + kMaxPayload + 4);
+    std::vector<std::uint8_t> entry(kPayloadAt + kMaxPayload + kChecksumSize);
     std::size_t got = 0;
     if (!ReadAt(file, 0, entry.data(), entry.size(), got, path, error)) return false;
-    if (got < 13 || !std::equal(kMagic, kMagic + 4, entry.begin())) return true;
-    std::uint32_t size = GetU32(&entry[5]);
-    if (size > kMaxPayload || got < 9 + size + 4) return true;
-    std::vector<std::uint8_t> body(entry.begin(), entry.begin() + 9 + size);
-    if (Checksum(body) != GetU32(&entry[9 + size])) return true;
-    kind = static_cast<JournalKind>(entry[4]);
-    payload.assign(entry.begin() + 9, entry.begin() + 9 + size);
+    if (got < kPayloadAt + kChecksumSize || !std::equal(kMagic, kMagic + sizeof kMagic, entry.begin())) return true;
+    std::uint32_t size = GetU32(&entry[kSizeAt]);
+    if (size > kMaxPayload || got < kPayloadAt + size + kChecksumSize) return true;
+    std::vector<std::uint8_t> body(entry.begin(), entry.begin() + kPayloadAt + size);
+    if (Checksum(body) != GetU32(&entry[kPayloadAt + size])) return true;
+    kind = static_cast<JournalKind>(entry[kKindAt]);
+    payload.assign(entry.begin() + kPayloadAt, entry.begin() + kPayloadAt + size);
     return true;
 }
 
@@ -81,7 +81,7 @@ bool ClearJournal(const std::string& path, std::string& error) {
 
 void SetStepHookForTesting(StepHook hook) { g_stepHook = hook; }
 
-void StepDone(int step) {
+void StepDone(StoreStep step) {
     if (g_stepHook) g_stepHook(step);
 }
 

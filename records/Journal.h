@@ -22,11 +22,20 @@ bool ReadJournal(const std::string& path, JournalKind& kind, std::vector<std::ui
 // Empties the journal durably.
 bool ClearJournal(const std::string& path, std::string& error);
 
-// For tests that kill a process in the middle of an operation: the store calls the hook with the
-// number of each step it has just completed (1 journal written, 2 slot written, 3 header written;
-// 10 import staged and journal written, 11 old pane files removed, 12 staged pane files moved in).
-using StepHook = void (*)(int step);
+// The points of an operation at which a test may kill the process.
+enum class StoreStep {
+    JournalWritten,         // the intent is durable, nothing else changed yet
+    SlotWritten,            // the slot is written, the header not yet
+    HeaderWritten,          // the header is written, not yet synced, the journal not yet cleared
+    ImportStaged,           // the imported store is copied aside whole and the journal written
+    ImportOldPanesRemoved,  // the store's own pane files are gone
+    ImportPanesMoved,       // the staged pane files are in place, the record files not yet
+};
+
+// For tests that kill a process in the middle of an operation: the store calls the hook with each
+// step it has just completed.
+using StepHook = void (*)(StoreStep step);
 void SetStepHookForTesting(StepHook hook);
-void StepDone(int step);
+void StepDone(StoreStep step);
 
 }  // namespace chenglan::store

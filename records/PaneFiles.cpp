@@ -34,7 +34,7 @@ StyledText PaneStyledText(const PaneText& pane, const std::string& fontName, int
     return out;
 }
 
-bool SavePaneFiles(const MDataBase& db, std::int32_t id, const ReadingPanes& panes, const std::string& fontName,
+bool SavePaneFiles(const CaseStore& db, std::int32_t id, const ReadingPanes& panes, const std::string& fontName,
                    int pointSize, std::string& error) {
     if (!store::MakeDirectory(db.PaneDir(), error)) return false;
     for (bool plum : {false, true}) {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/ReadingDisplay.h"
-#include "records/Database.h"
+#include "records/CaseStore.h"
 #include "text/Rtf.h"
 
 namespace chenglan {
@@ -17,7 +17,7 @@ StyledText PaneStyledText(const PaneText& pane, const std::string& fontName, int
 
 // Writes both panes of record `id` as RTF files, each whole or not at all; creates morvel_f when
 // it is missing. False with the reason (GBK) in `error`.
-bool SavePaneFiles(const MDataBase& db, std::int32_t id, const ReadingPanes& panes, const std::string& fontName,
+bool SavePaneFiles(const CaseStore& db, std::int32_t id, const ReadingPanes& panes, const std::string& fontName,
                    int pointSize, std::string& error);
 
 }  // namespace chenglan

@@ -41,6 +41,11 @@ std::string FileError(const char* what, const std::string& path) {
 
 std::string ShortFileError(const std::string& path) { return "记录文件不完整（文件过短） " + PathText(path); }
 
+std::string DirectoryOf(const std::string& path) {
+    auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+}
+
 bool FileExists(const std::string& path) {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0;
@@ -176,11 +181,6 @@ bool RemoveTree(const std::string& dir, std::string& error) {
         return false;
     }
     return true;
-}
-
-static std::string DirectoryOf(const std::string& path) {
-    auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
 }
 
 // Writes `to` through "<to>.part": fill() writes the content into the open temporary.

@@ -35,6 +35,9 @@ std::string FileError(const char* what, const std::string& path);
 // The message for a record file that ends before the slot it should hold.
 std::string ShortFileError(const std::string& path);
 
+// The directory part of `path` ("." when it has none, "/" for a file in the root).
+std::string DirectoryOf(const std::string& path);
+
 bool FileExists(const std::string& path);
 bool IsDirectory(const std::string& path);
 // Size of a file, -1 when it cannot be read (error set).

@@ -1,11 +1,11 @@
-// The whole-store transfers of MDataBase: export, import and clearing.
+// The whole-store transfers of CaseStore: export, import and clearing.
 #include <fcntl.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <limits>
 
-#include "records/Database.h"
+#include "records/CaseStore.h"
 #include "records/Journal.h"
 #include "records/SlotScan.h"
 
@@ -16,12 +16,6 @@ using namespace store;
 namespace {
 
 constexpr int kMaxRecordFiles = std::numeric_limits<std::int16_t>::max();
-
-std::string ParentDir(const std::string& path) {
-    auto slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
 
 std::vector<std::uint8_t> ImportPayload(std::int16_t fileCount, std::uint8_t phase) {
     return {static_cast<std::uint8_t>(fileCount & 0xFF), static_cast<std::uint8_t>((fileCount >> 8) & 0xFF),
@@ -35,7 +29,7 @@ std::int32_t SlotsInFile(std::int32_t slotCount, int file) {
 
 }  // namespace
 
-bool MDataBase::ExportTo(const std::string& dir) {
+bool CaseStore::ExportTo(const std::string& dir) {
     Operation op(*this);
     if (!op.ok() || !LoadHeader()) return false;
     std::error_code ec;
@@ -53,8 +47,8 @@ bool MDataBase::ExportTo(const std::string& dir) {
     return true;
 }
 
-bool MDataBase::CheckImportSource(const std::string& firstRecordFile, RecordFileHeader& source) {
-    std::string sourceDir = ParentDir(firstRecordFile);
+bool CaseStore::CheckImportSource(const std::string& firstRecordFile, RecordFileHeader& source) {
+    std::string sourceDir = DirectoryOf(firstRecordFile);
     if (SameFile(sourceDir, DataDir()) || SameFile(firstRecordFile, RecordFilePath(0)) ||
         SameFile(sourceDir, StagingDir()))
         return Fail("不能从本程序自己的记录目录导入。");
@@ -71,8 +65,8 @@ bool MDataBase::CheckImportSource(const std::string& firstRecordFile, RecordFile
     return true;
 }
 
-bool MDataBase::StageImport(const std::string& firstRecordFile, const RecordFileHeader& source) {
-    std::string stage = StagingDir() + "/", sourceDir = ParentDir(firstRecordFile) + "/";
+bool CaseStore::StageImport(const std::string& firstRecordFile, const RecordFileHeader& source) {
+    std::string stage = StagingDir() + "/", sourceDir = DirectoryOf(firstRecordFile) + "/";
     if (!RemoveTree(StagingDir(), errorText_) || !MakeDirectory(StagingDir(), errorText_) ||
         !MakeDirectory(stage + code_ + "_f", errorText_))
         return false;
@@ -109,7 +103,7 @@ bool MDataBase::StageImport(const std::string& firstRecordFile, const RecordFile
     return true;
 }
 
-bool MDataBase::ImportFrom(const std::string& firstRecordFile) {
+bool CaseStore::ImportFrom(const std::string& firstRecordFile) {
     Operation op(*this);
     if (!op.ok()) return false;
     RecordFileHeader source;
@@ -122,14 +116,14 @@ bool MDataBase::ImportFrom(const std::string& firstRecordFile) {
     // The copy is whole: from here on the journal sees the replacement through, even after a kill.
     if (!WriteJournal(JournalPath(), JournalKind::Import, ImportPayload(source.fileCount, 1), errorText_))
         return false;
-    StepDone(10);
+    StepDone(StoreStep::ImportStaged);
     return FinishImport(ImportPayload(source.fileCount, 1)) && ClearJournal(JournalPath(), errorText_) &&
            LoadHeader();
 }
 
 // Puts a whole staged import in place of the store. Phase 1 removes the old pane files, phase 2
 // moves the staged files in; each step can be repeated after a kill without harm.
-bool MDataBase::FinishImport(const std::vector<std::uint8_t>& payload) {
+bool CaseStore::FinishImport(const std::vector<std::uint8_t>& payload) {
     if (payload.size() != 3 || !IsDirectory(StagingDir())) return true;  // nothing left to do
     auto fileCount = static_cast<std::int16_t>(payload[0] | (payload[1] << 8));
     std::vector<std::string> panes;
@@ -138,14 +132,14 @@ bool MDataBase::FinishImport(const std::vector<std::uint8_t>& payload) {
         for (const auto& name : panes)
             if (!RemoveFile(PaneDir() + "/" + name, errorText_)) return false;
         if (!WriteJournal(JournalPath(), JournalKind::Import, ImportPayload(fileCount, 2), errorText_)) return false;
-        StepDone(11);
+        StepDone(StoreStep::ImportOldPanesRemoved);
     }
     std::string stage = StagingDir() + "/";
     if (!MakeDirectory(PaneDir(), errorText_) || !ListPaneFiles(stage + code_ + "_f", panes, errorText_))
         return false;
     for (const auto& name : panes)
         if (!RenameFile(stage + code_ + "_f/" + name, PaneDir() + "/" + name, errorText_)) return false;
-    StepDone(12);
+    StepDone(StoreStep::ImportPanesMoved);
     for (int k = 0; k < fileCount; ++k) {
         std::string staged = stage + code_ + std::to_string(k) + ".dat";
         if (FileExists(staged) && !RenameFile(staged, RecordFilePath(k), errorText_)) return false;
@@ -156,7 +150,7 @@ bool MDataBase::FinishImport(const std::vector<std::uint8_t>& payload) {
            RemoveTree(StagingDir(), errorText_);
 }
 
-bool MDataBase::ClearAll() {
+bool CaseStore::ClearAll() {
     Operation op(*this);
     if (!op.ok()) return false;
     int oldCount = LoadHeader() ? header_.fileCount : 1;

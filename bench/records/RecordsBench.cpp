@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "records/Database.h"
+#include "records/CaseStore.h"
 
 namespace chenglan {
 namespace {
@@ -62,7 +62,7 @@ std::string BuildStore(std::int32_t count) {
 
 void BM_AddRecord(benchmark::State& state) {
     std::string dir = ScratchDir("add");
-    MDataBase db;
+    CaseStore db;
     if (!db.Open(dir)) std::abort();
     int i = 0;
     for (auto _ : state) {
@@ -75,7 +75,7 @@ BENCHMARK(BM_AddRecord)->Unit(benchmark::kMicrosecond);
 
 void BM_ReadRecord(benchmark::State& state) {
     std::string dir = BuildStore(300);
-    MDataBase db;
+    CaseStore db;
     if (!db.Open(dir)) std::abort();
     CaseRecord r;
     std::int32_t id = 0;
@@ -87,7 +87,7 @@ BENCHMARK(BM_ReadRecord)->Unit(benchmark::kMicrosecond);
 // What the main window does at start-up: ReadRecord of the ids 0 to 299.
 void BM_List300(benchmark::State& state) {
     std::string dir = BuildStore(300);
-    MDataBase db;
+    CaseStore db;
     if (!db.Open(dir)) std::abort();
     CaseRecord r;
     for (auto _ : state) {
@@ -109,7 +109,7 @@ const std::string& BigStoreDir() {
 }
 
 void BM_Search100k(benchmark::State& state) {
-    MDataBase db;
+    CaseStore db;
     if (!db.Open(BigStoreDir())) std::abort();
     SearchCriteria c;
     c.asker = "张";

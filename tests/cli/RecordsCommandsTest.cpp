@@ -6,7 +6,7 @@
 #include <string>
 
 #include "CliRun.h"
-#include "records/Database.h"
+#include "records/CaseStore.h"
 #include "text/Rtf.h"
 
 namespace chenglan {
@@ -48,7 +48,7 @@ protected:
     CliRun Records(const std::string& args) { return Cli("records " + args + " --data-dir " + dir); }
 
     std::string dir;
-    MDataBase db;
+    CaseStore db;
 };
 
 const std::string kHead = U8(u8"ID\t求测人\t日期\t类别\t占问事宜\n");

@@ -2,18 +2,18 @@
 // slots agree once it is opened again.
 #include "StoreFixture.h"
 
-namespace chenglan::testing {
+namespace chenglan::storetest {
 namespace {
 
-class CrashTest : public StoreTest, public ::testing::WithParamInterface<int> {};
+class CrashTest : public StoreTest, public ::testing::WithParamInterface<store::StoreStep> {};
 
 TEST_P(CrashTest, KilledAppendIsCompleted) {
     Add("张三");
-    RunAndKill(dir, GetParam(), [](MDataBase& db) {
+    RunAndKill(dir, GetParam(), [](CaseStore& db) {
         CaseRecord r = SampleRecord("李四");
         db.AddRecord(r);
     });
-    MDataBase again;
+    CaseStore again;
     ASSERT_TRUE(again.Open(dir)) << again.errorText();
     EXPECT_EQ(again.RecordCount(), 2);
     CaseRecord r;
@@ -26,8 +26,8 @@ TEST_P(CrashTest, KilledAppendIsCompleted) {
 TEST_P(CrashTest, KilledDeleteIsCompleted) {
     Add("张三");
     Add("李四");
-    RunAndKill(dir, GetParam(), [](MDataBase& db) { db.DeleteRecord(0); });
-    MDataBase again;
+    RunAndKill(dir, GetParam(), [](CaseStore& db) { db.DeleteRecord(0); });
+    CaseStore again;
     ASSERT_TRUE(again.Open(dir)) << again.errorText();
     CaseRecord r;
     EXPECT_FALSE(again.ReadRecord(0, r));
@@ -38,11 +38,11 @@ TEST_P(CrashTest, KilledDeleteIsCompleted) {
 TEST_P(CrashTest, KilledReuseIsCompleted) {
     for (int i = 0; i < 31; ++i) Add("某人");
     for (int i = 0; i < 30; ++i) ASSERT_TRUE(db.DeleteRecord(i));
-    RunAndKill(dir, GetParam(), [](MDataBase& db) {
+    RunAndKill(dir, GetParam(), [](CaseStore& db) {
         CaseRecord r = SampleRecord("重用");
         db.AddRecord(r);
     });
-    MDataBase again;
+    CaseStore again;
     ASSERT_TRUE(again.Open(dir)) << again.errorText();
     CaseRecord r;
     ASSERT_TRUE(again.ReadRecord(0, r));
@@ -51,8 +51,9 @@ TEST_P(CrashTest, KilledReuseIsCompleted) {
     ExpectConsistent(again);
 }
 
-// Steps: 1 journal written, 2 slot written, 3 header written (not yet synced, journal not cleared).
-INSTANTIATE_TEST_SUITE_P(Steps, CrashTest, ::testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Steps, CrashTest,
+                         ::testing::Values(store::StoreStep::JournalWritten, store::StoreStep::SlotWritten,
+                                           store::StoreStep::HeaderWritten));
 
 TEST_F(StoreTest, IncompleteOrStaleJournalChangesNothing) {
     Add("张三");
@@ -65,4 +66,4 @@ TEST_F(StoreTest, IncompleteOrStaleJournalChangesNothing) {
 }
 
 }  // namespace
-}  // namespace chenglan::testing
+}  // namespace chenglan::storetest

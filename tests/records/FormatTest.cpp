@@ -3,7 +3,7 @@
 
 #include "StoreFixture.h"
 
-namespace chenglan::testing {
+namespace chenglan::storetest {
 namespace {
 
 TEST_F(StoreTest, NewStoreIsTwentyBytesWithKindAndFileCount) {
@@ -95,4 +95,4 @@ TEST(RecordFormat, SetFieldCutsAtWholeCharactersAndKeepsTheTerminator) {
 }
 
 }  // namespace
-}  // namespace chenglan::testing
+}  // namespace chenglan::storetest

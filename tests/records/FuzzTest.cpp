@@ -5,7 +5,7 @@
 
 #include "StoreFixture.h"
 
-namespace chenglan::testing {
+namespace chenglan::storetest {
 namespace {
 
 namespace fs = std::filesystem;
@@ -36,7 +36,7 @@ std::vector<std::uint8_t> RandomStoreFile(std::mt19937& rng) {
 TEST(RecordFuzz, DamagedFilesAreAnsweredNeverCrashedOn) {
     std::mt19937 rng(20261212);
     std::string dir = MakeScratchDir("fuzz"), source = MakeScratchDir("fuzz-src"), target = MakeScratchDir("fuzz-dst");
-    MDataBase importer;
+    CaseStore importer;
     ASSERT_TRUE(importer.Open(target));
     CaseRecord keep = SampleRecord("留下");
     ASSERT_EQ(importer.AddRecord(keep), 0);
@@ -45,7 +45,7 @@ TEST(RecordFuzz, DamagedFilesAreAnsweredNeverCrashedOn) {
         auto file = RandomStoreFile(rng);
         WriteBytes(dir + "dat/morvel0.dat", file);
         if (rng() % 4 == 0) WriteBytes(dir + "dat/morvel1.dat", std::vector<std::uint8_t>(rng() % 3000, 0));
-        MDataBase db;
+        CaseStore db;
         bool opened = db.Open(dir);
         if (!opened) {
             EXPECT_FALSE(db.errorText().empty());
@@ -92,4 +92,4 @@ TEST(RecordFuzz, DamagedFilesAreAnsweredNeverCrashedOn) {
 }
 
 }  // namespace
-}  // namespace chenglan::testing
+}  // namespace chenglan::storetest

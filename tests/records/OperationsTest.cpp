@@ -1,7 +1,7 @@
 // Adding, deleting, reading and rewriting records; slot reuse; the 50000-slot file boundary.
 #include "StoreFixture.h"
 
-namespace chenglan::testing {
+namespace chenglan::storetest {
 namespace {
 
 TEST_F(StoreTest, EmptyStoreAnswersNothing) {
@@ -170,7 +170,7 @@ TEST_F(StoreTest, DamagedHeaderAndMissingFilesAreReported) {
     auto bytes = ReadBytes(File0());
     bytes[14] = 5;  // fileCount disagrees with slotCount
     WriteBytes(File0(), bytes);
-    MDataBase other;
+    CaseStore other;
     EXPECT_FALSE(other.Open(dir));
     EXPECT_FALSE(other.errorText().empty());
     CaseRecord r = SampleRecord("新");
@@ -184,7 +184,7 @@ TEST_F(StoreTest, DamagedHeaderAndMissingFilesAreReported) {
 }
 
 TEST(StoreOpen, RefusesUnknownKindAndUnwritableDirectory) {
-    MDataBase db;
+    CaseStore db;
     std::string dir = MakeScratchDir("open");
     EXPECT_FALSE(db.Open(dir, 2));
     EXPECT_FALSE(db.errorText().empty());
@@ -206,7 +206,7 @@ TEST_F(StoreTest, TwoProcessesAddingAtOnceLoseNoRecord) {
         children[c] = fork();
         ASSERT_GE(children[c], 0);
         if (children[c] == 0) {
-            MDataBase mine;
+            CaseStore mine;
             if (!mine.Open(dir)) _exit(2);
             for (int i = 0; i < kEach; ++i) {
                 CaseRecord r = SampleRecord(c == 0 ? "甲" : "乙");
@@ -231,4 +231,4 @@ TEST_F(StoreTest, TwoProcessesAddingAtOnceLoseNoRecord) {
 }
 
 }  // namespace
-}  // namespace chenglan::testing
+}  // namespace chenglan::storetest

@@ -2,7 +2,7 @@
 #include "StoreFixture.h"
 #include "records/PaneFiles.h"
 
-namespace chenglan::testing {
+namespace chenglan::storetest {
 namespace {
 
 TEST(PaneStyledText, AppliesSpansInOrderAndEndsParagraphsAtLineBreaks) {
@@ -44,4 +44,4 @@ TEST_F(StoreTest, PaneFilesAreWrittenBesideTheStoreAndReadBack) {
 }
 
 }  // namespace
-}  // namespace chenglan::testing
+}  // namespace chenglan::storetest

@@ -1,7 +1,7 @@
 // Search: match modes on whole GBK characters, the year range, deleted slots.
 #include "StoreFixture.h"
 
-namespace chenglan::testing {
+namespace chenglan::storetest {
 namespace {
 
 TEST(GbkContains, MatchesWholeCharactersOnly) {
@@ -87,4 +87,4 @@ TEST_F(SearchTest, CriteriaTable) {
 }
 
 }  // namespace
-}  // namespace chenglan::testing
+}  // namespace chenglan::storetest

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "records/Database.h"
+#include "records/CaseStore.h"
 #include "records/Journal.h"
 
-namespace chenglan::testing {
+namespace chenglan::storetest {
 
 inline std::vector<std::uint8_t> ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -48,20 +48,20 @@ inline CaseRecord SampleRecord(const std::string& asker, const std::string& cate
     return r;
 }
 
-inline int g_killAtStep = 0;
+inline store::StoreStep g_killAtStep{};
 
 // Runs `operation` on a store of `dir` in a child process that dies (as if killed) right after
 // the store reports step `step` done (see records/Journal.h).
 template <typename Operation>
-void RunAndKill(const std::string& dir, int step, Operation operation) {
+void RunAndKill(const std::string& dir, store::StoreStep step, Operation operation) {
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         g_killAtStep = step;
-        store::SetStepHookForTesting([](int done) {
+        store::SetStepHookForTesting([](store::StoreStep done) {
             if (done == g_killAtStep) _exit(0);
         });
-        MDataBase db;
+        CaseStore db;
         if (!db.Open(dir)) _exit(2);
         operation(db);
         _exit(3);  // the kill did not happen
@@ -69,7 +69,7 @@ void RunAndKill(const std::string& dir, int step, Operation operation) {
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0) << "step " << step;
+    ASSERT_EQ(WEXITSTATUS(status), 0) << "step " << static_cast<int>(step);
 }
 
 class StoreTest : public ::testing::Test {
@@ -93,7 +93,7 @@ protected:
         return db.header();
     }
     // Header and slots agree: freeCount is the number of deleted slots below slotCount.
-    void ExpectConsistent(MDataBase& store) {
+    void ExpectConsistent(CaseStore& store) {
         ASSERT_GE(store.RecordCount(), 0) << store.errorText();
         RecordFileHeader h = store.header();
         std::int32_t deleted = 0;
@@ -109,7 +109,7 @@ protected:
     }
 
     std::string dir;
-    MDataBase db;
+    CaseStore db;
 };
 
-}  // namespace chenglan::testing
+}  // namespace chenglan::storetest

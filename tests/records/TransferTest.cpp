@@ -1,7 +1,7 @@
 // Export, import and clearing of the whole store with its pane files.
 #include "StoreFixture.h"
 
-namespace chenglan::testing {
+namespace chenglan::storetest {
 namespace {
 
 namespace fs = std::filesystem;
@@ -51,7 +51,7 @@ protected:
     }
 
     std::string other, exportDir;
-    MDataBase otherDb;
+    CaseStore otherDb;
 };
 
 TEST_F(TransferTest, ExportThenImportGivesTheSameRecordsAndPanes) {
@@ -70,7 +70,7 @@ TEST_F(TransferTest, ExportThenImportGivesTheSameRecordsAndPanes) {
     EXPECT_EQ(ReadBytes(other + "dat/morvel0.dat"), ReadBytes(File0()));
     EXPECT_EQ(PaneNames(otherDb.PaneDir()), PaneNames(db.PaneDir()));  // the old 0.rtf is gone
     EXPECT_EQ(ReadBytes(otherDb.PaneFilePath(2, true)), ReadBytes(db.PaneFilePath(2, true)));
-    MDataBase restarted;
+    CaseStore restarted;
     ASSERT_TRUE(restarted.Open(other));
     SearchCriteria all;
     std::vector<std::int32_t> ids;
@@ -165,14 +165,14 @@ TEST_F(TransferTest, ImportMissingASecondRecordFileIsRefused) {
 TEST_F(TransferTest, ImportKilledWhileReplacingIsFinishedByTheNextOpen) {
     ASSERT_TRUE(db.ExportTo(exportDir));
     FillOther();
-    // Steps: 10 copy staged and journal written, 11 old panes removed, 12 staged panes moved in.
-    for (int step : {10, 11, 12}) {
-        RunAndKill(other, step, [&](MDataBase& mine) { mine.ImportFrom(exportDir + "morvel0.dat"); });
-        MDataBase again;
+    for (store::StoreStep step : {store::StoreStep::ImportStaged, store::StoreStep::ImportOldPanesRemoved,
+                                  store::StoreStep::ImportPanesMoved}) {
+        RunAndKill(other, step, [&](CaseStore& mine) { mine.ImportFrom(exportDir + "morvel0.dat"); });
+        CaseStore again;
         ASSERT_TRUE(again.Open(other)) << again.errorText();
-        EXPECT_EQ(ReadBytes(other + "dat/morvel0.dat"), ReadBytes(File0())) << step;
-        EXPECT_EQ(PaneNames(again.PaneDir()), PaneNames(db.PaneDir())) << step;
-        EXPECT_FALSE(fs::exists(other + "dat/morvel.import")) << step;
+        EXPECT_EQ(ReadBytes(other + "dat/morvel0.dat"), ReadBytes(File0()));
+        EXPECT_EQ(PaneNames(again.PaneDir()), PaneNames(db.PaneDir()));
+        EXPECT_FALSE(fs::exists(other + "dat/morvel.import"));
         // Back to the other store's own state for the next step.
         ASSERT_TRUE(again.ClearAll());
         CaseRecord r = SampleRecord("旧人");
@@ -187,7 +187,7 @@ TEST_F(TransferTest, ClearLeavesAnEmptyStoreWhoseFirstRecordIsZero) {
     EXPECT_EQ(ReadBytes(File0()).size(), 20u);
     EXPECT_EQ(db.RecordCount(), 0);
     EXPECT_EQ(PaneNames(db.PaneDir()), std::vector<std::string>{"notes.txt"});
-    MDataBase restarted;
+    CaseStore restarted;
     ASSERT_TRUE(restarted.Open(dir));
     CaseRecord r = SampleRecord("新");
     EXPECT_EQ(restarted.AddRecord(r), 0);
@@ -206,4 +206,4 @@ TEST_F(TransferTest, ExportReportsAMissingRecordFile) {
 }
 
 }  // namespace
-}  // namespace chenglan::testing
+}  // namespace chenglan::storetest

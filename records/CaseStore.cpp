@@ -1,4 +1,4 @@
-#include "records/Database.h"
+#include "records/CaseStore.h"
 
 #include <fcntl.h>
 
@@ -16,7 +16,12 @@ using namespace store;
 namespace {
 
 constexpr int kLockTimeoutMs = 10000;
-constexpr std::size_t kSlotJournalSize = 4 + 2 * kHeaderSize + kRecordSize;
+// A slot update in the journal: the slot id, the header before and after, the new slot bytes.
+constexpr std::size_t kJournalIdAt = 0;
+constexpr std::size_t kJournalBeforeAt = kJournalIdAt + 4;
+constexpr std::size_t kJournalAfterAt = kJournalBeforeAt + kHeaderSize;
+constexpr std::size_t kJournalSlotAt = kJournalAfterAt + kHeaderSize;
+constexpr std::size_t kSlotJournalSize = kJournalSlotAt + kRecordSize;
 
 std::string WithSlash(std::string dir) {
     if (dir.empty()) dir = ".";
@@ -26,7 +31,7 @@ std::string WithSlash(std::string dir) {
 
 }  // namespace
 
-MDataBase::Operation::Operation(MDataBase& db) {
+CaseStore::Operation::Operation(CaseStore& db) {
     db.errorText_.clear();
     if (!db.lockFile_.valid()) {
         db.Fail("记录库尚未打开。");
@@ -42,7 +47,7 @@ MDataBase::Operation::Operation(MDataBase& db) {
 
 // Calls visit(id, slotBytes) for every slot below the header's slotCount, file by file.
 template <typename Visit>
-bool MDataBase::ScanSlots(Visit&& visit) {
+bool CaseStore::ScanSlots(Visit&& visit) {
     bool stopped = false;
     for (int f = 0; f < header_.fileCount && !stopped; ++f) {
         std::int32_t first = f * SlotsPerFile;
@@ -58,21 +63,21 @@ bool MDataBase::ScanSlots(Visit&& visit) {
     return true;
 }
 
-bool MDataBase::Fail(std::string message) {
+bool CaseStore::Fail(std::string message) {
     errorText_ = std::move(message);
     return false;
 }
 
-std::string MDataBase::RecordFilePath(int file) const { return prefix_ + std::to_string(file) + ".dat"; }
-std::string MDataBase::PaneDir() const { return programDir_ + code_ + "_f"; }
-std::string MDataBase::PaneFilePath(std::int32_t id, bool plum) const {
+std::string CaseStore::RecordFilePath(int file) const { return prefix_ + std::to_string(file) + ".dat"; }
+std::string CaseStore::PaneDir() const { return programDir_ + code_ + "_f"; }
+std::string CaseStore::PaneFilePath(std::int32_t id, bool plum) const {
     return PaneDir() + "/" + std::to_string(id) + (plum ? "m.rtf" : ".rtf");
 }
-std::string MDataBase::DataDir() const { return programDir_ + "dat"; }
-std::string MDataBase::JournalPath() const { return prefix_ + ".journal"; }
-std::string MDataBase::StagingDir() const { return prefix_ + ".import"; }
+std::string CaseStore::DataDir() const { return programDir_ + "dat"; }
+std::string CaseStore::JournalPath() const { return prefix_ + ".journal"; }
+std::string CaseStore::StagingDir() const { return prefix_ + ".import"; }
 
-bool MDataBase::Open(const std::string& programDir, std::uint8_t kind) {
+bool CaseStore::Open(const std::string& programDir, std::uint8_t kind) {
     errorText_.clear();
     std::string_view code = RecordFileCode(kind);
     if (code.empty()) return Fail("记录文件类型" + std::to_string(kind) + "不是本程序的卦例记录。");
@@ -90,22 +95,17 @@ bool MDataBase::Open(const std::string& programDir, std::uint8_t kind) {
     return LoadHeader();
 }
 
-bool MDataBase::CreateEmptyStore() {
+bool CaseStore::CreateEmptyStore() {
     RecordFileHeader fresh;
     fresh.kind = kind_;
-    std::string path = RecordFilePath(0), part = path + ".part";
-    FileHandle file;
     auto bytes = fresh.Encode();
-    if (!OpenFile(part, O_WRONLY | O_CREAT | O_TRUNC, file, errorText_) ||
-        !WriteAt(file, 0, bytes.data(), bytes.size(), part, errorText_) ||
-        !SyncFile(file, part, errorText_) || !RenameFile(part, path, errorText_) ||
-        !SyncDirectory(DataDir(), errorText_))
+    if (!WriteFileDurably(RecordFilePath(0), {reinterpret_cast<const char*>(bytes.data()), bytes.size()}, errorText_))
         return false;
     header_ = fresh;
     return true;
 }
 
-bool MDataBase::ReadHeader(const FileHandle& file) {
+bool CaseStore::ReadHeader(const FileHandle& file) {
     RecordFileHeader::Bytes bytes;
     if (!ReadExactly(file, 0, bytes.data(), bytes.size(), RecordFilePath(0), errorText_)) return false;
     RecordFileHeader h = RecordFileHeader::Decode(bytes);
@@ -116,22 +116,22 @@ bool MDataBase::ReadHeader(const FileHandle& file) {
     return true;
 }
 
-bool MDataBase::LoadHeader() {
+bool CaseStore::LoadHeader() {
     FileHandle file;
     return OpenRecordFile(0, O_RDONLY, file) && ReadHeader(file);
 }
 
-bool MDataBase::OpenRecordFile(int file, int flags, FileHandle& handle) {
+bool CaseStore::OpenRecordFile(int file, int flags, FileHandle& handle) {
     return OpenFile(RecordFilePath(file), flags, handle, errorText_);
 }
 
-bool MDataBase::ReadSlot(std::int32_t id, std::uint8_t* slot) {
+bool CaseStore::ReadSlot(std::int32_t id, std::uint8_t* slot) {
     FileHandle file;
     return OpenRecordFile(SlotFile(id), O_RDONLY, file) &&
            ReadExactly(file, SlotOffset(id), slot, kRecordSize, RecordFilePath(SlotFile(id)), errorText_);
 }
 
-bool MDataBase::ApplySlotAndHeader(std::int32_t id, const std::uint8_t* slot,
+bool CaseStore::ApplySlotAndHeader(std::int32_t id, const std::uint8_t* slot,
                                    const RecordFileHeader::Bytes& after) {
     int f = SlotFile(id);
     FileHandle head, other;
@@ -141,52 +141,52 @@ bool MDataBase::ApplySlotAndHeader(std::int32_t id, const std::uint8_t* slot,
         if (!OpenRecordFile(f, O_WRONLY | O_CREAT, other) ||
             !WriteAt(other, SlotOffset(id), slot, kRecordSize, RecordFilePath(f), errorText_))
             return false;
-        StepDone(2);
+        StepDone(StoreStep::SlotWritten);
         if (!SyncFile(other, RecordFilePath(f), errorText_) ||
             (created && !SyncDirectory(DataDir(), errorText_)))
             return false;
     } else {
         if (!WriteAt(head, SlotOffset(id), slot, kRecordSize, RecordFilePath(0), errorText_)) return false;
-        StepDone(2);
+        StepDone(StoreStep::SlotWritten);
     }
     // The header that makes the slot count is written only after the slot itself.
     if (!WriteAt(head, 0, after.data(), after.size(), RecordFilePath(0), errorText_)) return false;
-    StepDone(3);
+    StepDone(StoreStep::HeaderWritten);
     if (!SyncFile(head, RecordFilePath(0), errorText_)) return false;
     header_ = RecordFileHeader::Decode(after);
     return true;
 }
 
-bool MDataBase::CommitSlotAndHeader(std::int32_t id, const std::uint8_t* slot, const RecordFileHeader& after) {
+bool CaseStore::CommitSlotAndHeader(std::int32_t id, const std::uint8_t* slot, const RecordFileHeader& after) {
     std::vector<std::uint8_t> payload(kSlotJournalSize);
     auto before = header_.Encode();
     auto afterBytes = after.Encode();
-    std::memcpy(payload.data(), &id, 4);
-    std::memcpy(payload.data() + 4, before.data(), kHeaderSize);
-    std::memcpy(payload.data() + 4 + kHeaderSize, afterBytes.data(), kHeaderSize);
-    std::memcpy(payload.data() + 4 + 2 * kHeaderSize, slot, kRecordSize);
+    std::memcpy(payload.data() + kJournalIdAt, &id, 4);
+    std::memcpy(payload.data() + kJournalBeforeAt, before.data(), kHeaderSize);
+    std::memcpy(payload.data() + kJournalAfterAt, afterBytes.data(), kHeaderSize);
+    std::memcpy(payload.data() + kJournalSlotAt, slot, kRecordSize);
     if (!WriteJournal(JournalPath(), JournalKind::SlotUpdate, payload, errorText_)) return false;
-    StepDone(1);
+    StepDone(StoreStep::JournalWritten);
     return ApplySlotAndHeader(id, slot, afterBytes) && ClearJournal(JournalPath(), errorText_);
 }
 
-bool MDataBase::ReplaySlotJournal(const std::vector<std::uint8_t>& payload) {
+bool CaseStore::ReplaySlotJournal(const std::vector<std::uint8_t>& payload) {
     if (payload.size() != kSlotJournalSize) return true;  // not ours: dropped
     std::int32_t id;
-    std::memcpy(&id, payload.data(), 4);
+    std::memcpy(&id, payload.data() + kJournalIdAt, 4);
     RecordFileHeader::Bytes before, after, current;
-    std::memcpy(before.data(), payload.data() + 4, kHeaderSize);
-    std::memcpy(after.data(), payload.data() + 4 + kHeaderSize, kHeaderSize);
+    std::memcpy(before.data(), payload.data() + kJournalBeforeAt, kHeaderSize);
+    std::memcpy(after.data(), payload.data() + kJournalAfterAt, kHeaderSize);
     FileHandle head;
     if (!OpenRecordFile(0, O_RDONLY, head) ||
         !ReadExactly(head, 0, current.data(), current.size(), RecordFilePath(0), errorText_))
         return false;
     // Done already (header written), or stale (the store changed since): nothing to redo.
     if (current != before || id < 0) return true;
-    return ApplySlotAndHeader(id, payload.data() + 4 + 2 * kHeaderSize, after);
+    return ApplySlotAndHeader(id, payload.data() + kJournalSlotAt, after);
 }
 
-bool MDataBase::Recover() {
+bool CaseStore::Recover() {
     std::string path = JournalPath();
     std::string ignored;
     if (!FileExists(path) || FileSize(path, ignored) == 0) return true;
@@ -201,7 +201,7 @@ bool MDataBase::Recover() {
     return done && ClearJournal(path, errorText_);
 }
 
-std::int32_t MDataBase::AddRecord(CaseRecord& record) {
+std::int32_t CaseStore::AddRecord(CaseRecord& record) {
     Operation op(*this);
     if (!op.ok() || !LoadHeader()) return -1;
     RecordFileHeader after = header_;
@@ -238,7 +238,7 @@ std::int32_t MDataBase::AddRecord(CaseRecord& record) {
     return CommitSlotAndHeader(id, bytes.data(), after) ? id : -1;
 }
 
-bool MDataBase::DeleteRecord(std::int32_t id) {
+bool CaseStore::DeleteRecord(std::int32_t id) {
     Operation op(*this);
     if (!op.ok() || !LoadHeader()) return false;
     if (id < 0 || id >= header_.slotCount) return Fail("没有编号为" + std::to_string(id) + "的卦例。");
@@ -252,7 +252,7 @@ bool MDataBase::DeleteRecord(std::int32_t id) {
     return CommitSlotAndHeader(id, slot.data(), after);
 }
 
-bool MDataBase::ReadRecord(std::int32_t id, CaseRecord& record) {
+bool CaseStore::ReadRecord(std::int32_t id, CaseRecord& record) {
     Operation op(*this);
     if (!op.ok() || !LoadHeader()) return false;
     if (id < 0 || id >= header_.slotCount) return false;
@@ -262,7 +262,7 @@ bool MDataBase::ReadRecord(std::int32_t id, CaseRecord& record) {
     return record.deleted == 0;
 }
 
-bool MDataBase::WriteRecord(std::int32_t id, const CaseRecord& record) {
+bool CaseStore::WriteRecord(std::int32_t id, const CaseRecord& record) {
     Operation op(*this);
     if (!op.ok() || !LoadHeader()) return false;
     if (id < 0 || id >= header_.slotCount) return Fail("没有编号为" + std::to_string(id) + "的卦例。");
@@ -280,7 +280,7 @@ bool MDataBase::WriteRecord(std::int32_t id, const CaseRecord& record) {
            SyncFile(file, path, errorText_);
 }
 
-bool MDataBase::Search(SearchCriteria& criteria, std::vector<std::int32_t>& ids) {
+bool CaseStore::Search(SearchCriteria& criteria, std::vector<std::int32_t>& ids) {
     ids.clear();
     Operation op(*this);
     if (!op.ok() || !LoadHeader()) return false;
@@ -291,7 +291,7 @@ bool MDataBase::Search(SearchCriteria& criteria, std::vector<std::int32_t>& ids)
     });
 }
 
-std::int32_t MDataBase::RecordCount() {
+std::int32_t CaseStore::RecordCount() {
     Operation op(*this);
     return op.ok() && LoadHeader() ? header_.slotCount : -1;
 }

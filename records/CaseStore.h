@@ -1,5 +1,5 @@
-// MDataBase: the case-record store. Records live in fixed 1212-byte slots of the record files
-// dat/morvel0.dat, dat/morvel1.dat, ... (50000 slots each, a 20-byte header first in file 0);
+// CaseStore: the case-record store (the old program's MDataBase). Records live in fixed 1212-byte
+// slots of the record files dat/morvel0.dat, dat/morvel1.dat, ... (50000 slots each, a 20-byte header first in file 0);
 // the saved reading panes of slot n are morvel_f/n.rtf and morvel_f/nm.rtf.
 //
 // Every operation opens the files it needs, works under an exclusive lock shared with every other
@@ -23,11 +23,11 @@
 
 namespace chenglan {
 
-class MDataBase {
+class CaseStore {
 public:
-    MDataBase() = default;
-    MDataBase(const MDataBase&) = delete;
-    MDataBase& operator=(const MDataBase&) = delete;
+    CaseStore() = default;
+    CaseStore(const CaseStore&) = delete;
+    CaseStore& operator=(const CaseStore&) = delete;
 
     // Opens the store of the program directory `programDir`; creates dat/ and an empty first
     // record file when there is none. Only kind 3 ("morvel") is known to this program.
@@ -81,7 +81,7 @@ private:
     // Holds the store's lock for one operation and completes a journal left by a killed process.
     class Operation {
     public:
-        explicit Operation(MDataBase& db);
+        explicit Operation(CaseStore& db);
         bool ok() const { return ok_; }
 
     private:
