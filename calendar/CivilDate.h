@@ -1,4 +1,4 @@
-// Whole-day arithmetic on the proleptic Gregorian calendar, shared by CYiDate and the table
+// Whole-day arithmetic on the proleptic Gregorian calendar, shared by ChineseCalendar and the table
 // generator. A day is named by its Julian Day Number (the Julian Day at its noon: 2000-01-01 is
 // 2451545).
 #pragma once

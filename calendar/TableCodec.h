@@ -1,5 +1,5 @@
 // The bit layouts of the three calendar tables: packing (used by the table generator) and
-// unpacking (used by CYiDate), kept side by side so the two cannot drift apart.
+// unpacking (used by ChineseCalendar), kept side by side so the two cannot drift apart.
 #pragma once
 
 #include <cstdint>

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <tuple>
 
+#include "calendar/YearRange.h"
+
 #include "casting/CastText.h"
 #include "casting/StrokeTable.h"
 #include "engine/Hexagrams.h"
@@ -13,7 +15,6 @@ namespace {
 
 constexpr const char* kOutOfRange = "时间越界，年份在1900-2050之间";
 
-bool InCastYears(int year) { return year >= kCastFirstYear && year <= kCastLastYear; }
 
 bool Earlier(const YiTime& a, const YiTime& b) {
     return std::tie(a.year, a.month, a.day, a.hour, a.minute) < std::tie(b.year, b.month, b.day, b.hour, b.minute);
@@ -61,11 +62,11 @@ Checked<int> Addition(const TimeCastSettings& settings, const std::string& strok
 }  // namespace
 
 Checked<WorkingDate> ComputeWorkingDate(const TimeCastSettings& settings, bool byLunarMonth) {
-    if (!InCastYears(settings.year)) return Checked<WorkingDate>::Refused("起卦年份在 1900-2050之间,请重新输入！", "时间错误");
+    if (!InCalendarYears(settings.year)) return Checked<WorkingDate>::Refused("起卦年份在 1900-2050之间,请重新输入！", "时间错误");
     if (settings.hour < 0 || settings.hour > 23 || settings.minute < 0 || settings.minute > 59)
         return Checked<WorkingDate>::Refused("不存在这个时间", "错误");
 
-    CYiDate calendar;
+    ChineseCalendar calendar;
     const YiTime entered{settings.year, settings.month, settings.day, settings.hour, settings.minute};
     WorkingDate date;
     YiTime& g = date.gregorian;
@@ -73,7 +74,7 @@ Checked<WorkingDate> ComputeWorkingDate(const TimeCastSettings& settings, bool b
         std::string message;
         if (!calendar.LunarToSolar(entered, settings.leapMonth ? 1 : 0, g, message))
             return Checked<WorkingDate>::Refused(message, "错误");
-        if (!InCastYears(g.year)) return Checked<WorkingDate>::Refused(kOutOfRange, "错误");
+        if (!InCalendarYears(g.year)) return Checked<WorkingDate>::Refused(kOutOfRange, "错误");
     } else {
         if (!calendar.IsValidDate(entered)) return Checked<WorkingDate>::Refused("不存在这个日期", "错误");
         g = entered;
@@ -82,7 +83,7 @@ Checked<WorkingDate> ComputeWorkingDate(const TimeCastSettings& settings, bool b
     YiTime& d = date.workingDay;
     d = g;
     if (d.hour == 23) calendar.NextDay(d);
-    if (!InCastYears(d.year)) return Checked<WorkingDate>::Refused(kOutOfRange, "错误");
+    if (!InCalendarYears(d.year)) return Checked<WorkingDate>::Refused(kOutOfRange, "错误");
 
     YiTime lunar;
     calendar.SolarToLunar(d, lunar);

@@ -5,13 +5,10 @@
 #include <cstdint>
 #include <string>
 
-#include "calendar/Yidate.h"
+#include "calendar/ChineseCalendar.h"
 #include "casting/Cast.h"
 
 namespace chenglan {
-
-inline constexpr int kCastFirstYear = 1900;
-inline constexpr int kCastLastYear = 2050;
 
 enum class AddKind : std::uint8_t { None = 0, Character = 1, Number = 2 };
 

@@ -5,8 +5,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "calendar/ChineseCalendar.h"
 #include "calendar/CivilDate.h"
-#include "calendar/Yidate.h"
 #include "cli/Args.h"
 #include "cli/Commands.h"
 #include "cli/Output.h"
@@ -80,12 +80,12 @@ bool ParseInt(const std::string& text, int& value) {
 
 // The lunar date as the perpetual calendar names it: 闰 for a leap month, 正月 or the numeral
 // and 月, the day with 初 before days 1-10.
-std::string LunarMonthName(CYiDate& c, int month, int leap) {
+std::string LunarMonthName(ChineseCalendar& c, int month, int leap) {
     std::string name = leap ? "闰" : "";
     name += month == 1 ? std::string("正") : std::string(c.ChineseNumeral(static_cast<int16_t>(month)));
     return name + "月";
 }
-std::string LunarDayName(CYiDate& c, int day) {
+std::string LunarDayName(ChineseCalendar& c, int day) {
     return std::string(day <= 10 ? "初" : "") + c.ChineseNumeral(static_cast<int16_t>(day));
 }
 
@@ -101,13 +101,13 @@ std::string MomentText(const YiTime& t) {
 }
 
 // The month's two terms: "大雪 2033-12-07 05:45  冬至 2033-12-21 23:46".
-std::string TermsLine(const CYiDate& c, int year, int month) {
+std::string TermsLine(const ChineseCalendar& c, int year, int month) {
     std::string line;
     for (int jie = 1; jie >= 0; --jie) {
         YiTime term;
         c.GetSolarTerm(static_cast<int16_t>(year), static_cast<int16_t>(month), static_cast<int16_t>(jie), term);
         if (!line.empty()) line += "  ";
-        line += std::string(CYiDate::SolarTermName(2 * month - jie)) + " " + MomentText(term);
+        line += std::string(ChineseCalendar::SolarTermName(2 * month - jie)) + " " + MomentText(term);
     }
     return line;
 }
@@ -116,7 +116,7 @@ int Day(const Words& rest, bool lunarMonths) {
     YiTime t;
     if (rest.size() != 1 || !ParseMoment(rest[0], t)) return UsageError("day needs one moment YYYY-MM-DD[THH:MM]", kUsage);
     if (!InRange(t.year)) return FailGbk(kYearRange);
-    CYiDate c;
+    ChineseCalendar c;
     if (!c.IsValidDate(t) || t.hour > 23 || t.minute > 59) return FailGbk(kNoSuchDay);
     YiTime lunar;
     int leap = c.SolarToLunar(t, lunar);
@@ -124,8 +124,8 @@ int Day(const Words& rest, bool lunarMonths) {
     std::string out = "公历：" + MomentText(t) + "\n";
     out += "农历：" + std::to_string(lunar.year) + "年" + LunarMonthName(c, lunar.month, leap) +
            LunarDayName(c, lunar.day) + "\n";
-    out += "四柱：" + CYiDate::GanZhiName(g.year) + "年 " + CYiDate::GanZhiName(g.month) + "月 " +
-           CYiDate::GanZhiName(g.day) + "日 " + CYiDate::GanZhiName(g.hour) + "时\n";
+    out += "四柱：" + ChineseCalendar::GanZhiName(g.year) + "年 " + ChineseCalendar::GanZhiName(g.month) + "月 " +
+           ChineseCalendar::GanZhiName(g.day) + "日 " + ChineseCalendar::GanZhiName(g.hour) + "时\n";
     out += "节气：" + TermsLine(c, t.year, t.month) + "\n";
     PrintGbk(out);
     return kExitOk;
@@ -137,7 +137,7 @@ int Lunar(const Words& rest, bool leap) {
         return UsageError("lunar needs YEAR MONTH DAY as numbers", kUsage);
     if (!InRange(y)) return FailGbk(kYearRange);
     if (m < 1 || m > 12) return FailGbk(kNoSuchDay);
-    CYiDate c;
+    ChineseCalendar c;
     YiTime solar;
     std::string message;
     if (!c.LunarToSolar(Time(y, m, d), leap ? 1 : 0, solar, message)) return FailGbk(message);
@@ -160,7 +160,7 @@ int Month(const Words& rest) {
         return UsageError("month needs one month YYYY-MM", kUsage);
     if (!InRange(y)) return FailGbk(kYearRange);
     if (m < 1 || m > 12) return FailGbk(kNoSuchDay);
-    CYiDate c;
+    ChineseCalendar c;
     constexpr std::size_t kCell = 9;
     int termDays[2];
     std::string termNames[2];
@@ -168,7 +168,7 @@ int Month(const Words& rest) {
         YiTime term;
         c.GetSolarTerm(static_cast<int16_t>(y), static_cast<int16_t>(m), static_cast<int16_t>(jie), term);
         termDays[1 - jie] = term.day;
-        termNames[1 - jie] = std::string(CYiDate::SolarTermName(2 * m - jie));
+        termNames[1 - jie] = std::string(ChineseCalendar::SolarTermName(2 * m - jie));
     }
     std::string out = std::to_string(y) + "年" + std::to_string(m) + "月\n";
     for (const char* name : {"一", "二", "三", "四", "五", "六", "日"}) out += PadLeft(name, kCell);
@@ -197,7 +197,7 @@ int Month(const Words& rest) {
 }
 
 int Terms() {
-    CYiDate c;
+    ChineseCalendar c;
     std::string out;
     for (int y = kCalendarFirstYear; y <= kCalendarLastYear; ++y) {
         for (int m = 1; m <= 12; ++m) {
@@ -214,9 +214,9 @@ int Terms() {
 }
 
 int MonthStarts() {
-    CYiDate c;
+    ChineseCalendar c;
     std::string out;
-    for (int64_t jdn = civil::DayNumber(1900, 1, 31); jdn <= civil::DayNumber(kCalendarLastYear, 12, 31); ++jdn) {
+    for (int64_t jdn = civil::DayNumber(kCalendarFirstYear, 1, 31); jdn <= civil::DayNumber(kCalendarLastYear, 12, 31); ++jdn) {
         civil::Date d = civil::DateOf(jdn);
         YiTime lunar, solar;
         int leap = c.SolarToLunar(Time(d.year, d.month, d.day), lunar);

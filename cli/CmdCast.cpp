@@ -5,6 +5,7 @@
 #include <ctime>
 #include <optional>
 
+#include "calendar/YearRange.h"
 #include "casting/CoinCast.h"
 #include "casting/NameCast.h"
 #include "casting/NumberCast.h"
@@ -135,7 +136,7 @@ YiTime Now() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return {static_cast<std::int16_t>(std::min(local.tm_year + 1900, kCastLastYear)),
+    return {static_cast<std::int16_t>(std::min(local.tm_year + 1900, kCalendarLastYear)),
             static_cast<std::int16_t>(local.tm_mon + 1), static_cast<std::int16_t>(local.tm_mday),
             static_cast<std::int16_t>(local.tm_hour), static_cast<std::int16_t>(local.tm_min)};
 }

@@ -10,7 +10,7 @@
 #include "cli/QueryOptions.h"
 #include "engine/Explain.h"
 #include "engine/Hexagrams.h"
-#include "engine/Morvelex.h"
+#include "engine/ReadingEngine.h"
 #include "engine/Symbols.h"
 #include "engine/topics/Topics.h"
 #include "text/AppDir.h"
@@ -82,7 +82,7 @@ Json Evaluation(const LineEval& e) {
             {"changeName", ChangeName(e.change)}};
 }
 
-Json ChartJson(const CMorvelEx& engine) {
+Json ChartJson(const ReadingEngine& engine) {
     const ChartData& c = engine.chart;
     Json pillars = Json::object();
     const char* units[4] = {"year", "month", "day", "hour"};
@@ -183,7 +183,7 @@ int RunReading(const Words& words) {
         if (topic < 0 || topic >= kTopicCount) return UsageError("--topic needs a topic name or 0-7", kUsage);
     }
 
-    CMorvelEx engine(nullptr, nullptr, nullptr, args.value("data-dir").value_or(ApplicationDirectory()));
+    ReadingEngine engine(nullptr, nullptr, nullptr, args.value("data-dir").value_or(ApplicationDirectory()));
     engine.query = q;
     engine.displayToPanes = 0;
     const bool ready = engine.ComposeReading(std::string_view(engine.query.methodName));

@@ -6,7 +6,7 @@
 #include "cli/Commands.h"
 #include "cli/Output.h"
 #include "cli/QueryOptions.h"
-#include "engine/Morvelex.h"
+#include "engine/ReadingEngine.h"
 #include "records/CaseStore.h"
 #include "records/PaneFiles.h"
 #include "records/QueryRecord.h"
@@ -101,7 +101,7 @@ int Add(CaseStore& db, const Args& args, const std::string& dataDir) {
     std::string category, note;
     if (int rc = SaveText(args, "category", sizeof CaseRecord::category - 2, category)) return rc;
     if (int rc = SaveText(args, "note", sizeof CaseRecord::note - 2, note)) return rc;
-    CMorvelEx engine(nullptr, nullptr, nullptr, dataDir);
+    ReadingEngine engine(nullptr, nullptr, nullptr, dataDir);
     engine.query = q;
     engine.displayToPanes = 0;
     if (!engine.ComposeReading(FieldText(q.methodName))) return FailGbk(engine.errorText);

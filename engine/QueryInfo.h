@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "calendar/Yidate.h"
+#include "calendar/ChineseCalendar.h"
 
 namespace chenglan {
 

@@ -40,18 +40,20 @@ struct ReadingPanes {
 // section headings blue and bold.
 ReadingPanes ShowReading(std::string_view readingText, std::string_view plumText);
 
-// A rich-text pane of a window, as the engine drives it (not owned by the engine).
-class ReadingPane {
+// Where the engine shows a pane's text: a rich-text pane of a window (the engine's ReadingPane in
+// older notes), not owned by the engine.
+class PaneSink {
 public:
-    virtual ~ReadingPane() = default;
+    virtual ~PaneSink() = default;
     virtual void Clear() = 0;
     virtual void Show(const PaneText& pane) = 0;
 };
 
-// The memo beside the panes (not owned by the engine).
-class NotesMemo {
+// Where the engine writes the memo beside the panes (NotesMemo in older notes), not owned by the
+// engine.
+class MemoSink {
 public:
-    virtual ~NotesMemo() = default;
+    virtual ~MemoSink() = default;
     virtual void SetText(const std::string& gbk) = 0;
 };
 

@@ -1,6 +1,6 @@
 #include "engine/Symbols.h"
 
-#include "calendar/Yidate.h"
+#include "calendar/ChineseCalendar.h"
 
 namespace chenglan {
 namespace {
@@ -33,8 +33,8 @@ std::string_view Glyph(const std::array<std::string_view, 4>& glyphs, char lineC
 }  // namespace
 
 // Stems and branches are named by the calendar's tables, the one place that holds them.
-std::string_view StemName(int stem) { return CYiDate::StemName(stem); }
-std::string_view BranchName(int branch) { return CYiDate::BranchName(branch); }
+std::string_view StemName(int stem) { return ChineseCalendar::StemName(stem); }
+std::string_view BranchName(int branch) { return ChineseCalendar::BranchName(branch); }
 std::string_view ElementName(int element) { return Pick(kElements, element); }
 std::string_view TrigramName(int trigram) { return Pick(kTrigrams, trigram); }
 std::string_view RelationName(int relation) { return Pick(kRelations, relation); }

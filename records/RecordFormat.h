@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "calendar/Yidate.h"
+#include "calendar/ChineseCalendar.h"
 
 namespace chenglan {
 

@@ -1,4 +1,4 @@
-// make_calendar_tables: computes the calendar tables of CYiDate for 1900-2050 from a solar and
+// make_calendar_tables: computes the calendar tables of ChineseCalendar for its years from a solar and
 // lunar ephemeris and writes them as C++ source (calendar/tables/*.inc).
 //
 //   make_calendar_tables OUTDIR            write SolarTermTable.inc, SolarToLunarTable.inc,
@@ -30,13 +30,12 @@
 
 #include "calendar/CivilDate.h"
 #include "calendar/TableCodec.h"
+#include "calendar/YearRange.h"
 
 namespace {
 
 using namespace chenglan;
 
-constexpr int kFirstYear = 1900;
-constexpr int kLastYear = 2050;
 constexpr double kJ2000 = 2451545.0;
 constexpr double kDegree = M_PI / 180.0;
 constexpr double kArcsecond = 1.0 / 3600.0;  // in degrees
@@ -330,7 +329,7 @@ std::vector<LunarMonth> NumberMonths(const std::vector<double>& moons, const std
     return months;
 }
 
-using Table = std::array<std::array<uint32_t, 12>, kLastYear - kFirstYear + 1>;
+using Table = std::array<std::array<uint32_t, 12>, kCalendarYears>;
 
 void Fail(const std::string& what) {
     std::fprintf(stderr, "make_calendar_tables: %s\n", what.c_str());
@@ -340,7 +339,7 @@ void Fail(const std::string& what) {
 Table BuildSolarTermTable(const std::vector<Term>& terms) {
     Table table{};
     for (const Term& t : terms) {
-        if (t.year < kFirstYear || t.year > kLastYear) continue;
+        if (t.year < kCalendarFirstYear || t.year > kCalendarLastYear) continue;
         // Beijing time rounded to the minute.
         int64_t minutes = std::llround((t.ut + 0.5) * 1440.0) + kBeijingSeconds / 60;
         int64_t day = civil::FloorDiv(minutes, 1440);
@@ -350,7 +349,7 @@ Table BuildSolarTermTable(const std::vector<Term>& terms) {
         if (d.year != t.year || d.month != month) Fail("term " + std::to_string(t.number) + " of " +
                                                        std::to_string(t.year) + " falls outside its month");
         uint32_t half = tablecodec::PackTerm(d.day, ofDay / 60, ofDay % 60);
-        table[t.year - kFirstYear][month - 1] |= t.number % 2 == 1 ? half : half << 16;
+        table[t.year - kCalendarFirstYear][month - 1] |= t.number % 2 == 1 ? half : half << 16;
     }
     return table;
 }
@@ -372,7 +371,7 @@ int MonthsBack(int gy, int gm, const LunarMonth& m) {
 
 Table BuildSolarToLunarTable(const std::vector<LunarMonth>& months) {
     Table table{};
-    for (int y = kFirstYear; y <= kLastYear; ++y) {
+    for (int y = kCalendarFirstYear; y <= kCalendarLastYear; ++y) {
         for (int m = 1; m <= 12; ++m) {
             int64_t first = civil::DayNumber(y, m, 1);
             int length = civil::DaysInMonth(y, m);
@@ -396,7 +395,7 @@ Table BuildSolarToLunarTable(const std::vector<LunarMonth>& months) {
                     word = before;
                 }
             }
-            table[y - kFirstYear][m - 1] = word;
+            table[y - kCalendarFirstYear][m - 1] = word;
         }
     }
     return table;
@@ -417,8 +416,8 @@ uint32_t LunarHalf(const LunarMonth& month) {
 Table BuildLunarToSolarTable(const std::vector<LunarMonth>& months) {
     Table table{};
     for (const LunarMonth& m : months) {
-        if (m.year < kFirstYear || m.year > kLastYear) continue;
-        uint32_t& word = table[m.year - kFirstYear][m.number - 1];
+        if (m.year < kCalendarFirstYear || m.year > kCalendarLastYear) continue;
+        uint32_t& word = table[m.year - kCalendarFirstYear][m.number - 1];
         if (m.leap) {
             word |= (LunarHalf(m) << 16) | tablecodec::kLeapMonthExists;
         } else {
@@ -442,16 +441,16 @@ struct Uncarried {
 // lunar days.
 void FindUncarried(const std::vector<LunarMonth>& months, const Table& toLunar, const Table& toSolar,
                    std::vector<Uncarried>& toLunarMisses, std::vector<Uncarried>& toSolarMisses) {
-    for (int64_t day = civil::DayNumber(kFirstYear, 1, 1); day <= civil::DayNumber(kLastYear, 12, 31); ++day) {
+    for (int64_t day = civil::DayNumber(kCalendarFirstYear, 1, 1); day <= civil::DayNumber(kCalendarLastYear, 12, 31); ++day) {
         civil::Date g = civil::DateOf(day);
         const LunarMonth& m = MonthOfDay(months, day);
         Uncarried truth{g, m.year, m.number, static_cast<int>(day - m.start) + 1, m.leap};
         tablecodec::LunarDate l =
-            tablecodec::UnpackSolarMonth(toLunar[g.year - kFirstYear][g.month - 1], g.year, g.month, g.day);
+            tablecodec::UnpackSolarMonth(toLunar[g.year - kCalendarFirstYear][g.month - 1], g.year, g.month, g.day);
         if (l.year != m.year || l.month != m.number || l.day != truth.lunarDay || (l.leap != 0) != m.leap)
             toLunarMisses.push_back(truth);
-        if (m.year < kFirstYear || m.year > kLastYear) continue;
-        uint32_t word = toSolar[m.year - kFirstYear][m.number - 1];
+        if (m.year < kCalendarFirstYear || m.year > kCalendarLastYear) continue;
+        uint32_t word = toSolar[m.year - kCalendarFirstYear][m.number - 1];
         uint32_t half = m.leap ? word >> 16 : word & 0xFFFF;
         civil::Date back = tablecodec::UnpackLunarMonth(half, m.year, m.number, truth.lunarDay);
         if (tablecodec::LunarMonthLength(half) != m.length || (m.leap && !(word & tablecodec::kLeapMonthExists)))
@@ -464,14 +463,14 @@ void FindUncarried(const std::vector<LunarMonth>& months, const Table& toLunar, 
 // 2050-12-31).
 void ProveTail(const std::vector<LunarMonth>& months, const Table& toSolar) {
     for (const LunarMonth& m : months) {
-        if (m.year != kLastYear) continue;
-        uint32_t word = toSolar[m.year - kFirstYear][m.number - 1];
+        if (m.year != kCalendarLastYear) continue;
+        uint32_t word = toSolar[m.year - kCalendarFirstYear][m.number - 1];
         uint32_t half = m.leap ? word >> 16 : word & 0xFFFF;
         for (int d = 1; d <= m.length; ++d) {
             civil::Date back = tablecodec::UnpackLunarMonth(half, m.year, m.number, d);
             civil::Date truth = civil::DateOf(m.start + d - 1);
             if (back.year != truth.year || back.month != truth.month || back.day != truth.day)
-                Fail("lunar table wrong for a month of " + std::to_string(kLastYear));
+                Fail("lunar table wrong for a month of " + std::to_string(kCalendarLastYear));
         }
     }
 }
@@ -482,10 +481,10 @@ std::string TableSource(const Table& table, const char* what) {
         << "// Generated by tools/make_calendar_tables (build target make_calendar_tables); do not edit.\n"
         << "// One row per year 1900-2050, months 1-12.\n";
     char cell[16];
-    for (int y = kFirstYear; y <= kLastYear; ++y) {
+    for (int y = kCalendarFirstYear; y <= kCalendarLastYear; ++y) {
         out << "{";
         for (int m = 0; m < 12; ++m) {
-            std::snprintf(cell, sizeof cell, "0x%08X", table[y - kFirstYear][m]);
+            std::snprintf(cell, sizeof cell, "0x%08X", table[y - kCalendarFirstYear][m]);
             out << cell << (m < 11 ? ", " : "");
         }
         out << "},  // " << y << "\n";
@@ -522,7 +521,7 @@ void Report(const std::vector<Term>& terms, const std::vector<double>& moons) {
     for (double m : moons) {
         int zone = LunarZoneSeconds(m);
         Local l = LocalOf(m, zone);
-        if (l.date.year < kFirstYear - 1 || l.date.year > kLastYear) continue;
+        if (l.date.year < kCalendarFirstYear - 1 || l.date.year > kCalendarLastYear) continue;
         Local utc8 = LocalOf(m, kBeijingSeconds);
         if (l.seconds < 300 || l.seconds > kSecondsPerDay - 300 || utc8.seconds < 300 ||
             utc8.seconds > kSecondsPerDay - 300)
@@ -533,7 +532,7 @@ void Report(const std::vector<Term>& terms, const std::vector<double>& moons) {
     }
     std::printf("Solar terms within 120 s of midnight or 3 s of a rounding edge (UTC+8):\n");
     for (const Term& t : terms) {
-        if (t.year < kFirstYear || t.year > kLastYear) continue;
+        if (t.year < kCalendarFirstYear || t.year > kCalendarLastYear) continue;
         Local l = LocalOf(t.ut, kBeijingSeconds);
         double edge = std::fabs(std::fmod(l.seconds, 60.0) - 30.0);
         if (l.seconds < 120 || l.seconds > kSecondsPerDay - 120 || edge < 3)
@@ -552,8 +551,8 @@ int main(int argc, char** argv) {
     std::string dir = argv[argc - 1];
 
     // Terms from 1898 (the dong-zhi that opens the lunar year 1899) to 2051 (its last months).
-    std::vector<Term> terms = SolarTerms(kFirstYear - 2, kLastYear + 1);
-    std::vector<double> moons = NewMoons(civil::DayNumber(kFirstYear - 2, 11, 1), civil::DayNumber(kLastYear + 2, 3, 1));
+    std::vector<Term> terms = SolarTerms(kCalendarFirstYear - 2, kCalendarLastYear + 1);
+    std::vector<double> moons = NewMoons(civil::DayNumber(kCalendarFirstYear - 2, 11, 1), civil::DayNumber(kCalendarLastYear + 2, 3, 1));
     std::vector<LunarMonth> months = NumberMonths(moons, terms);
 
     Table termTable = BuildSolarTermTable(terms);
@@ -563,7 +562,7 @@ int main(int argc, char** argv) {
     // A table word splits a month once. A Gregorian month that meets three lunar months (one
     // ending on the 1st, one of 29 days, one starting on the 30th or 31st; December 1986, July
     // 2000, ...) and a lunar month of 30 days from 31 January over a 28-day February into 1 March
-    // (1938, 1957) have one day the word cannot carry; CYiDate looks those up in the lists below.
+    // (1938, 1957) have one day the word cannot carry; ChineseCalendar looks those up in the lists below.
     std::vector<Uncarried> toLunarMisses, toSolarMisses;
     FindUncarried(months, toLunar, toSolar, toLunarMisses, toSolarMisses);
     ProveTail(months, toSolar);

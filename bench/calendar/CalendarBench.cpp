@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "calendar/ChineseCalendar.h"
 #include "calendar/CivilDate.h"
-#include "calendar/Yidate.h"
 
 namespace {
 
-using chenglan::CYiDate;
+using chenglan::ChineseCalendar;
 using chenglan::YiTime;
 
 // Every Gregorian day 1900-2050 at 10:30, and every day's lunar date with its leap flag.
@@ -16,7 +16,7 @@ struct Days {
     std::vector<YiTime> solar, lunar;
     std::vector<int16_t> leap;
     Days() {
-        CYiDate c;
+        ChineseCalendar c;
         for (int64_t j = chenglan::civil::DayNumber(1900, 1, 31); j <= chenglan::civil::DayNumber(2050, 12, 31); ++j) {
             chenglan::civil::Date d = chenglan::civil::DateOf(j);
             YiTime t{static_cast<int16_t>(d.year), static_cast<int16_t>(d.month), static_cast<int16_t>(d.day), 10, 30};
@@ -36,7 +36,7 @@ const Days& AllDays() {
 
 void BM_SolarToLunar(benchmark::State& state) {
     const Days& days = AllDays();
-    CYiDate c;
+    ChineseCalendar c;
     std::size_t i = 0;
     for (auto _ : state) {
         YiTime l;
@@ -49,7 +49,7 @@ BENCHMARK(BM_SolarToLunar);
 
 void BM_LunarToSolar(benchmark::State& state) {
     const Days& days = AllDays();
-    CYiDate c;
+    ChineseCalendar c;
     std::string message;
     std::size_t i = 0;
     for (auto _ : state) {
@@ -63,7 +63,7 @@ BENCHMARK(BM_LunarToSolar);
 
 void BM_FourPillars(benchmark::State& state) {
     const Days& days = AllDays();
-    CYiDate c;
+    ChineseCalendar c;
     std::size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(c.FourPillars(days.solar[i]));
@@ -75,7 +75,7 @@ BENCHMARK(BM_FourPillars);
 // Every day of the range Gregorian -> lunar -> Gregorian; items are days.
 void BM_WholeRangeRoundTrip(benchmark::State& state) {
     const Days& days = AllDays();
-    CYiDate c;
+    ChineseCalendar c;
     std::string message;
     for (auto _ : state) {
         int ok = 0;

@@ -3,14 +3,14 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/Hexagrams.h"
-#include "engine/Morvelex.h"
+#include "engine/ReadingEngine.h"
 #include "text/AppDir.h"
 
 namespace chenglan {
 namespace {
 
 void BM_ComposeReading(benchmark::State& state) {
-    CMorvelEx engine(nullptr, nullptr, nullptr, ApplicationDirectory());
+    ReadingEngine engine(nullptr, nullptr, nullptr, ApplicationDirectory());
     const char* casts[] = {"111114", "222131", "343434", "121212", "444444", "333333", "212112", "122341"};
     QueryInfo q = EmptyQuery();
     SetQueryText(q.asker, "某人");

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <memory>
 
-#include "ui/Untmain.h"
+#include "ui/main/MainWindow.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
             window->setCentralWidget(label);
         }
     }
-    else window = std::make_unique<chenglan::ui::TFrmMain>(QString::fromLocal8Bit(argc > 2 ? argv[2] : "."));
+    else window = std::make_unique<chenglan::ui::MainWindow>(QString::fromLocal8Bit(argc > 2 ? argv[2] : "."));
     window->resize(848, 508);
     window->show();
     // The first pass of the event loop paints the shown window; then quit.

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "calendar/Yidate.h"
+#include "calendar/ChineseCalendar.h"
 
 namespace chenglan {
 namespace {
@@ -19,7 +19,7 @@ void ExpectTime(const YiTime& t, int y, int m, int d, int h, int mi) {
 }
 
 TEST(JulianDay, KnownDaysAndInverse) {
-    CYiDate c;
+    ChineseCalendar c;
     EXPECT_DOUBLE_EQ(c.DateToJulianDay(T(2000, 1, 1)), 2451544.5);
     EXPECT_DOUBLE_EQ(c.DateToJulianDay(T(1582, 10, 15)), 2299160.5);
     EXPECT_DOUBLE_EQ(c.DateToJulianDay(T(1900, 1, 1, 12)), 2415021.0);
@@ -32,7 +32,7 @@ TEST(JulianDay, KnownDaysAndInverse) {
 
 TEST(JulianDay, EveryMinuteOfADayAndEveryDayRoundTrip) {
     // Flooring the day fraction would give many of these back a minute early (23:04 -> 23:03).
-    CYiDate c;
+    ChineseCalendar c;
     YiTime t;
     for (int minute = 0; minute < 1440; ++minute) {
         YiTime in = T(2023, 7, 14, minute / 60, minute % 60);
@@ -52,7 +52,7 @@ TEST(JulianDay, EveryMinuteOfADayAndEveryDayRoundTrip) {
 }
 
 TEST(JulianDay, NextDayCrossesMonthsAndYearsKeepingTheTime) {
-    CYiDate c;
+    ChineseCalendar c;
     struct Case { YiTime in; YiTime out; } cases[] = {
         {T(1900, 2, 28, 7, 30), T(1900, 3, 1, 7, 30)},
         {T(2000, 2, 28, 0, 0), T(2000, 2, 29, 0, 0)},
@@ -68,7 +68,7 @@ TEST(JulianDay, NextDayCrossesMonthsAndYearsKeepingTheTime) {
 }
 
 TEST(ValidDate, MonthLengthsAndYearLimits) {
-    CYiDate c;
+    ChineseCalendar c;
     struct Case { YiTime t; int valid; } cases[] = {
         {T(1900, 2, 29), 0}, {T(2000, 2, 29), 1}, {T(2004, 2, 29), 1}, {T(2001, 2, 29), 0},
         {T(2001, 2, 28), 1}, {T(2001, 4, 31), 0}, {T(2001, 4, 30), 1}, {T(2001, 12, 31), 1},
@@ -79,27 +79,27 @@ TEST(ValidDate, MonthLengthsAndYearLimits) {
 }
 
 TEST(GanZhi, CombineAndNames) {
-    CYiDate c;
+    ChineseCalendar c;
     EXPECT_EQ(c.CombineGanZhi(0, 0), 0);
     EXPECT_EQ(c.CombineGanZhi(1, 1), 1);
     EXPECT_EQ(c.CombineGanZhi(3, 3), 3);
     EXPECT_EQ(c.CombineGanZhi(1, 11), 11);
     // Every index comes back from its own stem and branch.
     for (int i = 0; i < 60; ++i) EXPECT_EQ(c.CombineGanZhi(i % 10, i % 12), i);
-    EXPECT_EQ(CYiDate::GanZhiName(1), "甲子");
-    EXPECT_EQ(CYiDate::GanZhiName(0), "癸亥");
-    EXPECT_EQ(CYiDate::GanZhiName(55), "戊午");
-    EXPECT_EQ(CYiDate::StemName(-1), "壬");
+    EXPECT_EQ(ChineseCalendar::GanZhiName(1), "甲子");
+    EXPECT_EQ(ChineseCalendar::GanZhiName(0), "癸亥");
+    EXPECT_EQ(ChineseCalendar::GanZhiName(55), "戊午");
+    EXPECT_EQ(ChineseCalendar::StemName(-1), "壬");
     EXPECT_EQ(std::string(StemNames[1]), "甲");
     EXPECT_EQ(std::string(&StemNames[0][0] + 3 * 9), "壬");  // entry i at byte 3i
     EXPECT_EQ(std::string(&BranchNames[0][0] + 3 * 11), "戌");
-    EXPECT_EQ(CYiDate::SolarTermName(1), "小寒");
-    EXPECT_EQ(CYiDate::SolarTermName(24), "冬至");
-    EXPECT_EQ(CYiDate::SolarTermName(25), "");
+    EXPECT_EQ(ChineseCalendar::SolarTermName(1), "小寒");
+    EXPECT_EQ(ChineseCalendar::SolarTermName(24), "冬至");
+    EXPECT_EQ(ChineseCalendar::SolarTermName(25), "");
 }
 
 TEST(GanZhi, ChineseNumerals) {
-    CYiDate c;
+    ChineseCalendar c;
     const char* expected[31] = {"",     "一",   "二",   "三",   "四",   "五",   "六",   "七",
                                 "八",   "九",   "十",   "十一", "十二", "十三", "十四", "十五",
                                 "十六", "十七", "十八", "十九", "二十", "廿一", "廿二", "廿三",
@@ -112,7 +112,7 @@ TEST(GanZhi, ChineseNumerals) {
 }
 
 TEST(GanZhi, DayAndHourPillars) {
-    CYiDate c;
+    ChineseCalendar c;
     // 2000-01-01 is wu-wu (55); 1583-01-01 ren-chen (29).
     EXPECT_EQ(c.FourPillars(T(2000, 1, 1, 12)).day, 55);
     EXPECT_EQ(c.FourPillars(T(1583, 1, 1, 12)).day, 29);

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "calendar/ChineseCalendar.h"
 #include "calendar/CivilDate.h"
-#include "calendar/Yidate.h"
 
 namespace chenglan {
 namespace {
@@ -24,7 +24,7 @@ struct Lunar {
 };
 
 Lunar ToLunar(int y, int m, int d) {
-    CYiDate c;
+    ChineseCalendar c;
     YiTime l;
     int leap = c.SolarToLunar(T(y, m, d), l);
     return Lunar{l.year, l.month, l.day, leap};
@@ -34,7 +34,7 @@ TEST(SolarTerms, TellingRowsAndKnownMoments) {
     EXPECT_EQ(SolarTermTable[0][0], 0x86741046u);
     EXPECT_EQ(SolarTermTable[100][1], 0x8613A284u);
     EXPECT_EQ(SolarTermTable[150][11], 0x9C16A8C7u);
-    CYiDate c;
+    ChineseCalendar c;
     YiTime t;
     struct Case { int y, m, jie; const char* moment; } cases[] = {
         {2000, 2, 1, "2000-02-04 20:40"}, {2000, 2, 2, "2000-02-19 16:33"}, {1900, 1, 1, "1900-01-06 02:04"},
@@ -51,7 +51,7 @@ TEST(SolarTerms, TellingRowsAndKnownMoments) {
 }
 
 TEST(SolarTerms, EveryMonthHoldsItsTwoTermsInOrder) {
-    CYiDate c;
+    ChineseCalendar c;
     for (int y = kCalendarFirstYear; y <= kCalendarLastYear; ++y) {
         for (int m = 1; m <= 12; ++m) {
             YiTime jie, zhong;
@@ -98,7 +98,7 @@ TEST(LunarCalendar, KnownDates) {
         EXPECT_EQ(l.leap, k.lunar.leap) << k.y << "-" << k.m << "-" << k.d;
     }
     // Hour and minute travel unchanged.
-    CYiDate c;
+    ChineseCalendar c;
     YiTime l;
     c.SolarToLunar(T(2000, 2, 5, 13, 45), l);
     EXPECT_EQ(l.hour, 13);
@@ -106,7 +106,7 @@ TEST(LunarCalendar, KnownDates) {
 }
 
 TEST(LunarCalendar, LunarToSolarAndItsRefusals) {
-    CYiDate c;
+    ChineseCalendar c;
     struct Case { YiTime lunar; int leap; int result; const char* out; const char* message; } cases[] = {
         {T(2033, 11, 1, 8, 30), 1, 1, "2033-12-22 08:30", ""},
         {T(2033, 11, 1), 0, 1, "2033-11-22 00:00", ""},
@@ -139,7 +139,7 @@ TEST(LunarCalendar, LunarToSolarAndItsRefusals) {
 }
 
 TEST(LunarCalendar, OutOfRangeYearsAreHandledWithoutReadingPastTheTables) {
-    CYiDate c;
+    ChineseCalendar c;
     YiTime l;
     EXPECT_EQ(c.SolarToLunar(T(1899, 12, 31), l), 0);
     EXPECT_EQ(l.year, 0);
@@ -152,7 +152,7 @@ TEST(LunarCalendar, OutOfRangeYearsAreHandledWithoutReadingPastTheTables) {
 // Every Gregorian day of the range goes to a lunar date and back (but January 1900, in the lunar
 // year 1899); the lunar dates run on day by day, starting a month only after day 29 or 30.
 TEST(LunarCalendar, WholeRangeRoundTrip) {
-    CYiDate c;
+    ChineseCalendar c;
     Lunar previous{0, 0, 0, 0};
     int months = 0;
     for (int64_t jdn = civil::DayNumber(1900, 1, 1); jdn <= civil::DayNumber(2050, 12, 31); ++jdn) {
@@ -190,7 +190,7 @@ TEST(LunarCalendar, WholeRangeRoundTrip) {
 // Every lunar day of the lunar years 1900-2050 goes to a Gregorian date and back (but those of
 // 2051); only day 30 of 29-day months and leap months that do not exist are refused.
 TEST(LunarCalendar, EveryLunarDayComesBack) {
-    CYiDate c;
+    ChineseCalendar c;
     int leapMonths = 0;
     for (int y = kCalendarFirstYear; y <= kCalendarLastYear; ++y) {
         for (int m = 1; m <= 12; ++m) {
@@ -216,30 +216,30 @@ TEST(LunarCalendar, EveryLunarDayComesBack) {
 }
 
 TEST(FourPillars, AroundLiChunAndTheNewYear) {
-    CYiDate c;
+    ChineseCalendar c;
     auto names = [&](const GanZhiSet& g) {
-        return CYiDate::GanZhiName(g.year) + CYiDate::GanZhiName(g.month) + CYiDate::GanZhiName(g.day) +
-               CYiDate::GanZhiName(g.hour);
+        return ChineseCalendar::GanZhiName(g.year) + ChineseCalendar::GanZhiName(g.month) + ChineseCalendar::GanZhiName(g.day) +
+               ChineseCalendar::GanZhiName(g.hour);
     };
     EXPECT_EQ(names(c.FourPillars(T(2000, 1, 1, 12, 0))), "己卯丙子戊午戊午");
     GanZhiSet before = c.FourPillars(T(2000, 2, 4, 20, 39));
     GanZhiSet after = c.FourPillars(T(2000, 2, 4, 20, 40));
-    EXPECT_EQ(CYiDate::GanZhiName(before.year) + CYiDate::GanZhiName(before.month), "己卯丁丑");
-    EXPECT_EQ(CYiDate::GanZhiName(after.year) + CYiDate::GanZhiName(after.month), "庚辰戊寅");
+    EXPECT_EQ(ChineseCalendar::GanZhiName(before.year) + ChineseCalendar::GanZhiName(before.month), "己卯丁丑");
+    EXPECT_EQ(ChineseCalendar::GanZhiName(after.year) + ChineseCalendar::GanZhiName(after.month), "庚辰戊寅");
     // The month changes at each month's jie, to the minute (jing-zhe 2000-03-05 14:43).
-    EXPECT_EQ(CYiDate::GanZhiName(c.FourPillars(T(2000, 3, 5, 14, 42)).month), "戊寅");
-    EXPECT_EQ(CYiDate::GanZhiName(c.FourPillars(T(2000, 3, 5, 14, 43)).month), "己卯");
+    EXPECT_EQ(ChineseCalendar::GanZhiName(c.FourPillars(T(2000, 3, 5, 14, 42)).month), "戊寅");
+    EXPECT_EQ(ChineseCalendar::GanZhiName(c.FourPillars(T(2000, 3, 5, 14, 43)).month), "己卯");
     // Xiao-han starts the chou month, still in the old year.
-    EXPECT_EQ(CYiDate::GanZhiName(c.FourPillars(T(2000, 1, 6, 12, 0)).month), "丁丑");
+    EXPECT_EQ(ChineseCalendar::GanZhiName(c.FourPillars(T(2000, 1, 6, 12, 0)).month), "丁丑");
     // Without solar-term months: the lunar date of the day decides, all day long.
     for (int h : {0, 20, 23}) {
         GanZhiSet l = c.FourPillarsByLunarMonth(T(2000, 2, 4, h, 59));
-        EXPECT_EQ(CYiDate::GanZhiName(l.year) + CYiDate::GanZhiName(l.month), "己卯丁丑") << h;
+        EXPECT_EQ(ChineseCalendar::GanZhiName(l.year) + ChineseCalendar::GanZhiName(l.month), "己卯丁丑") << h;
         GanZhiSet n = c.FourPillarsByLunarMonth(T(2000, 2, 5, h, 0));
-        EXPECT_EQ(CYiDate::GanZhiName(n.year) + CYiDate::GanZhiName(n.month), "庚辰戊寅") << h;
+        EXPECT_EQ(ChineseCalendar::GanZhiName(n.year) + ChineseCalendar::GanZhiName(n.month), "庚辰戊寅") << h;
     }
     // A leap month counts as the month of its number (leap 4 of 2020 is a si month: xin-si).
-    EXPECT_EQ(CYiDate::GanZhiName(c.FourPillarsByLunarMonth(T(2020, 5, 23, 12, 0)).month), "辛巳");
+    EXPECT_EQ(ChineseCalendar::GanZhiName(c.FourPillarsByLunarMonth(T(2020, 5, 23, 12, 0)).month), "辛巳");
     EXPECT_EQ(c.FourPillarsByLunarMonth(T(2020, 5, 23, 23, 0)).day, c.FourPillars(T(2020, 5, 23, 23, 0)).day);
 }
 

@@ -10,8 +10,8 @@
 #include "AnalysisFixture.h"
 #include "engine/Explain.h"
 #include "engine/LineStrength.h"
-#include "engine/Morvelex.h"
 #include "engine/Plum.h"
+#include "engine/ReadingEngine.h"
 #include "engine/UseGod.h"
 
 namespace chenglan {
@@ -34,7 +34,7 @@ protected:
     void TearDown() override { fs::remove_all(dir_); }
 
     // Composes the reading of `lines` with the use god `relation` and casting `method`.
-    void Compose(CMorvelEx& engine, const char* lines, int relation, int method) {
+    void Compose(ReadingEngine& engine, const char* lines, int relation, int method) {
         QueryInfo& q = engine.query;
         q = EmptyQuery();
         SetQueryText(q.asker, "某人");
@@ -64,7 +64,7 @@ std::vector<std::string> TextLines(const std::string& text) {
 }
 
 TEST_F(AnalysisReading, TheEnginesChartGivesTheHandChartsAnalysisAndPlumReading) {
-    CMorvelEx engine(nullptr, nullptr, nullptr, dir_.string());
+    ReadingEngine engine(nullptr, nullptr, nullptr, dir_.string());
     Compose(engine, "111112", kWealth, 0);
     ChartData hand = HandChart("111112", kGou, kGou, GanZhi(3, Yin), GanZhi(1, Zi));
     SelectUseGod(hand, kWealth, false);
@@ -84,7 +84,7 @@ TEST_F(AnalysisReading, TheEnginesChartGivesTheHandChartsAnalysisAndPlumReading)
 
 TEST_F(AnalysisReading, ExplainLineNamesTheRowsOfThePane) {
     for (int method : {0, 3}) {
-        CMorvelEx engine(nullptr, nullptr, nullptr, dir_.string());
+        ReadingEngine engine(nullptr, nullptr, nullptr, dir_.string());
         EXPECT_EQ(ExplainLine(engine.chart, method, 9), "");  // before the first reading
         Compose(engine, "111112", kWealth, method);
         const std::vector<std::string> lines = TextLines(engine.readingText);

@@ -9,7 +9,7 @@
 
 #include "engine/ChartText.h"
 #include "engine/Hexagrams.h"
-#include "engine/Morvelex.h"
+#include "engine/ReadingEngine.h"
 #include "engine/Symbols.h"
 #include "tests/engine/AppDirectory.h"
 
@@ -19,12 +19,12 @@ namespace {
 namespace fs = std::filesystem;
 
 // A pane or memo that records what the engine did to it.
-struct RecordingPane : ReadingPane {
+struct RecordingPane : PaneSink {
     int clears = 0, shows = 0;
     void Clear() override { ++clears; }
     void Show(const PaneText&) override { ++shows; }
 };
-struct RecordingMemo : NotesMemo {
+struct RecordingMemo : MemoSink {
     std::string text = "untouched";
     void SetText(const std::string& gbk) override { text = gbk; }
 };
@@ -54,7 +54,7 @@ TEST(Compose, GouReadingIsHeaderChartAnalysisThenTheClassic) {
     AppDirectory dir;
     RecordingPane six, plum;
     RecordingMemo memo;
-    CMorvelEx engine(&six, &plum, &memo, dir.path());
+    ReadingEngine engine(&six, &plum, &memo, dir.path());
     EXPECT_EQ(engine.chart.yearPillar(), -1);  // no reading yet
     engine.query = Query("111114", kNoon2000);
     ASSERT_TRUE(engine.ComposeReading("铜钱摇卦")) << engine.errorText;
@@ -92,7 +92,7 @@ TEST(Compose, GouReadingIsHeaderChartAnalysisThenTheClassic) {
 
 TEST(Compose, EvaluationRecordsAndMarksAreFilledLast) {
     AppDirectory dir;
-    CMorvelEx engine(nullptr, nullptr, nullptr, dir.path());
+    ReadingEngine engine(nullptr, nullptr, nullptr, dir.path());
     engine.query = Query("111114", kNoon2000);
     ASSERT_TRUE(engine.ComposeReading("铜钱摇卦"));
     const ChartData& c = engine.chart;
@@ -128,7 +128,7 @@ TEST(Compose, EvaluationRecordsAndMarksAreFilledLast) {
 
 TEST(Compose, WithoutMovingLinesOnlyHiddenRecordsCanChange) {
     AppDirectory dir;
-    CMorvelEx engine(nullptr, nullptr, nullptr, dir.path());
+    ReadingEngine engine(nullptr, nullptr, nullptr, dir.path());
     engine.query = Query("111112", kNoon2000);  // 天风姤, nothing moving
     ASSERT_TRUE(engine.ComposeReading("铜钱摇卦"));
     const ChartData& c = engine.chart;
@@ -147,7 +147,7 @@ TEST(Compose, ChartSettingsAreReadAtEveryReading) {
     AppDirectory plain;
     AppDirectory stems("[set]\r\nnagan=1\r\n");
     AppDirectory fromWu("[set]\r\nqiangua=1\r\n");
-    CMorvelEx engine(nullptr, nullptr, nullptr, stems.path());
+    ReadingEngine engine(nullptr, nullptr, nullptr, stems.path());
     engine.query = Query("111114", kNoon2000);
     ASSERT_TRUE(engine.ComposeReading("铜钱摇卦"));
     EXPECT_NE(engine.readingText.find("勾陈            ━　━×父母辛丑土 世   ━━━  子孙甲子水    \n\n"), std::string::npos);
@@ -168,10 +168,10 @@ TEST(Compose, ChartSettingsAreReadAtEveryReading) {
 
 TEST(Compose, AnHourOfTwentyThreeBelongsToTheNextDay) {
     AppDirectory dir;
-    CMorvelEx engine(nullptr, nullptr, nullptr, dir.path());
+    ReadingEngine engine(nullptr, nullptr, nullptr, dir.path());
     engine.query = Query("111111", {2000, 1, 1, 23, 30});
     ASSERT_TRUE(engine.ComposeReading("铜钱摇卦"));
-    CYiDate calendar;
+    ChineseCalendar calendar;
     const GanZhiSet next = calendar.FourPillars({2000, 1, 2, 0, 30});
     const GanZhiSet same = calendar.FourPillars({2000, 1, 1, 12, 0});
     EXPECT_EQ(engine.chart.pillars[0], same.year);
@@ -191,7 +191,7 @@ TEST(Compose, RefusalsLeaveThePreviousReadingAsItWas) {
     AppDirectory dir;
     RecordingPane six, plum;
     RecordingMemo memo;
-    CMorvelEx engine(&six, &plum, &memo, dir.path());
+    ReadingEngine engine(&six, &plum, &memo, dir.path());
     engine.query = Query("111114", kNoon2000);
     ASSERT_TRUE(engine.ComposeReading("铜钱摇卦"));
     const std::string reading = engine.readingText, plumText = engine.plumText, memoText = memo.text;
@@ -226,7 +226,7 @@ TEST(Compose, RefusalsLeaveThePreviousReadingAsItWas) {
 
 TEST(Compose, LunarHeaderLabels) {
     AppDirectory dir;
-    CMorvelEx engine(nullptr, nullptr, nullptr, dir.path());
+    ReadingEngine engine(nullptr, nullptr, nullptr, dir.path());
     struct Case {
         YiTime lunar;
         bool leap;
@@ -251,7 +251,7 @@ TEST(Compose, LunarHeaderLabels) {
 
 TEST(Compose, NumberAndCharacterCastsPrintTheirCounts) {
     AppDirectory dir;
-    CMorvelEx engine(nullptr, nullptr, nullptr, dir.path());
+    ReadingEngine engine(nullptr, nullptr, nullptr, dir.path());
     engine.query = Query("212322", kNoon2000);
     engine.query.method = kMethodNumber;
     SetQueryText(engine.query.methodText, "123456");
@@ -271,7 +271,7 @@ TEST(Compose, WithoutDisplayThePanesStayButTheMemoChanges) {
     AppDirectory dir;
     RecordingPane six, plum;
     RecordingMemo memo;
-    CMorvelEx engine(&six, &plum, &memo, dir.path());
+    ReadingEngine engine(&six, &plum, &memo, dir.path());
     engine.displayToPanes = 0;
     engine.query = Query("111114", kNoon2000);
     ASSERT_TRUE(engine.ComposeReading("铜钱摇卦"));

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Hexagrams.h"
-#include "engine/Morvelex.h"
+#include "engine/ReadingEngine.h"
 #include "engine/topics/Topics.h"
 #include "tests/engine/AppDirectory.h"
 #include "tests/engine/TopicFixture.h"
@@ -12,7 +12,7 @@ namespace {
 
 // Composes the reading of `lines` cast at 2000-01-01 12:00 (己卯年 丙子月 戊午日, void 子 丑).
 ChartData Reading(const AppDirectory& dir, const char* lines, int useGod) {
-    CMorvelEx engine(nullptr, nullptr, nullptr, dir.path());
+    ReadingEngine engine(nullptr, nullptr, nullptr, dir.path());
     QueryInfo q = EmptyQuery();
     SetQueryText(q.asker, "某人");
     SetQueryText(q.matter, "关心的事情");

@@ -12,24 +12,26 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTimer>
 #include <QtTest>
 
+#include "ChildWidget.h"
+#include "ModalDriver.h"
 #include "casting/CoinCast.h"
 #include "casting/TimeCast.h"
-#include "ui/TimePickers.h"
-#include "ui/CastingDialogs.h"
-#include "ui/Untbagua.h"
-#include "ui/Untchang.h"
-#include "ui/Untgname.h"
-#include "ui/Untgtime.h"
-#include "ui/Untgother.h"
-#include "ui/Untset.h"
-#include "ui/Unttime.h"
-#include "ModalDriver.h"
+#include "ui/casting/CastingDialogs.h"
+#include "ui/casting/CastingTimeDialog.h"
+#include "ui/casting/ChartSettingsDialog.h"
+#include "ui/casting/CoinCastDialog.h"
+#include "ui/casting/NameCastDialog.h"
+#include "ui/casting/StrokeEditorDialog.h"
+#include "ui/casting/TimeCastDialog.h"
+#include "ui/casting/TimePickers.h"
+#include "ui/casting/TrigramCastDialog.h"
 
 using namespace chenglan;
 using namespace chenglan::ui;
@@ -40,13 +42,6 @@ void Screenshot(QWidget& w, const char* name) {
     w.show();
     QCoreApplication::processEvents();
     QVERIFY(w.grab().save(QStringLiteral(CHENGLAN_BINARY_DIR "/screenshot-%1.png").arg(QLatin1String(name))));
-}
-
-template <typename T>
-T* Child(QObject& parent, const char* name) {
-    T* child = parent.findChild<T*>(QLatin1String(name));
-    if (!child) qFatal("no child %s", name);
-    return child;
 }
 
 QString MakeAppDir(QTemporaryDir& dir) {
@@ -72,7 +67,7 @@ private slots:
         QFETCH(QList<int>, items);
         QFETCH(QString, mainLines);
         QFETCH(QString, changedLines);
-        TFrmGua dialog;
+        CoinCastDialog dialog;
         for (int g = 0; g < 6; ++g)
             Child<QRadioButton>(dialog, QStringLiteral("RdoBox%1_%2").arg(g).arg(items[g]).toLatin1())->click();
         Child<QPushButton>(dialog, "Btnsok")->click();
@@ -85,7 +80,7 @@ private slots:
     void coinsSimulated() {
         RandomSource random(20260405);
         RandomSource replay(20260405);
-        TFrmGua dialog(nullptr, &random);
+        CoinCastDialog dialog(nullptr, &random);
         auto* start = Child<QPushButton>(dialog, "Btosat");
         auto* stop = Child<QPushButton>(dialog, "Btostop");
         auto* again = Child<QPushButton>(dialog, "Btnresture");
@@ -104,7 +99,7 @@ private slots:
             QVERIFY(!start->isEnabled() && !again->isEnabled() && stop->isEnabled());
             int backs = 0;
             for (int tick = 0; tick <= k; ++tick) {  // a different number of turns per throw
-                dialog.Timer1Timer();
+                dialog.onSpinTick();
                 backs = replay.NextBit() + replay.NextBit() + replay.NextBit();
             }
             backsBottomFirst[k] = backs;
@@ -129,12 +124,12 @@ private slots:
     void coinsRestartRefillsTheFirstLine() {
         RandomSource random(3);
         RandomSource replay(3);
-        TFrmGua dialog(nullptr, &random);
+        CoinCastDialog dialog(nullptr, &random);
         auto* start = Child<QPushButton>(dialog, "Btosat");
         auto* stop = Child<QPushButton>(dialog, "Btostop");
         for (int k = 0; k < 3; ++k) {
             start->click();
-            dialog.Timer1Timer();
+            dialog.onSpinTick();
             replay.NextBit(), replay.NextBit(), replay.NextBit();
             stop->click();
         }
@@ -145,7 +140,7 @@ private slots:
         Child<QRadioButton>(dialog, QStringLiteral("RdoBox5_%1").arg((expected + 1) % 4).toLatin1())->click();
         Child<QRadioButton>(dialog, "RdoBox4_2")->click();
         start->click();
-        dialog.Timer1Timer();
+        dialog.onSpinTick();
         stop->click();
         QCOMPARE(start->text(), QStringLiteral("第2次摇"));
         QVERIFY(Child<QRadioButton>(dialog, QStringLiteral("RdoBox5_%1").arg(expected).toLatin1())->isChecked());
@@ -153,7 +148,7 @@ private slots:
     }
 
     void coinsCancelled() {
-        TFrmGua dialog;
+        CoinCastDialog dialog;
         QTimer::singleShot(0, &dialog, [&dialog] { Child<QPushButton>(dialog, "BitBtn1")->click(); });
         dialog.exec();
         QVERIFY(!dialog.Result());
@@ -184,7 +179,7 @@ private slots:
         QFETCH(QList<int>, ticked);
         QFETCH(QString, mainLines);
         QFETCH(QString, changedLines);
-        TFrmGName dialog;
+        NameCastDialog dialog;
         dialog.SelectCell(column, row);
         for (int i : ticked) Child<QCheckBox>(dialog, QStringLiteral("Chk%1").arg(i).toLatin1())->setChecked(true);
         Child<QPushButton>(dialog, "Btnok")->click();
@@ -194,7 +189,7 @@ private slots:
     }
 
     void hexagramNameGrid() {
-        TFrmGName dialog;
+        NameCastDialog dialog;
         auto* grid = Child<QTableWidget>(dialog, "sgridgua");
         QCOMPARE(grid->horizontalHeaderItem(0)->text(), QStringLiteral("  乾宫"));
         QCOMPARE(grid->horizontalHeaderItem(7)->text(), QStringLiteral("  坤宫"));
@@ -204,7 +199,7 @@ private slots:
     }
 
     void trigramsAllMoving() {
-        TFrmGuaOther dialog;
+        TrigramCastDialog dialog;
         Child<QListWidget>(dialog, "ListBox1")->setCurrentRow(7);
         Child<QListWidget>(dialog, "ListBox2")->setCurrentRow(7);
         QCOMPARE(Child<QListWidget>(dialog, "ListBox1")->currentItem()->text(), QStringLiteral("坤八"));
@@ -216,7 +211,7 @@ private slots:
     }
 
     void trigramsUpperAndLower() {
-        TFrmGuaOther dialog;
+        TrigramCastDialog dialog;
         Child<QListWidget>(dialog, "ListBox1")->setCurrentRow(2);  // 离
         Child<QListWidget>(dialog, "ListBox2")->setCurrentRow(5);  // 坎
         Child<QCheckBox>(dialog, "Chk4")->setChecked(true);
@@ -239,7 +234,7 @@ private slots:
         QFETCH(bool, accepted);
         CastingTime start;
         start.time = {2001, 5, 6, 7, 8};
-        TFrmTime dialog(start);
+        CastingTimeDialog dialog(start);
         dialog.show();
         auto* edit = Child<QLineEdit>(dialog, "Edtyear");
         edit->setText(year);
@@ -268,7 +263,7 @@ private slots:
         start.time = {1988, 6, 15, 23, 45};
         start.lunar = true;
         start.leap = true;
-        TFrmTime dialog(start);
+        CastingTimeDialog dialog(start);
         QVERIFY(Child<QRadioButton>(dialog, "Rdonl")->isChecked());
         QVERIFY(Child<QCheckBox>(dialog, "Chkrun")->isChecked());
         QCOMPARE(Child<QLineEdit>(dialog, "Edtyear")->text(), QStringLiteral("1988"));
@@ -290,9 +285,9 @@ private slots:
     }
 
     void castingTimeNow() {
-        TFrmTime dialog(CastingTime{{1950, 1, 1, 0, 0}, true, true});
+        CastingTimeDialog dialog(CastingTime{{1950, 1, 1, 0, 0}, true, true});
         const QDateTime before = QDateTime::currentDateTime();
-        dialog.Pickers()->SpeedButton1->click();
+        Child<QToolButton>(dialog, "SpeedButton1")->click();
         const CastingTime t = dialog.Pickers()->Read();
         QVERIFY(!t.lunar && !t.leap);
         QCOMPARE(int(t.time.year), qMin(before.date().year(), 2050));
@@ -304,7 +299,7 @@ private slots:
         const QString appDir = MakeAppDir(dir);
         const QString ini = appDir + QStringLiteral("/dat/set.ini");
         {
-            TFrmSet dialog(appDir);
+            ChartSettingsDialog dialog(appDir);
             auto* qian = Child<QButtonGroup>(dialog, "GrpQianGua");
             auto* time = Child<QButtonGroup>(dialog, "GrpTimeGua");
             QCOMPARE(qian->checkedId(), 0);
@@ -315,7 +310,7 @@ private slots:
             QVERIFY(!QFile::exists(ini));  // 取消 writes nothing
         }
         {
-            TFrmSet dialog(appDir);
+            ChartSettingsDialog dialog(appDir);
             Child<QPushButton>(dialog, "BtnSet")->click();
             QCOMPARE(dialog.result(), int(QDialog::Accepted));
         }
@@ -328,7 +323,7 @@ private slots:
         QVERIFY(text.contains("timegua=0"));
         f.close();
         {
-            TFrmSet dialog(appDir);
+            ChartSettingsDialog dialog(appDir);
             Child<QButtonGroup>(dialog, "GrpQianGua")->button(1)->click();
             Child<QCheckBox>(dialog, "ChkNaGan")->click();
             Child<QButtonGroup>(dialog, "GrpTimeGua")->button(1)->click();
@@ -338,7 +333,7 @@ private slots:
         QCOMPARE(saved.qiangua, 1);
         QVERIFY(saved.nagan);
         QCOMPARE(saved.timegua, 1);
-        TFrmSet reopened(appDir);
+        ChartSettingsDialog reopened(appDir);
         QCOMPARE(Child<QButtonGroup>(reopened, "GrpQianGua")->checkedId(), 1);
         QVERIFY(Child<QCheckBox>(reopened, "ChkNaGan")->isChecked());
     }
@@ -348,8 +343,8 @@ private slots:
         const QString appDir = MakeAppDir(dir);
         const QString table = appDir + QStringLiteral("/dat/hzlen.dat");
         {
-            TFrmChange missing(appDir);
-            const QList<SeenBox> boxes = WithBoxes([&] { missing.FormCreate(); });
+            StrokeEditorDialog missing(appDir);
+            const QList<SeenBox> boxes = WithBoxes([&] { missing.ReportMissingTable(); });
             QCOMPARE(boxes.size(), 1);
             QCOMPARE(boxes[0].text, QStringLiteral("汉字库文件丢失！"));
         }
@@ -362,24 +357,24 @@ private slots:
         f.write(records);
         f.close();
 
-        TFrmChange dialog(appDir);
-        QVERIFY(WithBoxes([&] { dialog.FormCreate(); }).isEmpty());
+        StrokeEditorDialog dialog(appDir);
+        QVERIFY(WithBoxes([&] { dialog.ReportMissingTable(); }).isEmpty());
         auto* character = Child<QLineEdit>(dialog, "ledtin");
         auto* count = Child<QLineEdit>(dialog, "ledtnum");
         auto* change = Child<QPushButton>(dialog, "BtnChange");
         QVERIFY(!change->isEnabled());
         character->setText(QStringLiteral("a"));
-        QList<SeenBox> boxes = WithBoxes([&] { dialog.BtnSearchClick(); });
+        QList<SeenBox> boxes = WithBoxes([&] { dialog.onSearch(); });
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].caption, QStringLiteral("汉字"));
         QCOMPARE(boxes[0].text, QStringLiteral("请输入汉字"));
 
         character->setText(QStringLiteral("吧"));  // a count of 0: nothing to rewrite
-        QVERIFY(WithBoxes([&] { dialog.BtnSearchClick(); }).isEmpty());
+        QVERIFY(WithBoxes([&] { dialog.onSearch(); }).isEmpty());
         QVERIFY(!change->isEnabled());
 
         character->setText(QStringLiteral("啊"));
-        QVERIFY(WithBoxes([&] { dialog.BtnSearchClick(); }).isEmpty());
+        QVERIFY(WithBoxes([&] { dialog.onSearch(); }).isEmpty());
         QCOMPARE(count->text(), QStringLiteral("10"));
         QVERIFY(change->isEnabled());
         Screenshot(dialog, "change");
@@ -428,11 +423,11 @@ private slots:
         settings.year = 2000, settings.month = 2, settings.day = 5, settings.hour = 12, settings.minute = 0;
         settings.addKind = AddKind(addKind);
         settings.addText = addText.toStdString();
-        TFrmGTime dialog(settings, MakeAppDir(dir));
+        TimeCastDialog dialog(settings, MakeAppDir(dir));
         QVERIFY(WithBoxes([&] { dialog.show(); }).isEmpty());
-        QCOMPARE(dialog.StxtHint->text(), QStringLiteral("公：2000-2-5 12:0，农：庚辰年寅月1日"));
-        QCOMPARE(dialog.ledtnum->isEnabled(), addKind == 2);
-        QCOMPARE(dialog.ledthz->isEnabled(), false);
+        QCOMPARE(Child<QLabel>(dialog, "StxtHint")->text(), QStringLiteral("公：2000-2-5 12:0，农：庚辰年寅月1日"));
+        QCOMPARE(Child<QLineEdit>(dialog, "ledtnum")->isEnabled(), addKind == 2);
+        QCOMPARE(Child<QLineEdit>(dialog, "ledthz")->isEnabled(), false);
         if (addKind == 0) Screenshot(dialog, "gtime");
         QVERIFY(WithBoxes([&] { Child<QPushButton>(dialog, "Btnok")->click(); }).isEmpty());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -446,29 +441,29 @@ private slots:
         QTemporaryDir dir;
         TimeCastSettings settings;
         settings.year = 2000, settings.month = 2, settings.day = 5, settings.hour = 12;
-        TFrmGTime dialog(settings, MakeAppDir(dir));
+        TimeCastDialog dialog(settings, MakeAppDir(dir));
         dialog.show();
         // Enter in the year edit recomputes the hint and does not cast.
-        dialog.Pickers()->Edtyear->setText(QStringLiteral("2001"));
-        QTest::keyClick(dialog.Pickers()->Edtyear, Qt::Key_Return);
-        QVERIFY(dialog.StxtHint->text().startsWith(QStringLiteral("公：2001-2-5 12:0，")));
+        Child<QLineEdit>(dialog, "Edtyear")->setText(QStringLiteral("2001"));
+        QTest::keyClick(Child<QLineEdit>(dialog, "Edtyear"), Qt::Key_Return);
+        QVERIFY(Child<QLabel>(dialog, "StxtHint")->text().startsWith(QStringLiteral("公：2001-2-5 12:0，")));
         QVERIFY(dialog.isVisible() && !dialog.Result());
         // At 23:30 the working day is the next day.
-        dialog.Pickers()->cbos->setCurrentIndex(23);
-        QVERIFY(dialog.StxtHint->text().startsWith(QStringLiteral("公：2001-2-6 23:0，")));
+        Child<QComboBox>(dialog, "cbos")->setCurrentIndex(23);
+        QVERIFY(Child<QLabel>(dialog, "StxtHint")->text().startsWith(QStringLiteral("公：2001-2-6 23:0，")));
         // An impossible date is reported at once and nothing is saved.
-        QList<SeenBox> boxes = WithBoxes([&] { dialog.Pickers()->cbod->setCurrentIndex(30); dialog.Pickers()->cbom->setCurrentIndex(1); });
+        QList<SeenBox> boxes = WithBoxes([&] { Child<QComboBox>(dialog, "cbod")->setCurrentIndex(30); Child<QComboBox>(dialog, "cbom")->setCurrentIndex(1); });
         QVERIFY(!boxes.isEmpty());
         QCOMPARE(boxes.last().text, QStringLiteral("不存在这个日期"));
         boxes = WithBoxes([&] { Child<QPushButton>(dialog, "Btnok")->click(); });
         QCOMPARE(boxes.size(), 1);
         QVERIFY(!dialog.Result());
         QCOMPARE(int(settings.hour), 12);  // unchanged until a cast succeeds
-        dialog.Pickers()->Edtyear->setText(QStringLiteral("2051"));
+        Child<QLineEdit>(dialog, "Edtyear")->setText(QStringLiteral("2051"));
         boxes = WithBoxes([&] { Child<QPushButton>(dialog, "BitBtn1")->click(); });
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].caption, QStringLiteral("时间错误"));
-        QCOMPARE(dialog.focusWidget(), dialog.Pickers()->Edtyear);
+        QCOMPARE(dialog.focusWidget(), Child<QLineEdit>(dialog, "Edtyear"));
     }
 
     void timeCastRefusesTheAddition_data() {
@@ -491,9 +486,9 @@ private slots:
         QFETCH(QString, left);
         QTemporaryDir dir;  // no stroke table: every character lacks a count
         TimeCastSettings settings;
-        TFrmGTime dialog(settings, MakeAppDir(dir));
+        TimeCastDialog dialog(settings, MakeAppDir(dir));
         dialog.show();
-        (field == QLatin1String("ledtnum") ? dialog.Rdonum : dialog.Rdohz)->click();
+        Child<QRadioButton>(dialog, field == QLatin1String("ledtnum") ? "Rdonum" : "Rdohz")->click();
         auto* edit = Child<QLineEdit>(dialog, field.toLatin1());
         edit->setText(text);
         const QList<SeenBox> boxes = WithBoxes([&] { Child<QPushButton>(dialog, "Btnok")->click(); });
@@ -515,11 +510,11 @@ private slots:
         TimeCastSettings settings;
         settings.year = 1983, settings.month = 12, settings.day = 1, settings.hour = 8;
         settings.lunarInput = 1;
-        TFrmGTime dialog(settings, appDir);
+        TimeCastDialog dialog(settings, appDir);
         dialog.show();
-        dialog.PageControl1->setCurrentIndex(1);
+        Child<QTabWidget>(dialog, "PageControl1")->setCurrentIndex(1);
         Screenshot(dialog, "gtime-lifetime");
-        dialog.RdoZhi->click();
+        Child<QRadioButton>(dialog, "RdoZhi")->click();
         TimeCastSettings expectedFrom = settings;
         expectedFrom.byBranch = 1;
         const Checked<TimeCastResult> expected = CastLifetime(expectedFrom, true);
@@ -547,13 +542,13 @@ private slots:
         TimeCastSettings settings;
         // The casting-time dialog starts from the query and writes both records on OK.
         WithBoxes([&] { QVERIFY(EditCastingTime(nullptr, query, settings)); }, QMessageBox::NoButton, [](QWidget* modal) {
-            auto* dialog = qobject_cast<TFrmTime*>(modal);
+            auto* dialog = qobject_cast<CastingTimeDialog*>(modal);
             if (!dialog || !dialog->isVisible()) return;
-            QCOMPARE(dialog->Pickers()->Edtyear->text(), QStringLiteral("2001"));
-            QVERIFY(dialog->Pickers()->Rdonl->isChecked());
-            dialog->Pickers()->Edtyear->setText(QStringLiteral("2010"));
-            dialog->Pickers()->Rdogl->click();
-            dialog->BtnokClick();
+            QCOMPARE(Child<QLineEdit>(*dialog, "Edtyear")->text(), QStringLiteral("2001"));
+            QVERIFY(Child<QRadioButton>(*dialog, "Rdonl")->isChecked());
+            Child<QLineEdit>(*dialog, "Edtyear")->setText(QStringLiteral("2010"));
+            Child<QRadioButton>(*dialog, "Rdogl")->click();
+            dialog->onConfirm();
         });
         QCOMPARE(int(query.castTime.year), 2010);
         QCOMPARE(int(query.castTime.minute), 6);
@@ -570,8 +565,8 @@ private slots:
         settings.lunarInput = 1, settings.year = 1983, settings.month = 12, settings.day = 1;
         std::optional<DialogCast> cast;
         WithBoxes([&] { cast = CastByDialog(nullptr, 1, settings, appDir); }, QMessageBox::NoButton, [](QWidget* modal) {
-            auto* dialog = qobject_cast<TFrmGTime*>(modal);
-            if (dialog && dialog->isVisible()) dialog->BitBtn1Click();
+            auto* dialog = qobject_cast<TimeCastDialog*>(modal);
+            if (dialog && dialog->isVisible()) dialog->onLifetimeCast();
         });
         QVERIFY(cast);
         QCOMPARE(cast->methodName, QStringLiteral("终身卦"));
@@ -582,10 +577,10 @@ private slots:
         QCOMPARE(int(query.lunarInput), 0);
 
         WithBoxes([&] { cast = CastByDialog(nullptr, 2, settings, appDir); }, QMessageBox::NoButton, [](QWidget* modal) {
-            auto* dialog = qobject_cast<TFrmGName*>(modal);
+            auto* dialog = qobject_cast<NameCastDialog*>(modal);
             if (!dialog || !dialog->isVisible()) return;
             dialog->SelectCell(0, 8);
-            dialog->BtnokClick();
+            dialog->onCast();
         });
         QVERIFY(cast);
         QCOMPARE(cast->methodName, QStringLiteral("卦名起卦"));
@@ -600,10 +595,10 @@ private slots:
     void coinScreenshot() {
         RandomSource random(11);
         RandomSource replay(11);
-        TFrmGua dialog(nullptr, &random);
+        CoinCastDialog dialog(nullptr, &random);
         Child<QPushButton>(dialog, "Btosat")->click();
-        dialog.Timer1Timer();
-        dialog.Timer1Timer();
+        dialog.onSpinTick();
+        dialog.onSpinTick();
         for (int c = 0; c < 3; ++c) replay.NextBit();
         for (int c = 0; c < 3; ++c) {  // each coin shows the picture of the side it fell on
             const bool back = replay.NextBit() == 1;

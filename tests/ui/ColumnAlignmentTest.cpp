@@ -4,8 +4,8 @@
 #include <QTextLayout>
 #include <QtTest>
 
-#include "ui/GbkQt.h"
-#include "ui/ReadingPane.h"
+#include "ui/common/GbkQt.h"
+#include "ui/panes/ReadingPane.h"
 
 using namespace chenglan::ui;
 

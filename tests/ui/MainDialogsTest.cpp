@@ -11,16 +11,17 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "ChildWidget.h"
 #include "ModalDriver.h"
-#include "ui/ReadingPane.h"
-#include "ui/TimePickers.h"
-#include "ui/Untbagua.h"
-#include "ui/Untgname.h"
-#include "ui/Untgother.h"
-#include "ui/Untgtime.h"
-#include "ui/Untmain.h"
-#include "ui/Untset.h"
-#include "ui/Unttime.h"
+#include "ui/casting/CastingTimeDialog.h"
+#include "ui/casting/ChartSettingsDialog.h"
+#include "ui/casting/CoinCastDialog.h"
+#include "ui/casting/NameCastDialog.h"
+#include "ui/casting/TimeCastDialog.h"
+#include "ui/casting/TimePickers.h"
+#include "ui/casting/TrigramCastDialog.h"
+#include "ui/main/MainWindow.h"
+#include "ui/panes/ReadingPane.h"
 
 using namespace chenglan;
 using namespace chenglan::ui;
@@ -50,7 +51,7 @@ std::function<void(QWidget*)> Drive(std::function<void(T*)> drive) {
 class MainDialogsTest : public QObject {
     Q_OBJECT
     QTemporaryDir dir_;
-    std::unique_ptr<TFrmMain> w_;
+    std::unique_ptr<MainWindow> w_;
 
     void Cast(int item, const std::function<void(QWidget*)>& drive) {
         auto* methods = w_->findChild<QComboBox*>(QStringLiteral("CboQiGua"));
@@ -61,17 +62,17 @@ class MainDialogsTest : public QObject {
 private slots:
     void init() {
         QDir(dir_.path()).mkpath(QStringLiteral("dat"));
-        w_ = std::make_unique<TFrmMain>(dir_.path());
+        w_ = std::make_unique<MainWindow>(dir_.path());
         w_->show();
         w_->Query().castTime = YiTime{2000, 1, 1, 12, 0};
     }
     void cleanup() { w_.reset(); }
 
     void hexagramNameCast() {
-        Cast(4, Drive<TFrmGName>([](TFrmGName* d) {
+        Cast(4, Drive<NameCastDialog>([](NameCastDialog* d) {
             d->SelectCell(0, 8);
             d->findChild<QCheckBox*>(QStringLiteral("Chk0"))->setChecked(true);
-            d->BtnokClick();
+            d->onCast();
         }));
         QVERIFY(w_->ChartReady());
         QCOMPARE(w_->MethodName(), QStringLiteral("卦名起卦"));
@@ -81,21 +82,21 @@ private slots:
     }
 
     void coinCastAndACancelledTrigramCast() {
-        Cast(0, Drive<TFrmGua>([](TFrmGua* d) {
+        Cast(0, Drive<CoinCastDialog>([](CoinCastDialog* d) {
             d->findChild<QRadioButton*>(QStringLiteral("RdoBox5_3"))->click();
-            d->BtnsokClick();
+            d->onCast();
         }));
         QCOMPARE(w_->MethodName(), QStringLiteral("铜钱摇卦"));
         QCOMPARE(QByteArray(w_->Query().mainLines), QByteArray("111114"));
         const QString shown = w_->SixLinePane()->toPlainText();
 
-        Cast(10, Drive<TFrmGuaOther>([](TFrmGuaOther* d) { d->reject(); }));
+        Cast(10, Drive<TrigramCastDialog>([](TrigramCastDialog* d) { d->reject(); }));
         QCOMPARE(int(w_->Query().method), 5);  // set before the dialog, kept when it is cancelled
         QCOMPARE(w_->MethodName(), QStringLiteral("铜钱摇卦"));
         QCOMPARE(QByteArray(w_->Query().mainLines), QByteArray("111114"));
         QCOMPARE(w_->SixLinePane()->toPlainText(), shown);
 
-        Cast(10, Drive<TFrmGuaOther>([](TFrmGuaOther* d) { d->BtnokClick(); }));
+        Cast(10, Drive<TrigramCastDialog>([](TrigramCastDialog* d) { d->onCast(); }));
         QCOMPARE(w_->MethodName(), QStringLiteral("其它方式"));
         QCOMPARE(QByteArray(w_->Query().mainLines), QByteArray("111111"));
     }
@@ -103,7 +104,7 @@ private slots:
     void lifetimeCastTakesTheBirthTime() {
         w_->TimeSettings().year = 1983, w_->TimeSettings().month = 12, w_->TimeSettings().day = 1;
         w_->TimeSettings().hour = 8, w_->TimeSettings().lunarInput = 1;
-        Cast(2, Drive<TFrmGTime>([](TFrmGTime* d) { d->BitBtn1Click(); }));
+        Cast(2, Drive<TimeCastDialog>([](TimeCastDialog* d) { d->onLifetimeCast(); }));
         QCOMPARE(w_->MethodName(), QStringLiteral("终身卦"));
         QCOMPARE(int(w_->Query().castTime.year), 1984);
         QCOMPARE(int(w_->Query().castTime.month), 1);
@@ -112,13 +113,13 @@ private slots:
         QCOMPARE(int(w_->TimeSettings().lunarInput), 1);  // the dialog keeps the entry as made
 
         // A time cast names its method and leaves the casting time alone.
-        Cast(2, Drive<TFrmGTime>([](TFrmGTime* d) {
-            d->Pickers()->Rdogl->click();
-            d->Pickers()->Edtyear->setText(QStringLiteral("2000"));
-            d->Pickers()->cbom->setCurrentIndex(1);
-            d->Pickers()->cbod->setCurrentIndex(4);
-            d->Pickers()->cbos->setCurrentIndex(12);
-            d->BtnokClick();
+        Cast(2, Drive<TimeCastDialog>([](TimeCastDialog* d) {
+            Child<QRadioButton>(*d, "Rdogl")->click();
+            Child<QLineEdit>(*d, "Edtyear")->setText(QStringLiteral("2000"));
+            Child<QComboBox>(*d, "cbom")->setCurrentIndex(1);
+            Child<QComboBox>(*d, "cbod")->setCurrentIndex(4);
+            Child<QComboBox>(*d, "cbos")->setCurrentIndex(12);
+            d->onTimeCast();
         }));
         QCOMPARE(w_->MethodName(), QStringLiteral("时间起卦"));
         QCOMPARE(QByteArray(w_->Query().mainLines), QByteArray("122232"));
@@ -127,10 +128,10 @@ private slots:
 
     void castingTimeButton() {
         QList<SeenBox> boxes = WithBoxes([&] { w_->findChild<QToolButton*>(QStringLiteral("SpeedButton1"))->click(); },
-                                         QMessageBox::Ok, Drive<TFrmTime>([](TFrmTime* d) {
-                                             d->Pickers()->Edtyear->setText(QStringLiteral("2012"));
-                                             d->Pickers()->Rdonl->click();
-                                             d->BtnokClick();
+                                         QMessageBox::Ok, Drive<CastingTimeDialog>([](CastingTimeDialog* d) {
+                                             Child<QLineEdit>(*d, "Edtyear")->setText(QStringLiteral("2012"));
+                                             Child<QRadioButton>(*d, "Rdonl")->click();
+                                             d->onConfirm();
                                          }));
         QVERIFY(boxes.isEmpty());
         QCOMPARE(int(w_->Query().castTime.year), 2012);
@@ -151,7 +152,7 @@ private slots:
 
         const QList<SeenBox> boxes = WithBoxes([&] { MenuAction(*w_, QStringLiteral("排盘设置"))->trigger(); },
                                                QMessageBox::Ok,
-                                               Drive<TFrmSet>([](TFrmSet* d) { d->BtnSetClick(); }));
+                                               Drive<ChartSettingsDialog>([](ChartSettingsDialog* d) { d->onSave(); }));
         QVERIFY(boxes.isEmpty());
         QVERIFY(QFile::exists(dir_.path() + QStringLiteral("/dat/set.ini")));
 

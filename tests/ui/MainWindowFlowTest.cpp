@@ -12,9 +12,9 @@
 #include <QtTest>
 
 #include "ModalDriver.h"
-#include "engine/Morvelex.h"
-#include "ui/ReadingPane.h"
-#include "ui/Untmain.h"
+#include "engine/ReadingEngine.h"
+#include "ui/main/MainWindow.h"
+#include "ui/panes/ReadingPane.h"
 
 
 using namespace chenglan::ui;
@@ -49,7 +49,7 @@ QTextCharFormat FormatAt(ReadingPane* pane, const QString& what) {
 class MainWindowFlowTest : public QObject {
     Q_OBJECT
     QTemporaryDir dir_;
-    std::unique_ptr<TFrmMain> w_;
+    std::unique_ptr<MainWindow> w_;
 
     QComboBox* Methods() { return w_->findChild<QComboBox*>(QStringLiteral("CboQiGua")); }
 
@@ -57,7 +57,7 @@ private slots:
     void init() {
         QDir(dir_.path()).mkpath(QStringLiteral("dat"));
         QFile::copy(QStringLiteral(CHENGLAN_BINARY_DIR "/bin/dat/hzlen.dat"), dir_.path() + QStringLiteral("/dat/hzlen.dat"));
-        w_ = std::make_unique<TFrmMain>(dir_.path());
+        w_ = std::make_unique<MainWindow>(dir_.path());
         w_->show();
         w_->Query().castTime = chenglan::YiTime{2000, 1, 1, 12, 0};
     }

@@ -8,9 +8,9 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-#include "ui/MainSettings.h"
-#include "ui/ReadingPane.h"
-#include "ui/Untmain.h"
+#include "ui/main/MainSettings.h"
+#include "ui/main/MainWindow.h"
+#include "ui/panes/ReadingPane.h"
 
 using namespace chenglan::ui;
 
@@ -25,7 +25,7 @@ class MainWindowTest : public QObject {
 private slots:
     void startUpShowsTheDefaults() {
         QTemporaryDir dir;
-        TFrmMain w(MakeAppDir(dir));
+        MainWindow w(MakeAppDir(dir));
         w.show();
         QCOMPARE(w.windowTitle(), QStringLiteral("澄岚六爻V3.3"));
         auto* name = w.findChild<QLineEdit*>(QStringLiteral("Edtname"));
@@ -46,7 +46,7 @@ private slots:
 
     void askerAndMatterAreLimitedInGbkBytes() {
         QTemporaryDir dir;
-        TFrmMain w(MakeAppDir(dir));
+        MainWindow w(MakeAppDir(dir));
         w.show();
         auto* name = w.findChild<QLineEdit*>(QStringLiteral("Edtname"));
         name->clear();
@@ -66,7 +66,7 @@ private slots:
                 "[minggao]\r\nfsize=14\r\nbcolor=255\r\n[classes]\r\n1=\xC4\xAC\xC8\xCF\r\n");
         f.close();
         {
-            TFrmMain w(appDir);
+            MainWindow w(appDir);
             w.show();
             QCOMPARE(w.SixLinePane()->PaneFontSize(), 14);
             QCOMPARE(w.PlumPane()->Background(), QColor(255, 0, 0));
@@ -92,7 +92,7 @@ private slots:
 
     void screenshotOfTheWindow() {
         QTemporaryDir dir;
-        TFrmMain w(MakeAppDir(dir));
+        MainWindow w(MakeAppDir(dir));
         w.show();
         w.resize(1100, 640);
         QCoreApplication::processEvents();

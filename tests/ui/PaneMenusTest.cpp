@@ -7,10 +7,10 @@
 #include <QTextCursor>
 #include <QtTest>
 
-#include "ui/MainSettings.h"
-#include "ui/PaneMenus.h"
-#include "ui/ReadingPane.h"
 #include "ModalDriver.h"
+#include "ui/main/MainSettings.h"
+#include "ui/panes/PaneMenus.h"
+#include "ui/panes/ReadingPane.h"
 
 using namespace chenglan::ui;
 
@@ -225,7 +225,7 @@ private slots:
         QWidget owner;
         plum.SetPaneFont(QStringLiteral("DejaVu Sans"), 20);
         plum.SetBackground(QColor(1, 2, 3));
-        QList<SeenBox> boxes = WithBoxes([&] { Osetmo(&owner, &sixLine, &plum); });
+        QList<SeenBox> boxes = WithBoxes([&] { ApplyDefaultPaneLook(&owner, &sixLine, &plum); });
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].text, QStringLiteral("设置完成"));
         for (ReadingPane* pane : {&sixLine, &plum}) {
@@ -239,7 +239,7 @@ private slots:
             font.setBold(true);  // style is not taken
             return true;
         };
-        boxes = WithBoxes([&] { Omnusetfont(&owner, &sixLine, &plum); });
+        boxes = WithBoxes([&] { ChoosePaneFont(&owner, &sixLine, &plum); });
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(sixLine.PaneFontSize(), 16);
         QCOMPARE(plum.PaneFontSize(), 16);
@@ -251,14 +251,14 @@ private slots:
             colour = QColor(250, 240, 200);
             return true;
         };
-        boxes = WithBoxes([&] { Omnusetcolor(&owner, &sixLine, &plum); });
+        boxes = WithBoxes([&] { ChoosePaneBackground(&owner, &sixLine, &plum); });
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(WindowsFromColor(preset), 12635344);  // preset with the six-line pane's colour
         QCOMPARE(plum.Background(), QColor(250, 240, 200));
         QCOMPARE(sixLine.Background(), QColor(250, 240, 200));
 
         PaneDialogsInUse().colour = [](QWidget*, QColor&) { return false; };
-        QVERIFY(WithBoxes([&] { Omnusetcolor(&owner, &sixLine, &plum); }).isEmpty());  // cancelled
+        QVERIFY(WithBoxes([&] { ChoosePaneBackground(&owner, &sixLine, &plum); }).isEmpty());  // cancelled
     }
 
     void printing() {

@@ -1,0 +1,68 @@
+// The reading engine (CMorvelEx in older notes): from a query (the cast and its time) it lays out
+// the chart, writes the six-line reading and the plum-blossom reading, shows them in the panes
+// and keeps the chart block that the interpretation reads afterwards.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "calendar/ChineseCalendar.h"
+#include "engine/ChartData.h"
+#include "engine/QueryInfo.h"
+#include "engine/ReadingDisplay.h"
+
+namespace chenglan {
+
+class ReadingEngine {
+public:
+    // The panes and the memo may be null (a reading without a window). `applicationDirectory`
+    // is the folder whose dat/set.ini and dat/meihy.dat the readings read.
+    ReadingEngine(PaneSink* sixLinePane, PaneSink* plumPane, MemoSink* notesMemo,
+              std::string applicationDirectory);
+    virtual ~ReadingEngine();
+    ReadingEngine(const ReadingEngine&) = delete;
+    ReadingEngine& operator=(const ReadingEngine&) = delete;
+
+    // Composes both readings of `query` (copied in by the caller). `methodName` is printed in
+    // the header. False: errorText says why, and nothing else changed.
+    bool ComposeReading(std::string_view methodName);
+
+    // Reads qiangua and nagan from dat/set.ini (defaults 0 and false).
+    void LoadChartSettings();
+    // Checks and converts the casting time into chartTime, castDateTime and lunarDate.
+    bool PrepareCastTime();
+    // Lays out the chart of the query (pillars set) and appends the chart text to readingText.
+    void BuildChart();
+    // Appends the plum-pane header to plumText.
+    void BuildPlumHeader();
+    // The header lines of a reading (asker, method, matter, dates).
+    std::string ReadingHeader(std::string_view methodName);
+    // The I-Ching texts of the main hexagram that close both readings.
+    std::string ClassicTexts() const;
+    // The memo: readingText from the analysis heading on, empty if it is missing or lies in the
+    // first ten bytes.
+    std::string MemoText() const;
+    // Fills voidBranches, trigramChange and the seven evaluation records.
+    void FillEvaluations();
+
+    PaneSink* sixLinePane;
+    PaneSink* plumPane;
+    MemoSink* notesMemo;
+    std::string readingText;
+    std::string plumText;
+    std::string errorText;
+    char trigramCodes[8][4];
+    YiTime chartTime{};
+    YiTime lunarDate{};
+    ChartData chart{};
+    QueryInfo query{};
+    double castDateTime = 0;  // days since 1899-12-30, time of day as the fraction
+    std::uint8_t qianFromWu = 0;
+    std::uint8_t showStems = 0;
+    std::uint8_t displayToPanes = 1;
+    std::string applicationDirectory;
+    std::string memoText;  // what the reading last put into the memo
+};
+
+}  // namespace chenglan

@@ -1,0 +1,65 @@
+#include "ui/casting/CastingTimeDialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "calendar/YearRange.h"
+
+namespace chenglan::ui {
+
+CastingTimeDialog::CastingTimeDialog(const CastingTime& current, QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FrmTime"));
+    setWindowTitle(QStringLiteral("起卦时间"));
+    auto* column = new QVBoxLayout(this);
+    auto* explanation = new QLabel(QStringLiteral("这是起卦时的时间，这个时间是显示干支的"));
+    explanation->setObjectName(QStringLiteral("Label1"));
+    column->addWidget(explanation);
+    pickers_ = new TimePickers;
+    column->addWidget(pickers_);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto* okButton = new QPushButton(QStringLiteral("确定"));
+    okButton->setObjectName(QStringLiteral("Btnok"));
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &CastingTimeDialog::onConfirm);
+    auto* cancelButton = new QPushButton(QStringLiteral("取消"));
+    cancelButton->setObjectName(QStringLiteral("BitBtn1"));
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
+    column->addLayout(buttons);
+    pickers_->Load(current);
+    setFixedSize(sizeHint());
+}
+
+void CastingTimeDialog::showEvent(QShowEvent* event) {
+    // The dialog's top-left corner sits at the centre of the main window.
+    if (QWidget* owner = parentWidget()) {
+        const QWidget* top = owner->window();
+        move(top->mapToGlobal(QPoint(top->width() / 2, top->height() / 2)));
+    }
+    QDialog::showEvent(event);
+}
+
+void CastingTimeDialog::onConfirm() {
+    const int year = pickers_->Year(0);
+    if (!InCalendarYears(year)) {
+        QMessageBox::warning(this, QStringLiteral("时间错误"),
+                             QStringLiteral("起卦年份在 1900-2050之间,请重新输入！"));
+        pickers_->FocusYear();
+        return;
+    }
+    result_ = pickers_->Read(0);
+    accept();
+}
+
+std::optional<CastingTime> RunCastTimeDialog(QWidget* parent, const CastingTime& current) {
+    CastingTimeDialog dialog(current, parent);
+    dialog.exec();
+    return dialog.Result();
+}
+
+}  // namespace chenglan::ui

@@ -1,0 +1,59 @@
+// The coin-cast dialog (铜钱摇卦法): six line groups set by hand or preselected by simulated
+// throws of three animated coins; 布卦 encodes what the groups show.
+#pragma once
+
+#include <QDialog>
+#include <QPixmap>
+#include <array>
+#include <optional>
+
+#include "casting/Cast.h"
+#include "casting/CoinCast.h"
+
+class QButtonGroup;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace chenglan::ui {
+
+// The two pictures of a coin: its face (four characters round the square hole) or its back.
+QPixmap CoinPicture(bool back, int size = 64);
+
+class CoinCastDialog : public QDialog {
+    Q_OBJECT
+public:
+    // `random` drives the simulated throws; the dialog seeds its own from the clock when null.
+    explicit CoinCastDialog(QWidget* parent = nullptr, RandomSource* random = nullptr);
+    ~CoinCastDialog() override;
+
+    // Result block: the cast once 布卦 has run, else nothing (cancel or window closed).
+    std::optional<Cast> Result() const { return result_; }
+
+    void onThrow();
+    void onSpinTick();
+    void onStop();
+    void onRestart();
+    void onCast();
+
+private:
+    void ShowSession();
+
+    CoinThrowSession session_;
+    RandomSource ownRandom_;
+    RandomSource* random_;
+    std::optional<Cast> result_;
+    std::array<QButtonGroup*, kCoinThrows> lineGroups_{};  // 上爻 .. 初爻
+    std::array<QLabel*, kCoinCount> coinLabels_{};
+    std::array<QPixmap, 2> pictures_;  // face, back
+    QPushButton* throwButton_ = nullptr;
+    QPushButton* stopButton_ = nullptr;
+    QPushButton* restartButton_ = nullptr;
+    QPushButton* castButton_ = nullptr;
+    QTimer* spinTimer_ = nullptr;
+};
+
+// Runs the coin dialog modally; the cast when the user pressed 布卦.
+std::optional<Cast> RunCoinDialog(QWidget* parent);
+
+}  // namespace chenglan::ui

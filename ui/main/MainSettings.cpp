@@ -1,0 +1,62 @@
+#include "ui/main/MainSettings.h"
+
+#include <QFile>
+#include <algorithm>
+
+#include "text/IniFile.h"
+#include "ui/common/GbkQt.h"
+
+namespace chenglan::ui {
+namespace {
+
+constexpr char kWinPos[] = "winpos";
+constexpr char kMingGao[] = "minggao";
+
+std::string Path(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+}  // namespace
+
+QColor ColorFromWindows(int value) {
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+int WindowsFromColor(const QColor& color) {
+    return color.red() | (color.green() << 8) | (color.blue() << 16);
+}
+
+MainSettings MainSettings::Load(const QString& path) {
+    MainSettings s;
+    IniFile ini;
+    ini.Load(Path(path));
+    s.geometry = QRect(ini.GetInt(kWinPos, "left", 10), ini.GetInt(kWinPos, "top", 10),
+                       ini.GetInt(kWinPos, "width", 400), ini.GetInt(kWinPos, "height", 400));
+    s.state = ini.GetInt(kWinPos, "state", 0);
+    s.listWidth = std::max(30, ini.GetInt(kWinPos, "listwid", 180));
+    s.memoWidth = std::max(30, ini.GetInt(kWinPos, "meowid", 120));
+    if (ini.HasKey(kMingGao, "fname")) s.fontName = FromGbk(ini.GetString(kMingGao, "fname"));
+    s.fontSize = ini.GetInt(kMingGao, "fsize", 12);
+    s.background = ColorFromWindows(ini.GetInt(kMingGao, "bcolor", 12635344));
+    return s;
+}
+
+bool MainSettings::Save(const QString& path, bool writeGeometry) const {
+    IniFile ini;
+    ini.Load(Path(path));
+    if (writeGeometry) {
+        ini.SetInt(kWinPos, "left", geometry.left());
+        ini.SetInt(kWinPos, "top", geometry.top());
+        ini.SetInt(kWinPos, "width", geometry.width());
+        ini.SetInt(kWinPos, "height", geometry.height());
+    }
+    ini.SetInt(kWinPos, "state", state);
+    std::string font;
+    QString error;
+    if (ToGbk(fontName, font, error)) ini.SetString(kMingGao, "fname", font);
+    ini.SetInt(kMingGao, "fsize", fontSize);
+    ini.SetInt(kMingGao, "bcolor", WindowsFromColor(background));
+    ini.SetInt(kWinPos, "listwid", listWidth);
+    ini.SetInt(kWinPos, "meowid", memoWidth);
+    return ini.Save(Path(path));
+}
+
+}  // namespace chenglan::ui

@@ -1,0 +1,498 @@
+#include "ui/main/MainWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFile>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <QTextBlock>
+
+#include "casting/NumberCast.h"
+#include "casting/StrokeTable.h"
+#include "engine/Explain.h"
+#include "engine/ReadingEngine.h"
+#include "engine/topics/Topics.h"
+#include "text/TextTable.h"
+#include "ui/casting/CastingDialogs.h"
+#include "ui/casting/ChartSettingsDialog.h"
+#include "ui/casting/StrokeEditorDialog.h"
+#include "ui/casting/TimePickers.h"
+#include "ui/common/GbkQt.h"
+#include "ui/main/InputCasts.h"
+#include "ui/panes/EngineBridge.h"
+#include "ui/panes/PaneMenus.h"
+#include "ui/panes/ReadingPane.h"
+
+namespace chenglan::ui {
+namespace {
+
+const QString kCaption = QStringLiteral("澄岚六爻V3.3");
+const QStringList kRelationNames = {QStringLiteral("兄弟"), QStringLiteral("子孙"),
+                                    QStringLiteral("妻财"), QStringLiteral("官鬼"),
+                                    QStringLiteral("父母")};
+const QStringList kMethodNames = {QStringLiteral("铜钱摇卦"), QStringLiteral("时间起卦"),
+                                  QStringLiteral("卦名起卦"), QStringLiteral("数字起卦"),
+                                  QStringLiteral("汉字起卦"), QStringLiteral("其它方式"),
+                                  QStringLiteral("随机起卦")};
+
+// A line edit that limits its text to `maxBytes` GBK bytes.
+void LimitGbkBytes(QLineEdit* edit, int maxBytes) {
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, maxBytes](const QString& text) {
+        int bytes = 0;
+        int keep = 0;
+        for (; keep < text.size(); ++keep) {
+            bytes += GbkWidth(text[keep]);
+            if (bytes > maxBytes) break;
+        }
+        if (keep < text.size()) edit->setText(text.left(keep));
+    });
+}
+
+QWidget* Labelled(const QString& caption, QWidget* field, const QColor& colour = QColor()) {
+    auto* box = new QWidget;
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(1);
+    auto* label = new QLabel(caption);
+    if (colour.isValid()) label->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
+    label->setBuddy(field);
+    layout->addWidget(label);
+    layout->addWidget(field);
+    return box;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(const QString& appDir, QWidget* parent)
+    : QMainWindow(parent), appDir_(appDir), query_(EmptyQuery()) {
+    setObjectName(QStringLiteral("FrmMain"));
+    // Creation: the default cast 222131 (地天泰, second line moving) by "其他方式".
+    methodName_ = QStringLiteral("其他方式");
+    SetQueryText(query_.mainLines, "222131");
+    SetQueryText(query_.changedLines, "222121");
+    query_.method = kMethodTrigrams;
+    setWindowTitle(kCaption);
+    QFont font(ResolvePaneFontFamily(QStringLiteral("宋体")));
+    font.setPixelSize(12);
+    setFont(font);
+    BuildLayout();
+    BuildMenus();
+    resize(848, 508);
+    sixLinePane_->ClearPane();
+}
+
+MainWindow::~MainWindow() = default;
+
+QString MainWindow::SettingsPath() const { return appDir_ + QStringLiteral("/dat/mvinit.ini"); }
+
+void MainWindow::BuildLayout() {
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    splitter_ = new QSplitter(Qt::Horizontal, central);
+    splitter_->setChildrenCollapsible(false);
+
+    recordList_ = new QTreeWidget(splitter_);
+    recordList_->setObjectName(QStringLiteral("ListView1"));
+    recordList_->setRootIsDecorated(false);
+    recordList_->setMinimumWidth(30);
+    recordList_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    recordList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    recordList_->setHeaderLabels({QStringLiteral("求测人"), QStringLiteral("日期"), QStringLiteral("类别"),
+                                QStringLiteral("占问事宜"), QStringLiteral("ID")});
+    const int widths[] = {70, 80, 60, 80, 5};
+    for (int i = 0; i < 5; ++i) recordList_->header()->resizeSection(i, widths[i]);
+
+    readingTabs_ = new QTabWidget(splitter_);
+    readingTabs_->setObjectName(QStringLiteral("Page1"));
+    sixLinePane_ = new ReadingPane;
+    sixLinePane_->setObjectName(QStringLiteral("Redtmorvel"));
+    plumPane_ = new ReadingPane;
+    plumPane_->setObjectName(QStringLiteral("Redtmeihua"));
+    readingTabs_->addTab(sixLinePane_, QStringLiteral("六爻解卦"));
+    readingTabs_->addTab(plumPane_, QStringLiteral("梅花解卦"));
+    InstallPaneMenu(sixLinePane_, true);
+    InstallPaneMenu(plumPane_, false);
+
+    memo_ = new QPlainTextEdit(splitter_);
+    memo_->setObjectName(QStringLiteral("MeoDec"));
+    QFont memoFont(ResolvePaneFontFamily(QStringLiteral("宋体")));
+    memoFont.setPixelSize(14);
+    memo_->setFont(memoFont);
+    memo_->setStyleSheet(QStringLiteral("color: #008000;"));
+    memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo_->setMinimumWidth(30);
+
+    splitter_->setStretchFactor(0, 0);
+    splitter_->setStretchFactor(1, 1);
+    splitter_->setStretchFactor(2, 0);
+    column->addWidget(splitter_, 1);
+
+    auto* panel = new QWidget(central);
+    panel->setObjectName(QStringLiteral("BottomPanel"));
+    panel->setFixedHeight(56);
+    BuildBottomPanel(panel);
+    column->addWidget(panel);
+    setCentralWidget(central);
+
+    sixLinePane_->viewport()->installEventFilter(this);
+    sixLineBridge_ = std::make_unique<PaneBridge>(sixLinePane_);
+    plumBridge_ = std::make_unique<PaneBridge>(plumPane_);
+    memoBridge_ = std::make_unique<MemoBridge>(memo_);
+}
+
+void MainWindow::BuildBottomPanel(QWidget* panel) {
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(4, 2, 4, 2);
+    row->setSpacing(6);
+
+    newCaseButton_ = new QPushButton(QStringLiteral("新建"));
+    newCaseButton_->setObjectName(QStringLiteral("BtoNewGua"));
+    newCaseButton_->setToolTip(QStringLiteral("新建卦例"));
+    connect(newCaseButton_, &QPushButton::clicked, this, &MainWindow::onNewCase);
+    row->addWidget(newCaseButton_);
+
+    askerEdit_ = new QLineEdit(QStringLiteral("某人"));
+    askerEdit_->setObjectName(QStringLiteral("Edtname"));
+    askerEdit_->setFixedWidth(80);
+    LimitGbkBytes(askerEdit_, 10);
+    row->addWidget(Labelled(QStringLiteral("求测人"), askerEdit_));
+
+    matterEdit_ = new QLineEdit(QStringLiteral("关心的事情"));
+    matterEdit_->setObjectName(QStringLiteral("Cbolei"));
+    matterEdit_->setFixedWidth(150);
+    LimitGbkBytes(matterEdit_, 40);
+    row->addWidget(Labelled(QStringLiteral("占问事宜"), matterEdit_));
+
+    useGodList_ = new QComboBox;
+    useGodList_->setObjectName(QStringLiteral("lstqu"));
+    useGodList_->installEventFilter(this);
+    row->addWidget(Labelled(QStringLiteral("用神"), useGodList_, Qt::red));
+
+    castingTimeButton_ = new QToolButton;
+    castingTimeButton_->setObjectName(QStringLiteral("SpeedButton1"));
+    castingTimeButton_->setText(QStringLiteral("…"));
+    row->addWidget(Labelled(QStringLiteral("起卦时间"), castingTimeButton_));
+    connect(castingTimeButton_, &QToolButton::clicked, this, [this] { EditCastingTime(this, query_, timeSettings_); });
+
+    saveCaseButton_ = new QToolButton;
+    saveCaseButton_->setObjectName(QStringLiteral("SbtoSave"));
+    saveCaseButton_->setText(QStringLiteral("存新"));
+    saveCaseButton_->setToolTip(QStringLiteral("保存卦例"));
+    saveCaseButton_->setAutoRaise(true);
+    row->addWidget(saveCaseButton_);
+
+    composeButton_ = new QPushButton(QStringLiteral("布卦"));
+    composeButton_->setObjectName(QStringLiteral("Btobg"));
+    composeButton_->setToolTip(QStringLiteral("据起卦信息再布卦"));
+    connect(composeButton_, &QPushButton::clicked, this, [this] { ComposeAndShow(); });
+    row->addWidget(composeButton_);
+
+    castingMethodList_ = new QComboBox;
+    castingMethodList_->setObjectName(QStringLiteral("CboQiGua"));
+    castingMethodList_->setToolTip(QStringLiteral("点击起卦"));
+    castingMethodList_->setMaxVisibleItems(16);
+    connect(castingMethodList_, &QComboBox::activated, this, &MainWindow::onCastingMethodChosen);
+    castingMethodList_->setStyleSheet(QStringLiteral("QComboBox { color: blue; font-weight: bold; font-size: 13px; }"));
+    row->addWidget(Labelled(QStringLiteral("选择起卦方式"), castingMethodList_));
+
+    explainButton_ = new QToolButton;
+    explainButton_->setObjectName(QStringLiteral("SpeedButton2"));
+    explainButton_->setText(QStringLiteral("解释"));
+    connect(explainButton_, &QToolButton::clicked, this, &MainWindow::onExplain);
+    row->addWidget(explainButton_);
+
+    auto* topics = new QGridLayout;
+    topics->setSpacing(1);
+    const QStringList upper = {QStringLiteral("财运"), QStringLiteral("婚姻"), QStringLiteral("住宅"), QStringLiteral("行人")};
+    const QStringList lower = {QStringLiteral("生意"), QStringLiteral("考学"), QStringLiteral("疾病"), QStringLiteral("天气")};
+    const QStringList upperNames = {QStringLiteral("SbtoCaiYun"), QStringLiteral("SbtoHunYun"), QStringLiteral("SbtoFangWu"), QStringLiteral("SbtoXingRen")};
+    const QStringList lowerNames = {QStringLiteral("SbtoShengYi"), QStringLiteral("SbtoKaoXue"), QStringLiteral("SbtoJiBing"), QStringLiteral("SbtoTianQi")};
+    const int upperTopics[] = {kTopicWealth, kTopicMarriage, kTopicDwelling, kTopicTraveller};
+    const int lowerTopics[] = {kTopicBusiness, kTopicExam, kTopicIllness, kTopicWeather};
+    for (int i = 0; i < 4; ++i) {
+        for (int r = 0; r < 2; ++r) {
+            auto* b = new QToolButton;
+            b->setText(r == 0 ? upper[i] : lower[i]);
+            b->setObjectName(r == 0 ? upperNames[i] : lowerNames[i]);
+            b->setAutoRaise(true);
+            const int topic = r == 0 ? upperTopics[i] : lowerTopics[i];
+            connect(b, &QToolButton::clicked, this, [this, topic] { onTopic(topic); });
+            topics->addWidget(b, r, i);
+        }
+    }
+    row->addLayout(topics);
+    row->addStretch(1);
+}
+
+void MainWindow::BuildMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
+    QAction* save = file->addAction(QStringLiteral("保存卦例"));
+    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    QAction* import = file->addAction(QStringLiteral("导入历史记录"));
+    QAction* exportAll = file->addAction(QStringLiteral("导出历史记录"));
+    QAction* clearAll = file->addAction(QStringLiteral("清除历史记录"));
+    file->addSeparator();
+    connect(file->addAction(QStringLiteral("退出")), &QAction::triggered, this, &QWidget::close);
+
+    QMenu* lore = menuBar()->addMenu(QStringLiteral("命理知识(&S)"));
+    QAction* duanyu = lore->addAction(QStringLiteral("六爻断语"));
+    QAction* heluo = lore->addAction(QStringLiteral("河洛图像"));
+    QAction* zhouyi = lore->addAction(QStringLiteral("易经卦爻辞"));
+    connect(lore->addAction(QStringLiteral("相关资料")), &QAction::triggered, this,
+            [this] { OpenHelpFile(QStringLiteral("mvzs.html")); });
+
+    QMenu* tools = menuBar()->addMenu(QStringLiteral("辅助工具(&T)"));
+    QAction* liuren = tools->addAction(QStringLiteral("六壬时课"));
+    QAction* zazhan = tools->addAction(QStringLiteral("古代杂占"));
+    QAction* lots = tools->addAction(QStringLiteral("诸葛神数"));
+    QAction* strokes = tools->addAction(QStringLiteral("笔画数修改"));
+    QAction* calendar = tools->addAction(QStringLiteral("万年历"));
+
+    QMenu* options = menuBar()->addMenu(QStringLiteral("选项(&O)"));
+    QMenu* panes = options->addMenu(QStringLiteral("命稿设置"));
+    QAction* defaults = panes->addAction(QStringLiteral("默认"));
+    QAction* fontSet = panes->addAction(QStringLiteral("字体设置"));
+    QAction* colourSet = panes->addAction(QStringLiteral("背景色设置"));
+    QAction* chartSet = options->addAction(QStringLiteral("排盘设置"));
+    connect(strokes, &QAction::triggered, this, [this] { RunStrokeEditor(this, appDir_); });
+    connect(chartSet, &QAction::triggered, this, [this] { RunChartSettingsDialog(this, appDir_); });
+    connect(defaults, &QAction::triggered, this, [this] { ApplyDefaultPaneLook(this, sixLinePane_, plumPane_); });
+    connect(fontSet, &QAction::triggered, this, [this] { ChoosePaneFont(this, sixLinePane_, plumPane_); });
+    connect(colourSet, &QAction::triggered, this, [this] { ChoosePaneBackground(this, sixLinePane_, plumPane_); });
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("帮助(&H)"));
+    connect(help->addAction(QStringLiteral("软件帮助")), &QAction::triggered, this,
+            [this] { OpenHelpFile(QStringLiteral("Morvel.html")); });
+
+    // Entries whose windows are not part of this program yet stay visible and disabled.
+    for (QAction* a : {save, import, exportAll, clearAll, duanyu, heluo, zhouyi, liuren, zazhan,
+                       lots, calendar})
+        a->setEnabled(false);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        onFirstShow();
+    }
+}
+
+void MainWindow::onFirstShow() {
+    engine_ = std::make_unique<ReadingEngine>(sixLineBridge_.get(), plumBridge_.get(), memoBridge_.get(),
+                                          QFile::encodeName(appDir_).toStdString());
+    settings_ = MainSettings::Load(SettingsPath());
+    ApplySettings();
+    // The casting time starts at the clock (years beyond 2050 are held at 2050).
+    query_.castTime = ClockMoment();
+    query_.lunarInput = 0;
+    query_.leapMonth = 0;
+    timeSettings_.SetTime(query_.castTime, false, false);
+    useGodList_->clear();
+    useGodList_->addItems(kRelationNames);
+    useGodList_->setCurrentIndex(0);
+    castingMethodList_->clear();
+    for (const QString& name : kMethodNames) {
+        castingMethodList_->addItem(name);
+        castingMethodList_->addItem(QStringLiteral("  "));
+    }
+    castingMethodList_->setCurrentIndex(0);
+    random_ = RandomSource::FromClock();
+}
+
+void MainWindow::ApplySettings() {
+    setGeometry(settings_.geometry);
+    if (settings_.state == 2) setWindowState(Qt::WindowMaximized);
+    else if (settings_.state == 1) setWindowState(Qt::WindowMinimized);
+    for (ReadingPane* pane : {sixLinePane_, plumPane_}) {
+        pane->SetPaneFont(settings_.fontName, settings_.fontSize);
+        pane->SetBackground(settings_.background);
+    }
+    QList<int> sizes = splitter_->sizes();
+    const int total = sizes.value(0) + sizes.value(1) + sizes.value(2);
+    const int middle = qMax(100, total - settings_.listWidth - settings_.memoWidth);
+    splitter_->setSizes({settings_.listWidth, middle, settings_.memoWidth});
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    const Qt::WindowStates state = windowState();
+    settings_.state = (state & Qt::WindowMaximized) ? 2 : (state & Qt::WindowMinimized) ? 1 : 0;
+    const bool normal = settings_.state == 0;
+    if (normal) settings_.geometry = geometry();
+    settings_.fontName = sixLinePane_->PaneFontFamily();
+    settings_.fontSize = sixLinePane_->PaneFontSize();
+    settings_.background = sixLinePane_->Background();
+    const QList<int> sizes = splitter_->sizes();
+    settings_.listWidth = qMax(30, sizes.value(0));
+    settings_.memoWidth = qMax(30, sizes.value(2));
+    if (!settings_.Save(SettingsPath(), normal))
+        QMessageBox::warning(this, QStringLiteral("注意"),
+                             QStringLiteral("无法写入设置文件 %1").arg(SettingsPath()));
+    event->accept();
+}
+
+bool MainWindow::ComposeAndShow() {
+    chartReady_ = false;
+    if (askerEdit_->text().isEmpty() || matterEdit_->text().isEmpty()) {
+        QMessageBox::information(this, QStringLiteral("提示"), QStringLiteral("姓名或占问事宜不能为空"));
+        return false;
+    }
+    std::string asker, matter, method;
+    QString error;
+    if (!ToGbk(askerEdit_->text(), asker, error) || !ToGbk(matterEdit_->text(), matter, error) ||
+        !ToGbk(methodName_, method, error)) {
+        QMessageBox::warning(this, QStringLiteral("错误"), error);
+        return false;
+    }
+    query_.useGodRelation = static_cast<std::uint8_t>(qMax(0, useGodList_->currentIndex()));
+    query_.longitude = kNoCoordinate;
+    query_.latitude = kNoCoordinate;
+    SetQueryText(query_.asker, asker.c_str());
+    SetQueryText(query_.methodName, method.c_str());
+    SetQueryText(query_.matter, matter.c_str());
+    memo_->clear();
+    engine_->query = query_;
+    engine_->displayToPanes = 1;
+    if (!engine_->ComposeReading(query_.methodName)) {
+        QMessageBox::critical(this, QStringLiteral("错误"), FromGbk(engine_->errorText));
+        return false;
+    }
+    sixLinePane_->setToolTip(QString());
+    chartReady_ = true;
+    readingTabs_->setCurrentIndex(0);
+    return true;
+}
+
+void MainWindow::ShowCast(const Cast& cast, const QString& methodName) {
+    SetQueryText(query_.mainLines, cast.mainLines.c_str());
+    SetQueryText(query_.changedLines, cast.changedLines.c_str());
+    methodName_ = methodName;
+    ComposeAndShow();
+}
+
+void MainWindow::onCastingMethodChosen(int index) {
+    if (index < 0 || index % 2 != 0) return;  // the blank items cast nothing
+    CastByMethod(index / 2);
+}
+
+void MainWindow::CastByMethod(int m) {
+    query_.method = static_cast<std::uint8_t>(m);
+    const auto applyNumber = [this](const NumberCast& n, const QString& name) {
+        SetQueryText(query_.methodText, n.methodText.c_str());
+        query_.upperCount = static_cast<std::int16_t>(n.upperCount);
+        query_.lowerCount = static_cast<std::int16_t>(n.lowerCount);
+        query_.totalCount = static_cast<std::int16_t>(n.totalCount);
+        ShowCast(n.cast, name);
+    };
+    switch (m) {
+        case kMethodNumber:
+            if (auto n = AskNumberCast(this)) applyNumber(*n, kMethodNames[3]);
+            return;
+        case kMethodCharacters:
+            if (auto n = AskCharacterCast(this, StrokeTablePath(QFile::encodeName(appDir_).toStdString())))
+                applyNumber(*n, kMethodNames[4]);
+            return;
+        case kMethodRandom:
+            ShowCast(CastOfRandom(random_.Next31()).cast, kMethodNames[6]);
+            return;
+        case kMethodCoins:
+        case kMethodTime:
+        case kMethodHexagramName:
+        case kMethodTrigrams:
+            if (auto d = CastByDialog(this, m, timeSettings_, appDir_)) {
+                if (d->birthTime) ApplyBirthTime(*d->birthTime, query_);
+                ShowCast(d->cast, d->methodName);
+            }
+            return;
+        default:
+            QMessageBox::information(this, QStringLiteral("提示"),
+                                     QStringLiteral("“%1”的对话框尚未完成。").arg(kMethodNames.value(m)));
+            return;
+    }
+}
+
+void MainWindow::onExplain() {
+    if (!chartReady_) {
+        QMessageBox::information(this, QStringLiteral("提示"), QStringLiteral("请先起一个正确的卦"));
+        return;
+    }
+    memo_->setPlainText(DisplayText(ExplanationText(engine_->readingText, engine_->plumText,
+                                                     readingTabs_->currentIndex())).text());
+}
+
+void MainWindow::onTopic(int topic) {
+    std::string text;
+    if (!AnalyseTopic(topic, chartReady_ ? &engine_->chart : nullptr, text)) {
+        if (!text.empty())
+            QMessageBox::information(this, FromGbk(NoChartCaption()), FromGbk(text));
+        return;
+    }
+    memo_->setPlainText(DisplayText(text).text());
+}
+
+void MainWindow::onSixLinePanePressed(const QPoint& position) {
+    if (!engine_) return;
+    const int line = sixLinePane_->textCursor().blockNumber();
+    const bool leftHalf = position.x() < sixLinePane_->width() / 2;
+    sixLinePane_->setToolTip(
+        leftHalf ? DisplayText(ExplainLine(engine_->chart, query_.method, line + 1)).text() : QString());
+}
+
+void MainWindow::onNewCase() {
+    viewingStored_ = false;
+    chartReady_ = false;
+    sixLinePane_->ClearPane();
+    plumPane_->ClearPane();
+    saveCaseButton_->setText(QStringLiteral("存新"));
+    saveCaseButton_->setStyleSheet(QStringLiteral("color: black;"));
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == sixLinePane_->viewport() && event->type() == QEvent::MouseButtonPress) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton) return false;
+        // Let the pane place the caret at the press first: the clicked line is the caret's.
+        sixLinePane_->setTextCursor(sixLinePane_->cursorForPosition(mouse->position().toPoint()));
+        onSixLinePanePressed(mouse->position().toPoint());
+        return false;
+    }
+    if (watched == useGodList_ && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        onUseGodRightClick();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::onUseGodRightClick() {
+    const int index = useGodList_->currentIndex();
+    if (index < 0) return;
+    QMessageBox::information(this, QStringLiteral("用神取法"), FromGbk(TextTable::Get(6600 + index)));
+}
+
+void MainWindow::OpenHelpFile(const QString& name) {
+    const QString path = appDir_ + QStringLiteral("/dat/help/") + name;
+    if (QFile::exists(path)) QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+}  // namespace chenglan::ui

@@ -1,0 +1,114 @@
+// The main window: record list, the two reading panes, the memo, the bottom panel with the
+// casting controls and topic buttons, the main menu, start-up and shutdown.
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+#include "casting/Cast.h"
+#include "casting/TimeCast.h"
+#include "engine/QueryInfo.h"
+#include "ui/main/MainSettings.h"
+
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QSplitter;
+class QTabWidget;
+class QToolButton;
+class QPushButton;
+class QTreeWidget;
+class QAction;
+
+namespace chenglan {
+class ReadingEngine;
+}
+
+namespace chenglan::ui {
+
+class ReadingPane;
+class PaneBridge;
+class MemoBridge;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // `appDir` is the application directory holding dat/.
+    explicit MainWindow(const QString& appDir, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    QString AppDir() const { return appDir_; }
+    ReadingPane* SixLinePane() const { return sixLinePane_; }
+    ReadingPane* PlumPane() const { return plumPane_; }
+    QPlainTextEdit* Memo() const { return memo_; }
+    // The current query from which every reading is made.
+    QueryInfo& Query() { return query_; }
+    TimeCastSettings& TimeSettings() { return timeSettings_; }
+    RandomSource& Random() { return random_; }
+    // The engine (exists from the first showing on).
+    const ReadingEngine* Engine() const { return engine_.get(); }
+    bool ChartReady() const { return chartReady_; }
+    QString MethodName() const { return methodName_; }
+
+    // Compose and show: hands the current query to the engine and shows the reading (布卦).
+    // False when it was refused or the reading failed (the user has been told why).
+    bool ComposeAndShow();
+    // Casting dispatch: casts by method m (0..6) and shows the reading.
+    void CastByMethod(int m);
+    // Sets the cast and the method name of the current query, then composes and shows it.
+    void ShowCast(const Cast& cast, const QString& methodName);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildLayout();
+    void BuildBottomPanel(QWidget* panel);
+    void BuildMenus();
+    void onFirstShow();
+    void ApplySettings();
+    void onNewCase();
+    void onCastingMethodChosen(int index);
+    void onExplain();
+    // A topic button: judges the chart on view for topic 0..7 into the memo.
+    void onTopic(int topic);
+    void onSixLinePanePressed(const QPoint& position);
+    void onUseGodRightClick();
+    void OpenHelpFile(const QString& name);
+    QString SettingsPath() const;
+
+    QString appDir_;
+    MainSettings settings_;
+    bool shown_ = false;
+
+    QueryInfo query_;
+    QString methodName_;
+    TimeCastSettings timeSettings_;
+    RandomSource random_{0};
+    bool chartReady_ = false;
+    bool viewingStored_ = false;
+    std::unique_ptr<PaneBridge> sixLineBridge_;
+    std::unique_ptr<PaneBridge> plumBridge_;
+    std::unique_ptr<MemoBridge> memoBridge_;
+    std::unique_ptr<ReadingEngine> engine_;
+
+    QSplitter* splitter_ = nullptr;
+    QTreeWidget* recordList_ = nullptr;
+    QTabWidget* readingTabs_ = nullptr;
+    ReadingPane* sixLinePane_ = nullptr;
+    ReadingPane* plumPane_ = nullptr;
+    QPlainTextEdit* memo_ = nullptr;
+    QPushButton* newCaseButton_ = nullptr;
+    QLineEdit* askerEdit_ = nullptr;
+    QLineEdit* matterEdit_ = nullptr;
+    QComboBox* useGodList_ = nullptr;
+    QToolButton* castingTimeButton_ = nullptr;
+    QToolButton* saveCaseButton_ = nullptr;
+    QPushButton* composeButton_ = nullptr;
+    QComboBox* castingMethodList_ = nullptr;
+    QToolButton* explainButton_ = nullptr;
+};
+
+}  // namespace chenglan::ui

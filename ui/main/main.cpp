@@ -1,0 +1,15 @@
+// 澄岚六爻: the desktop program.
+#include <QApplication>
+#include <QFile>
+
+#include "text/AppDir.h"
+#include "ui/main/MainWindow.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("澄岚六爻V3.3"));
+    app.setWindowIcon(QIcon(QStringLiteral(":/chenglan.svg")));
+    chenglan::ui::MainWindow window(QFile::decodeName(chenglan::ApplicationDirectory().c_str()));
+    window.show();
+    return app.exec();
+}

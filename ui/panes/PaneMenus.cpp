@@ -1,0 +1,262 @@
+#include "ui/panes/PaneMenus.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+#include "ui/main/MainSettings.h"
+#include "ui/panes/ReadingPane.h"
+#include "ui/panes/RtfQt.h"
+
+namespace chenglan::ui {
+namespace {
+
+// Qt's font dialog with a colour choice beside it, for the font of a selection.
+bool ChooseSelectionFont(QWidget* parent, QFont& font, QColor& colour) {
+    QDialog dialog(parent);
+    dialog.setWindowTitle(QStringLiteral("字体"));
+    auto* column = new QVBoxLayout(&dialog);
+    auto* fonts = new QFontDialog(font, &dialog);
+    fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+    fonts->setWindowFlags(Qt::Widget);
+    column->addWidget(fonts);
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("颜色")));
+    auto* swatch = new QPushButton;
+    swatch->setFixedWidth(60);
+    QColor chosen = colour;
+    auto paint = [swatch, &chosen] { swatch->setStyleSheet(QStringLiteral("background: %1;").arg(chosen.name())); };
+    paint();
+    QObject::connect(swatch, &QPushButton::clicked, &dialog, [&] {
+        const QColor c = QColorDialog::getColor(chosen, &dialog);
+        if (c.isValid()) chosen = c;
+        paint();
+    });
+    row->addWidget(swatch);
+    row->addStretch(1);
+    column->addLayout(row);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    column->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    font = fonts->currentFont();
+    colour = chosen;
+    return true;
+}
+
+PaneDialogs QtDialogs() {
+    PaneDialogs d;
+    d.openFile = [](QWidget* parent, QString& path) {
+        path = QFileDialog::getOpenFileName(parent, QString(), QString(),
+                                            QStringLiteral("All.rtf (*.rtf);;All.txt (*.txt)"));
+        return !path.isEmpty();
+    };
+    d.saveFile = [](QWidget* parent, QString& path, int& filter) {
+        const QString rtf = QStringLiteral("Rtf格式 (*.rtf)");
+        const QString txt = QStringLiteral("Txt格式 (*.txt)");
+        QString selected = rtf;
+        path = QFileDialog::getSaveFileName(parent, QString(), QString(), rtf + QStringLiteral(";;") + txt,
+                                            &selected);
+        filter = selected == txt ? 1 : 0;
+        return !path.isEmpty();
+    };
+    d.selectionFont = ChooseSelectionFont;
+    d.paneFont = [](QWidget* parent, QFont& font) {
+        bool ok = false;
+        const QFont chosen = QFontDialog::getFont(&ok, font, parent);
+        if (ok) font = chosen;
+        return ok;
+    };
+    d.colour = [](QWidget* parent, QColor& colour) {
+        const QColor chosen = QColorDialog::getColor(colour, parent);
+        if (!chosen.isValid()) return false;
+        colour = chosen;
+        return true;
+    };
+    d.printer = [](QWidget* parent, QPrinter& printer) {
+        QPrintDialog dialog(&printer, parent);
+        return dialog.exec() == QDialog::Accepted;
+    };
+    return d;
+}
+
+void Done(QWidget* parent) {
+    QMessageBox::information(parent, QApplication::applicationName(), QStringLiteral("设置完成"));
+}
+
+}  // namespace
+
+PaneDialogs& PaneDialogsInUse() {
+    static PaneDialogs dialogs = QtDialogs();
+    return dialogs;
+}
+
+QMenu* InstallPaneMenu(ReadingPane* pane, bool sixLinePane) {
+    auto* menu = new QMenu(pane);
+    menu->setObjectName(sixLinePane ? QStringLiteral("PopRdtly") : QStringLiteral("PopRdtMh"));
+    const QStringList names = sixLinePane
+        ? QStringList{"MenuItem5", "MenuItem7", "MenuItem8", "MenuItem9", "MenuItem10", "MenuItem11",
+                      "RlySetFont", "Rlyimport", "RlysaveAs", "Rlyprint"}
+        : QStringList{"MenuItem2", "MenuItem4", "MenuItem13", "MenuItem14", "MenuItem15", "MenuItem16",
+                      "MenuItem18", "MenuItem20", "MenuItem21", "MenuItem22"};
+    const QStringList captions = {QStringLiteral("撤销"), QStringLiteral("复制"), QStringLiteral("粘贴"),
+                                  QStringLiteral("剪切"), QStringLiteral("删除"), QStringLiteral("全选"),
+                                  QStringLiteral("设置选中文字"), QStringLiteral("导入八卦文件"),
+                                  QStringLiteral("另存为"), QStringLiteral("打印卦例")};
+    const std::function<void()> actions[] = {
+        [pane] { pane->undo(); },
+        [pane] { pane->copy(); },
+        [pane] { pane->paste(); },
+        [pane] { pane->cut(); },
+        [pane] { pane->textCursor().removeSelectedText(); },
+        [pane] { pane->selectAll(); },
+        [pane] { SetSelectionFont(pane); },
+        [pane] { ImportPaneFile(pane); },
+        [pane] { SavePaneAs(pane); },
+        [pane] { PrintPane(pane); },
+    };
+    for (int i = 0; i < names.size(); ++i) {
+        QAction* action = menu->addAction(captions[i]);
+        action->setObjectName(names[i]);
+        QObject::connect(action, &QAction::triggered, pane, actions[i]);
+        if (i == 0 || i == 5 || i == 6) menu->addSeparator();
+    }
+    pane->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(pane, &QWidget::customContextMenuRequested, menu,
+                     [pane, menu](const QPoint& at) { menu->popup(pane->viewport()->mapToGlobal(at)); });
+    return menu;
+}
+
+void SetSelectionFont(ReadingPane* pane) {
+    QTextCursor cursor = pane->textCursor();
+    if (!cursor.hasSelection()) return;
+    const QTextCharFormat current = cursor.charFormat();
+    QFont font = current.font();
+    if (current.fontPointSize() <= 0) font.setPointSize(pane->PaneFontSize());
+    QColor colour = current.foreground().style() == Qt::NoBrush ? QColor(Qt::black) : current.foreground().color();
+    if (!PaneDialogsInUse().selectionFont(pane, font, colour)) return;
+    QTextCharFormat format;
+    format.setFontFamilies({font.family()});
+    if (font.pointSizeF() > 0) format.setFontPointSize(font.pointSizeF());
+    format.setFontWeight(font.weight());
+    format.setFontItalic(font.italic());
+    format.setFontUnderline(font.underline());
+    format.setFontStrikeOut(font.strikeOut());
+    format.setForeground(colour);
+    cursor.mergeCharFormat(format);
+}
+
+bool LoadPaneFile(ReadingPane* pane, const QString& path) {
+    pane->ClearPane();  // also empties the hint of the six-line pane
+    QTextCharFormat plain;
+    plain.setFontPointSize(pane->PaneFontSize());
+    plain.setForeground(Qt::black);
+    plain.setFontWeight(QFont::Normal);
+    pane->setCurrentCharFormat(plain);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return false;
+    const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (LooksLikeRtf(view)) {
+        if (!RtfToDocument(bytes, *pane->document())) {
+            pane->ClearPane();
+            return false;
+        }
+    } else {
+        pane->insertPlainText(TextOfFileBytes(bytes));
+    }
+    pane->moveCursor(QTextCursor::Start);
+    pane->document()->setModified(true);
+    return true;
+}
+
+void ImportPaneFile(ReadingPane* pane) {
+    QString path;
+    if (!PaneDialogsInUse().openFile(pane, path)) return;
+    if (!LoadPaneFile(pane, path))
+        QMessageBox::warning(pane, QStringLiteral("重试一次"), QStringLiteral("导入文件出错,请重试一次"),
+                             QMessageBox::Ok);
+}
+
+bool WritePaneFile(const ReadingPane* pane, const QString& path, bool richText) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    const QByteArray bytes = richText ? DocumentToRtf(*pane->document()) : DocumentToGbkText(*pane->document());
+    if (file.write(bytes) != bytes.size()) return false;
+    return file.commit();
+}
+
+void SavePaneAs(ReadingPane* pane) {
+    QString path;
+    int filter = 0;
+    if (!PaneDialogsInUse().saveFile(pane, path, filter)) return;
+    const QString extension = filter == 1 ? QStringLiteral(".txt") : QStringLiteral(".rtf");
+    // A name that already carries the extension keeps it once.
+    if (!path.endsWith(extension, Qt::CaseInsensitive)) path += extension;
+    if (!WritePaneFile(pane, path, filter != 1)) {
+        QMessageBox::critical(pane, QStringLiteral("错误"), QStringLiteral("无法保存文件 %1").arg(path));
+        return;
+    }
+    QMessageBox::information(pane, QApplication::applicationName(), QStringLiteral("已保存！"));
+}
+
+void PrintPane(ReadingPane* pane) {
+    if (QMessageBox::question(pane, QStringLiteral("打印"), QStringLiteral("准备开始打印吗?"),
+                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    QPrinter printer;
+    if (!PaneDialogsInUse().printer(pane, printer)) return;
+    printer.setDocName(QString());
+    bool failed = !printer.isValid();
+    if (!failed) {
+        pane->print(&printer);
+        failed = printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted;
+    }
+    if (failed)
+        QMessageBox::critical(pane, QStringLiteral("打印错误"), QStringLiteral("打印错误，请检查打印设备！"));
+}
+
+void ApplyDefaultPaneLook(QWidget* parent, ReadingPane* sixLine, ReadingPane* plum) {
+    const MainSettings defaults;
+    for (ReadingPane* pane : {sixLine, plum}) {
+        pane->SetPaneFont(defaults.fontName, defaults.fontSize);
+        pane->SetBackground(defaults.background);
+    }
+    Done(parent);
+}
+
+void ChoosePaneFont(QWidget* parent, ReadingPane* sixLine, ReadingPane* plum) {
+    QFont font(ResolvePaneFontFamily(sixLine->PaneFontFamily()));
+    font.setPointSize(sixLine->PaneFontSize());
+    if (!PaneDialogsInUse().paneFont(parent, font)) return;
+    const QString family = font.family() == ResolvePaneFontFamily(sixLine->PaneFontFamily())
+                               ? sixLine->PaneFontFamily()
+                               : font.family();
+    const int size = font.pointSize() > 0 ? font.pointSize() : sixLine->PaneFontSize();
+    for (ReadingPane* pane : {sixLine, plum}) pane->SetPaneFont(family, size);
+    Done(parent);
+}
+
+void ChoosePaneBackground(QWidget* parent, ReadingPane* sixLine, ReadingPane* plum) {
+    QColor colour = sixLine->Background();
+    if (!PaneDialogsInUse().colour(parent, colour)) return;
+    for (ReadingPane* pane : {sixLine, plum}) pane->SetBackground(colour);
+    Done(parent);
+}
+
+}  // namespace chenglan::ui
