@@ -35,6 +35,8 @@
 #include "ui/casting/StrokeEditorDialog.h"
 #include "ui/casting/TimePickers.h"
 #include "ui/common/GbkQt.h"
+#include "ui/divination/LiuRenWindow.h"
+#include "ui/divination/ZaZhanWindow.h"
 #include "ui/main/InputCasts.h"
 #include "ui/panes/EngineBridge.h"
 #include "ui/panes/PaneMenus.h"
@@ -275,6 +277,10 @@ void MainWindow::BuildMenus() {
     QAction* colourSet = panes->addAction(QStringLiteral("背景色设置"));
     QAction* chartSet = options->addAction(QStringLiteral("排盘设置"));
     connect(strokes, &QAction::triggered, this, [this] { RunStrokeEditor(this, appDir_); });
+    connect(liuren, &QAction::triggered, this,
+            [this] { RunLiuRenWindow(this, appDir_, LiuRenWindow::Use::HourLesson); });
+    connect(lots, &QAction::triggered, this, [this] { RunLiuRenWindow(this, appDir_, LiuRenWindow::Use::Lots); });
+    connect(zazhan, &QAction::triggered, this, [this] { RunZaZhanWindow(this, appDir_); });
     connect(chartSet, &QAction::triggered, this, [this] { RunChartSettingsDialog(this, appDir_); });
     connect(defaults, &QAction::triggered, this, [this] { ApplyDefaultPaneLook(this, sixLinePane_, plumPane_); });
     connect(fontSet, &QAction::triggered, this, [this] { ChoosePaneFont(this, sixLinePane_, plumPane_); });
@@ -285,8 +291,7 @@ void MainWindow::BuildMenus() {
             [this] { OpenHelpFile(QStringLiteral("Morvel.html")); });
 
     // Entries whose windows are not part of this program yet stay visible and disabled.
-    for (QAction* a : {save, import, exportAll, clearAll, duanyu, heluo, zhouyi, liuren, zazhan,
-                       lots, calendar})
+    for (QAction* a : {save, import, exportAll, clearAll, duanyu, heluo, zhouyi, calendar})
         a->setEnabled(false);
 }
 
