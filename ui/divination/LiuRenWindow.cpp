@@ -67,7 +67,7 @@ void LiuRenWindow::BuildLessonPage(QWidget* page) {
     connect(draw, &QPushButton::clicked, this, &LiuRenWindow::onDrawLesson);
 
     auto* lists = new QHBoxLayout;
-    for (QListWidget* list : {monthList_, dayList_, hourList_}) lists->addWidget(list);
+    for (QListWidget* list : {monthList_, dayList_, hourList_}) lists->addWidget(list, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(help);
     buttons->addStretch(1);
