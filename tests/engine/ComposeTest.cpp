@@ -135,7 +135,9 @@ TEST(Compose, WithoutMovingLinesOnlyHiddenRecordsCanChange) {
     EXPECT_EQ(c.trigramChange, (std::array<std::uint8_t, 2>{0, 0}));
     for (int r = 0; r < 5; ++r) {
         const LineEval& e = c.relationEvals[static_cast<std::size_t>(r)];
-        if (e.count > 0) EXPECT_EQ(e.change, kChangeSame) << r;
+        if (e.count > 0) {
+            EXPECT_EQ(e.change, kChangeSame) << r;
+        }
     }
     // The hidden 寅 is compared with 亥 of the second line itself: a six-harmony.
     EXPECT_EQ(c.relationEvals[kWealth].count, 0);
