@@ -31,7 +31,7 @@ int TrigramOfNature(std::string_view nature) {
 std::string NameGridCell(int column, int row) {
     if (column < 0 || column >= kNameGridColumns || row < 0 || row >= kNameGridRows) return {};
     if (row == 0) return "  " + std::string(TrigramName(column)) + "宫";
-    return std::string(HexagramName(column * 8 + row - 1));
+    return std::string(HexagramName(HexagramNumber(column, row)));
 }
 
 Checked<Cast> CastOfNameCell(std::string_view cellText, int row, MovingMask moving) {

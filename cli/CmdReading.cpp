@@ -10,6 +10,7 @@
 #include "cli/QueryOptions.h"
 #include "engine/Explain.h"
 #include "engine/Hexagrams.h"
+#include "engine/LineStrength.h"
 #include "engine/ReadingEngine.h"
 #include "engine/Symbols.h"
 #include "engine/topics/Topics.h"
@@ -44,25 +45,8 @@ using Json = nlohmann::ordered_json;
 
 std::string U(std::string_view gbk) { return Utf8ForDisplay(gbk); }
 
-// The word for a change code, as the line clauses use it.
-std::string ChangeName(int code) {
-    switch (code) {
-        case kChangeSame: return Utf8Literal(u8"比和");
-        case kChangeGenerates: return Utf8Literal(u8"泄气");
-        case kChangeOvercomes: return Utf8Literal(u8"耗气");
-        case kChangeOvercomeBy: return Utf8Literal(u8"回头克");
-        case kChangeGeneratedBy: return Utf8Literal(u8"回头生");
-        case kChangeClash: return Utf8Literal(u8"化六冲");
-        case kChangeHarmony: return Utf8Literal(u8"化六合");
-        case kChangeTomb: return Utf8Literal(u8"化入墓");
-        case kChangeAdvance: return Utf8Literal(u8"进神");
-        case kChangeRetreat: return Utf8Literal(u8"退神");
-        default: return {};
-    }
-}
-
 Json Hexagram(const HexagramInfo& h) {
-    const int n = h.palace * 8 + h.place - 1;
+    const int n = h.number();
     return {{"name", U(HexagramName(n))},     {"number", n},
             {"palace", U(TrigramName(h.palace))}, {"place", h.place},
             {"world", h.world + 1},           {"response", h.response + 1},
@@ -79,7 +63,7 @@ Json Evaluation(const LineEval& e) {
             {"element", U(ElementName(e.element))},
             {"monthStrength", U(StrengthName(e.monthStrength))},
             {"change", e.change},
-            {"changeName", ChangeName(e.change)}};
+            {"changeName", U(ChangeWord(static_cast<ChangeCode>(e.change)))}};
 }
 
 Json ChartJson(const ReadingEngine& engine) {

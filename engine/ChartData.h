@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/Hexagrams.h"
+
 namespace chenglan {
 
 // How a moving line's branch b changes into the changed hexagram's branch c at the same line.
@@ -31,6 +33,8 @@ struct HexagramInfo {
     std::uint8_t lower;     // trigram index
     std::uint8_t palaceElement;
     char lines[7];  // six line characters, top line first, and a zero
+
+    int number() const { return HexagramNumber(palace, place); }
 };
 static_assert(sizeof(HexagramInfo) == 14);
 

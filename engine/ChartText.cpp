@@ -34,8 +34,6 @@ std::string_view PaddedName(int number) {
     return std::string_view(name.data(), name.empty() ? 0 : 8);
 }
 
-int Number(const HexagramInfo& h) { return h.palace * 8 + h.place - 1; }
-
 // "relation[stem]branch元素 " of a line.
 std::string LineLabel(int relation, int stem, int branch, bool showStems) {
     std::string s(RelationName(relation));
@@ -60,12 +58,12 @@ std::string ChartText(const ChartData& chart, bool showStems, std::array<int, 2>
     std::string t = "干支：" + PillarsText(chart) + "  (卦身：" + std::string(BranchName(chart.bodyBranch)) + ")\n\n";
 
     t += "主变卦    ";
-    t += HexagramName(Number(main));
+    t += HexagramName(main.number());
     t += "(" + std::string(TrigramName(main.palace)) + "宫";
     t += main.place == 7 ? "-游魂)" : main.place == 8 ? "-归魂)" : ")";
     if (moving) {
         t += "  之  ";
-        t += HexagramName(Number(changed));
+        t += HexagramName(changed.number());
         t += "(" + std::string(TrigramName(changed.palace)) + "宫)";
     }
     t += "  [空亡:" + std::string(BranchName(voids[0])) + "、" + std::string(BranchName(voids[1])) + "]\n\n";
@@ -104,10 +102,10 @@ std::string ChartText(const ChartData& chart, bool showStems, std::array<int, 2>
 std::string PlumHeaderText(const ChartData& chart) {
     const bool moving = chart.movingCount > 0;
     std::string t = "干支：" + PillarsText(chart) + "\n\n  ";
-    t += LeftAligned(PaddedName(Number(chart.main)), 14);
+    t += LeftAligned(PaddedName(chart.main.number()), 14);
     if (moving) {
-        t += LeftAligned(PaddedName(Number(chart.mutual)), 14);
-        t += LeftAligned(PaddedName(Number(chart.changed)), 14);
+        t += LeftAligned(PaddedName(chart.mutual.number()), 14);
+        t += LeftAligned(PaddedName(chart.changed.number()), 14);
     }
     t += moving ? "\r\n  【主卦】      【互卦】      【变卦】\r\n" : "\r\n  【主卦】\r\n";
     for (int pos = 0; pos < 6; ++pos) {

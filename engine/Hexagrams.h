@@ -3,13 +3,17 @@
 // A cast (`CastLines`) is six characters written top line first: position 0 is the sixth line,
 // position 5 the first, so line index k sits at position 5 - k. '1' young yang, '2' young yin,
 // '3' old yang (moving), '4' old yin (moving). A trigram code is three '1'/'2' characters, top
-// line first. The hexagram number in `PalaceOrder` is palace * 8 + place - 1.
+// line first. Hexagrams are numbered in palace order (HexagramNumber).
 #pragma once
 
 #include <string>
 #include <string_view>
 
 namespace chenglan {
+
+// The number (0..63) of the hexagram at `place` (1..8) of `palace` (trigram index): the palaces
+// in trigram order, eight hexagrams each.
+constexpr int HexagramNumber(int palace, int place) { return palace * 8 + place - 1; }
 
 inline constexpr int kHexagramNameTextId = 700;
 
@@ -43,7 +47,7 @@ struct PalacePlace {
     int place = 1;   // 1..8 (7 游魂, 8 归魂)
     int world = 5;   // world line index
     int response() const { return (world + 3) % 6; }
-    int number() const { return palace * 8 + place - 1; }  // PalaceOrder
+    int number() const { return HexagramNumber(palace, place); }
 };
 
 // Static top-first lines of the hexagram at `place` (1..8) of `palace`.

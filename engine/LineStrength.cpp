@@ -28,19 +28,6 @@ ChangeCode BasicChange(int branch, int changed) {
     return kChangeRetreat;
 }
 
-std::string_view ChangeWord(ChangeCode code) {
-    switch (code) {
-        case kChangeSame: return "比和";
-        case kChangeAdvance: return "进神";
-        case kChangeRetreat: return "退神";
-        case kChangeGenerates: return "泄气";
-        case kChangeOvercomes: return "耗气";
-        case kChangeOvercomeBy: return "回头克";
-        case kChangeGeneratedBy: return "回头生";
-        default: return "";
-    }
-}
-
 // Score of `branch` by the month (旺 or 相 add one) and the day (长生..帝旺 or 墓 add one).
 int StrengthScore(const ChartData& chart, int branch) {
     const int e = BranchElement(branch);
@@ -66,20 +53,21 @@ void AppendPartnerClause(std::string& out, int branch, int other, std::string_vi
     out += Format(format, a.c_str(), b.c_str(), l.c_str(), which);
 }
 
-const char* TripleFormat(int result) {
-    switch (result) {
-        case 2: return "%s%s%s%s与%s与%s三合火局，";
-        case 1: return "%s%s%s%s与%s与%s三合木局,";
-        case 4: return "%s%s%s%s与%s与%s三合金局,";
-        case 0: return "%s%s%s%s与%s与%s三合水局,";
-        case 10: return "%s%s%s%s与%s与%s三会北方水,";
-        case 11: return "%s%s%s%s与%s与%s三会东方木,";
-        case 12: return "%s%s%s%s与%s与%s三会南方火,";
-        case 14: return "%s%s%s%s与%s与%s三会西方金,";
-        case 21: return "%s%s%s%s与%s与%s恃势之刑,";
-        case 22: return "%s%s%s%s与%s与%s无恩之刑,";
-        default: return nullptr;
+const char* TripleFormat(TripleFrame frame) {
+    switch (frame) {
+        case TripleFrame::FireHarmony: return "%s%s%s%s与%s与%s三合火局，";
+        case TripleFrame::WoodHarmony: return "%s%s%s%s与%s与%s三合木局,";
+        case TripleFrame::MetalHarmony: return "%s%s%s%s与%s与%s三合金局,";
+        case TripleFrame::WaterHarmony: return "%s%s%s%s与%s与%s三合水局,";
+        case TripleFrame::WaterDirection: return "%s%s%s%s与%s与%s三会北方水,";
+        case TripleFrame::WoodDirection: return "%s%s%s%s与%s与%s三会东方木,";
+        case TripleFrame::FireDirection: return "%s%s%s%s与%s与%s三会南方火,";
+        case TripleFrame::MetalDirection: return "%s%s%s%s与%s与%s三会西方金,";
+        case TripleFrame::PowerPunishment: return "%s%s%s%s与%s与%s恃势之刑,";
+        case TripleFrame::UngratefulPunishment: return "%s%s%s%s与%s与%s无恩之刑,";
+        case TripleFrame::None: return nullptr;
     }
+    return nullptr;
 }
 
 }  // namespace
@@ -106,6 +94,22 @@ ChangeCode ChangeOf(int branch, int changed) {
     return code;
 }
 
+std::string_view ChangeWord(ChangeCode code) {
+    switch (code) {
+        case kChangeSame: return "比和";
+        case kChangeGenerates: return "泄气";
+        case kChangeOvercomes: return "耗气";
+        case kChangeOvercomeBy: return "回头克";
+        case kChangeGeneratedBy: return "回头生";
+        case kChangeClash: return "化六冲";
+        case kChangeHarmony: return "化六合";
+        case kChangeTomb: return "化入墓";
+        case kChangeAdvance: return "进神";
+        case kChangeRetreat: return "退神";
+    }
+    return {};
+}
+
 LineDescription DescribeLine(const ChartData& chart, std::string_view label, int line, int branch) {
     const int e = BranchElement(branch);
     const int monthBranch = chart.monthBranch();
@@ -123,6 +127,7 @@ LineDescription DescribeLine(const ChartData& chart, std::string_view label, int
     if (chart.movingCount > 0) {
         const int changed = chart.changedBranch[static_cast<std::size_t>(line)];
         text += ",化";
+        // The basic change, then each override that holds (ChangeOf keeps only the last).
         text += ChangeWord(BasicChange(branch, changed));
         text += ",";
         if (IsClash(branch, changed)) text += "化六冲,";
@@ -160,18 +165,22 @@ int BranchRelation(int x, int y) {
     return 5;
 }
 
-int TripleCombination(int a, int b, int c) {
+TripleFrame TripleCombination(int a, int b, int c) {
+    // Three branches (亥 counted as 12) are told apart by their product and sum.
     auto value = [](int branch) { return branch == 0 ? 12 : branch; };
     const int p = value(a) * value(b) * value(c);
     const int s = value(a) + value(b) + value(c);
-    struct Frame { int product, sum, result; };
+    struct Frame { int product, sum; TripleFrame frame; };
     static constexpr Frame kFrames[] = {
-        {231, 21, 2}, {384, 24, 1}, {120, 18, 4}, {45, 15, 0},   {24, 15, 10},
-        {60, 12, 11}, {336, 21, 12}, {990, 30, 14}, {176, 21, 21}, {162, 18, 22},
+        {231, 21, TripleFrame::FireHarmony},     {384, 24, TripleFrame::WoodHarmony},
+        {120, 18, TripleFrame::MetalHarmony},    {45, 15, TripleFrame::WaterHarmony},
+        {24, 15, TripleFrame::WaterDirection},   {60, 12, TripleFrame::WoodDirection},
+        {336, 21, TripleFrame::FireDirection},   {990, 30, TripleFrame::MetalDirection},
+        {176, 21, TripleFrame::PowerPunishment}, {162, 18, TripleFrame::UngratefulPunishment},
     };
     for (const Frame& f : kFrames)
-        if (f.product == p && f.sum == s) return f.result;
-    return -1;
+        if (f.product == p && f.sum == s) return f.frame;
+    return TripleFrame::None;
 }
 
 }  // namespace chenglan

@@ -37,6 +37,9 @@ int TombBranch(int element);
 // Change code of `branch` turning into `changed`: 0/10/20 by same element, else 1..4 by the
 // changed element against the line's; then 5 (clash), 6 (harmony), 7 (tomb), each overriding.
 ChangeCode ChangeOf(int branch, int changed);
+// The word for a change code (GBK), as the line clauses use it: 比和, 进神, 化六冲, ...; empty for
+// a value that is no change code.
+std::string_view ChangeWord(ChangeCode code);
 
 // The strength clause of the line at index `line` judged by `branch` (normally its lineBranch,
 // for a hidden spirit the hidden branch). `label` (at most two Chinese characters) names the line
@@ -51,8 +54,26 @@ LineEvaluation EvaluateLine(const ChartData& chart, int line, int branch);
 // generates y), 4 control (either way), 5 little effect (y generates x).
 int BranchRelation(int x, int y);
 
-// Three-branch frames: 0..4 three-harmony frame of that element, 10..14 directional frame of
-// element (result - 10), 21 恃势之刑 (丑戌未), 22 无恩之刑 (寅巳申), -1 none.
-int TripleCombination(int a, int b, int c);
+// What three branches form together, in any order. A three-harmony frame (三合局) is numbered by
+// its element (0..4), a directional frame (三会) by its element plus 10; the two three-branch
+// punishments follow.
+enum class TripleFrame : int {
+    None = -1,
+    WaterHarmony = 0,      // 申子辰
+    WoodHarmony = 1,       // 亥卯未
+    FireHarmony = 2,       // 寅午戌
+    MetalHarmony = 4,      // 巳酉丑
+    WaterDirection = 10,   // 亥子丑
+    WoodDirection = 11,    // 寅卯辰
+    FireDirection = 12,    // 巳午未
+    MetalDirection = 14,   // 申酉戌
+    PowerPunishment = 21,  // 恃势之刑: 丑戌未
+    UngratefulPunishment = 22,  // 无恩之刑: 寅巳申
+};
+TripleFrame TripleCombination(int a, int b, int c);
+// A harmony or directional frame (not none, not a punishment).
+constexpr bool IsFrame(TripleFrame f) { return f >= TripleFrame::WaterHarmony && f <= TripleFrame::MetalDirection; }
+// The element (0..4) of a harmony or directional frame.
+constexpr int FrameElement(TripleFrame f) { return static_cast<int>(f) % 10; }
 
 }  // namespace chenglan

@@ -61,7 +61,7 @@ std::string PlumReading(const ChartData& chart, const std::string& meihyPath) {
     std::string r = "卦像解析：　\r\n";
     if (moving) {
         r += "★互卦：";
-        r += HexagramName(chart.mutual.palace * 8 + chart.mutual.place - 1);
+        r += HexagramName(chart.mutual.number());
         r += "(";
         r += TrigramName(chart.mutual.palace);
         r += "宫)。\r\n";
@@ -135,7 +135,7 @@ std::string PlumReading(const ChartData& chart, const std::string& meihyPath) {
     }
 
     r += "★主卦解说：";
-    r += TextTable::Get(kPlumJudgmentTextId + main.palace * 8 + main.place - 1 + 1);
+    r += TextTable::Get(kPlumJudgmentTextId + main.number() + 1);
     return r;
 }
 

@@ -19,7 +19,6 @@
 namespace chenglan {
 namespace {
 
-constexpr double kDateTimeEpochJulianDay = 2415018.5;  // 1899-12-30 00:00
 
 // A fixed query field up to its zero (or its full width when it has none).
 std::string_view Field(const char* field, std::size_t size) {
@@ -47,7 +46,6 @@ std::string ChangedLinesOf(const QueryInfo& q) {
 
 ReadingEngine::ReadingEngine(PaneSink* sixLine, PaneSink* plum, MemoSink* memo, std::string appDir)
     : sixLinePane(sixLine), plumPane(plum), notesMemo(memo), applicationDirectory(std::move(appDir)) {
-    for (int t = 0; t < 8; ++t) std::memcpy(trigramCodes[t], TrigramCode(t).c_str(), 4);
     chart.pillars[0] = -1;  // no reading yet
     query = EmptyQuery();
 }
@@ -94,7 +92,6 @@ bool ReadingEngine::PrepareCastTime() {
         }
         chartTime = cast;
     }
-    castDateTime = calendar.DateToJulianDay(chartTime) - kDateTimeEpochJulianDay;
 
     YiTime day = chartTime;
     if (day.hour == 23) calendar.NextDay(day);
@@ -150,7 +147,7 @@ void ReadingEngine::BuildChart() {
 void ReadingEngine::BuildPlumHeader() { plumText += PlumHeaderText(chart); }
 
 std::string ReadingEngine::ClassicTexts() const {
-    const int n = chart.main.palace * 8 + chart.main.place - 1;
+    const int n = chart.main.number();
     std::string t = "\r\n\r\n易经卦爻辞(原文)：\n";
     const JudgmentParts j = SplitJudgment(TextTable::Get(100 + 7 * n));
     t += "◆";

@@ -20,7 +20,7 @@ public:
     // is the folder whose dat/set.ini and dat/meihy.dat the readings read.
     ReadingEngine(PaneSink* sixLinePane, PaneSink* plumPane, MemoSink* notesMemo,
               std::string applicationDirectory);
-    virtual ~ReadingEngine();
+    ~ReadingEngine();
     ReadingEngine(const ReadingEngine&) = delete;
     ReadingEngine& operator=(const ReadingEngine&) = delete;
 
@@ -30,7 +30,7 @@ public:
 
     // Reads qiangua and nagan from dat/set.ini (defaults 0 and false).
     void LoadChartSettings();
-    // Checks and converts the casting time into chartTime, castDateTime and lunarDate.
+    // Checks and converts the casting time into chartTime and lunarDate.
     bool PrepareCastTime();
     // Lays out the chart of the query (pillars set) and appends the chart text to readingText.
     void BuildChart();
@@ -52,12 +52,10 @@ public:
     std::string readingText;
     std::string plumText;
     std::string errorText;
-    char trigramCodes[8][4];
     YiTime chartTime{};
     YiTime lunarDate{};
     ChartData chart{};
     QueryInfo query{};
-    double castDateTime = 0;  // days since 1899-12-30, time of day as the fraction
     std::uint8_t qianFromWu = 0;
     std::uint8_t showStems = 0;
     std::uint8_t displayToPanes = 1;

@@ -118,16 +118,16 @@ void SelectUseGod(ChartData& chart, int relation, bool qianFromWu) {
     }
 }
 
-std::string AnalyseUseGod(const ChartData& chart) {
+namespace {
+
+// 【用神】: which line serves as the use god, its description and verdict, how the world line acts
+// on it and whether it moves. Returns the use god's strength score.
+int AppendUseGod(std::string& out, const ChartData& chart) {
     const int useLine = chart.useGodLine;
     const int useBranch = chart.useGodBranch;
     const int count = chart.useGodCount;
     const int world = chart.main.world;
-    const int response = chart.main.response;
-    const int worldBranch = chart.lineBranch[At(world)];
-    const int responseBranch = chart.lineBranch[At(response)];
-
-    std::string out = "爻像解析：　\r\n【用神】";
+    out += "爻像解析：　\r\n【用神】";
     const char* heading = count == 0   ? "未上卦，可借 %d爻%s%s%s伏神为用。"
                           : count == 1 ? "取 %d爻%s%s%s为用。"
                                        : "两现可取 %d爻%s%s%s为用。";
@@ -142,12 +142,17 @@ std::string AnalyseUseGod(const ChartData& chart) {
 
     if (useLine != world) {
         out += "\n  ◇";
-        out += RelationSentence(kWorldOnUseGod, worldBranch, useBranch);
+        out += RelationSentence(kWorldOnUseGod, chart.lineBranch[At(world)], useBranch);
     }
     if (count > 0 && LineMoves(chart, useLine))
         out += "\n  ◇用爻为动爻，事情发展快，吉凶易见且应验迅速。";
+    return useGod.score;
+}
 
-    // The moving line.
+// The moving line: none or several send the reader to the world line and the use god; a single
+// one is described with how it acts on the use god (unless it is the use god itself), what its
+// relation and its spirit bring.
+void AppendMovingLine(std::string& out, const ChartData& chart) {
     int moving = 0;
     int movingLine = 0;
     for (int k = 0; k < 6; ++k)
@@ -158,41 +163,45 @@ std::string AnalyseUseGod(const ChartData& chart) {
     out += "\n  ◇";
     if (moving == 0) {
         out += "无动爻，可直接看世爻和用神断卦。";
-    } else if (moving > 1) {
+        return;
+    }
+    if (moving > 1) {
         out += "动爻过多，可直接看世爻和用神断卦。";
-    } else {
-        const int relation = chart.lineRelation[At(movingLine)];
-        const int branch = chart.lineBranch[At(movingLine)];
-        if (!(movingLine == useLine && count > 0)) {
-            out += Format("动爻%s", Name(RelationName(relation)).c_str());
-            out += DescribeLine(chart, "动爻", movingLine, branch).text;
-            out += "\n  ◇";
-            out += RelationSentence(kMovingOnUseGod, branch, useBranch);
-            out += "\n  ◇";
-        }
-        out += RelationName(relation);
-        out += "发动，";
-        out += TextTable::Get(kMovingRelationTextId + relation);
-        const int spirit = chart.spirits[At(movingLine)];
-        out += Format("\n  ◇%s发动，", Name(SpiritName(spirit)).c_str());
-        out += TextTable::Get(kMovingSpiritTextId + (spirit == 0 ? 6 : spirit));
+        return;
     }
-
-    // The flying spirit above a hidden use god.
-    if (count == 0) {
-        const int flyingBranch = chart.lineBranch[At(useLine)];
-        out += Format("\n  ★飞神：%d爻%s", useLine + 1,
-                      Name(RelationName(chart.lineRelation[At(useLine)])).c_str());
-        out += DescribeLine(chart, "飞神", useLine, flyingBranch).text;
+    const int relation = chart.lineRelation[At(movingLine)];
+    const int branch = chart.lineBranch[At(movingLine)];
+    if (!(movingLine == chart.useGodLine && chart.useGodCount > 0)) {
+        out += Format("动爻%s", Name(RelationName(relation)).c_str());
+        out += DescribeLine(chart, "动爻", movingLine, branch).text;
         out += "\n  ◇";
-        out += RelationSentence(kFlyingOnHidden, flyingBranch, useBranch);
+        out += RelationSentence(kMovingOnUseGod, branch, chart.useGodBranch);
+        out += "\n  ◇";
     }
+    out += RelationName(relation);
+    out += "发动，";
+    out += TextTable::Get(kMovingRelationTextId + relation);
+    const int spirit = chart.spirits[At(movingLine)];
+    out += Format("\n  ◇%s发动，", Name(SpiritName(spirit)).c_str());
+    out += TextTable::Get(kMovingSpiritTextId + (spirit == 0 ? 6 : spirit));
+}
 
-    out += "\n\n★原神：";
-    AppendAuxiliary(out, chart, chart.auxRelation[0], kSource);
-    out += "\n★忌神：";
-    AppendAuxiliary(out, chart, chart.auxRelation[1], kEnemy);
+// The flying spirit: the line above a hidden use god, and how it acts on the hidden one.
+void AppendFlyingSpirit(std::string& out, const ChartData& chart) {
+    const int useLine = chart.useGodLine;
+    const int flyingBranch = chart.lineBranch[At(useLine)];
+    out += Format("\n  ★飞神：%d爻%s", useLine + 1, Name(RelationName(chart.lineRelation[At(useLine)])).c_str());
+    out += DescribeLine(chart, "飞神", useLine, flyingBranch).text;
+    out += "\n  ◇";
+    out += RelationSentence(kFlyingOnHidden, flyingBranch, chart.useGodBranch);
+}
 
+// 【世爻】: the world line, what its relation means, and how the response line acts on it.
+void AppendWorldAndResponse(std::string& out, const ChartData& chart) {
+    const int world = chart.main.world;
+    const int response = chart.main.response;
+    const int worldBranch = chart.lineBranch[At(world)];
+    const int responseBranch = chart.lineBranch[At(response)];
     const int worldRelation = chart.lineRelation[At(world)];
     out += Format("\n\n【世爻】%s", Name(RelationName(worldRelation)).c_str());
     out += DescribeLine(chart, "世爻", world, worldBranch).text;
@@ -204,16 +213,36 @@ std::string AnalyseUseGod(const ChartData& chart) {
     out += DescribeLine(chart, "应爻", response, responseBranch).text;
     out += "\n  ◇";
     out += RelationSentence(kResponseOnWorld, responseBranch, worldBranch);
+}
 
-    out += "\n\n【定应期】";
-    out += ResponseTiming(chart, count, useGod.score, useLine, useBranch);
-
+// 【吉神凶煞】: the stars of each line, three lines to a row.
+void AppendStars(std::string& out, const ChartData& chart) {
     out += "\n\n【吉神凶煞】\n  ";
     for (int k = 0; k < 6; ++k) {
         out += Format("%d爻值：", k + 1);
         out += LineStars(chart, k);
         if (k == 2) out += "\n  ";
     }
+}
+
+}  // namespace
+
+std::string AnalyseUseGod(const ChartData& chart) {
+    std::string out;
+    const int score = AppendUseGod(out, chart);
+    AppendMovingLine(out, chart);
+    if (chart.useGodCount == 0) AppendFlyingSpirit(out, chart);
+
+    out += "\n\n★原神：";
+    AppendAuxiliary(out, chart, chart.auxRelation[0], kSource);
+    out += "\n★忌神：";
+    AppendAuxiliary(out, chart, chart.auxRelation[1], kEnemy);
+
+    AppendWorldAndResponse(out, chart);
+
+    out += "\n\n【定应期】";
+    out += ResponseTiming(chart, chart.useGodCount, score, chart.useGodLine, chart.useGodBranch);
+    AppendStars(out, chart);
     return out;
 }
 

@@ -67,121 +67,82 @@ const char* const kLineFormat[3] = {
     "%s崭新而坚固，在人口上表现为%s体健聪明或福气佳。\r\n",
 };
 
+// The house read from its base up: line 1 the foundation and the well, line 2 the house and the
+// stove, line 3 the door and the bed, line 4 the rooms and windows, line 5 the road, line 6 the
+// beams and walls; then the six relations and the spirits wherever they stand.
 using H = House;
 const Rule<H> kRules[] = {
-    // 1
     {[](const H& h) { return In(h.Rel(1), kWealth, kOffspring); }, "◆初爻为房屋根基，临妻财、子孙吉。\r\n"},
-    // 2
     {[](const H& h) { return h.Rel(1) == kOfficial; }, "◆初爻为房屋根基，临官鬼凶。\r\n"},
-    // 3
     {[](const H& h) { return H::E(h.B(1)) == kWater; }, "◆初爻临水，则井水清澈。\r\n"},
     {[](const H& h) { return H::E(h.B(1)) == kWood; }, "◆初爻临木，则井边有树。\r\n"},
     {[](const H& h) { return H::E(h.B(1)) == kFire; }, "◆初爻临火，则井水常干。\r\n"},
     {[](const H& h) { return H::E(h.B(1)) == kEarth; }, "◆初爻临土，则井水混浊。\r\n"},
     {[](const H& h) { return H::E(h.B(1)) == kMetal; }, "◆初爻临金，则井水清而莹洁。\r\n"},
-    // 4
     {[](const H& h) { return h.isVoid(h.B(1)) && h.Rel(1) == kOfficial; }, "◆初爻临鬼又空，必是破废之井。\r\n"},
-    // 5
     {[](const H& h) {
          return In(h.B(1), kBranchChen, kBranchXu, kBranchChou, kBranchWei) && (Clashes(h.M(), h.B(1)) || Clashes(h.D(), h.B(1)));
      },
      "◆初爻临辰戌丑未之土，被日月冲破者，其宅基不是新的，有破缺。\r\n"},
-    // 6
     {[](const H& h) { return H::earthMetal(h.B(1), h.ChB(1)); }, "◆初爻土化金、金化土，为新开之基。\r\n"},
-    // 7
     {[](const H& h) { return H::E(h.B(1)) == kEarth && H::E(h.ChB(1)) == kEarth; }, "◆初爻土化土，为坟之基。\r\n"},
-    // 8
     {[](const H& h) { return In(h.Rel(1), kOfficial, kParent) && h.Sp(1) == kBaiHu; },
      "◆初爻临官鬼、父母发动临白虎，伤小口、佣人。\r\n"},
-    // 9
     {[](const H& h) { return h.B(1) == H::tomb(h.GG.element); }, "◆初爻临官鬼之墓者，其宅基原有古墓。\r\n"},
-    // 10
     {[](const H& h) { return In(h.B(1), kBranchHai, kBranchZi) && h.Sp(1) == kBaiHu; },
      "◆初爻亥子水临白虎，房屋附近有桥梁。\r\n"},
-    // 11
     {[](const H& h) { return h.B(1) == kBranchYin && In(h.Sp(1), kQingLong, kZhuQue) && h.Rel(1) != kOfficial; },
      "◆初爻临寅木吉神，其宅有好猫捕鼠。\r\n"},
-    // 12
     {[](const H& h) { return H::E(h.B(1)) == kWood && h.Rel(1) == kOfficial; },
      "◆初爻木值官鬼，主其家左方附近有树根穿破屋基。\r\n"},
-    // 13
     {[](const H& h) { return h.isWorld(2) && h.Rel(2) == kParent && h.weak(h.B(2)); },
      "◆二爻临父母持世，休囚，房屋破落不堪。\r\n"},
-    // 14
     {[](const H& h) { return H::E(h.B(2)) == kWood && h.Rel(2) == kOfficial; }, "◆木爻官鬼居二爻，灶上有横梁。\r\n"},
-    // 15
     {[](const H& h) { return H::E(h.B(2)) == kFire && h.Rel(2) == kOfficial && h.Sp(2) == kZhuQue; },
      "◆二爻火鬼并朱雀，主有火灾。\r\n"},
-    // 16
     {[](const H& h) { return h.isWorld(2) && h.Rel(2) == kOfficial; }, "◆世鬼居二爻，此屋不是祖产。\r\n"},
-    // 17
     {[](const H& h) { return H::earthMetal(h.B(2), h.ChB(2)); }, "◆二爻土化金、金化土，乃是新造之屋。\r\n"},
-    // 18
     {[](const H& h) { return h.Rel(2) == kOffspring && h.strong(h.B(2)); }, "◆二爻临子孙，旺相有气，家安丰足。\r\n"},
-    // 19
     {[](const H& h) { return H::E(h.B(2)) == kWood && Clashes(h.D(), h.B(2)); }, "◆二爻临木，被日辰冲破，其锅破碎。\r\n"},
-    // 20
     {[](const H& h) {
          return H::E(h.B(2)) == kEarth && (Clashes(h.D(), h.B(2)) || Clashes(h.M(), h.B(2))) && h.Sp(2) == kXuanWu;
      },
      "◆二爻临土并玄武，被日月冲克，灶前不洁或是破灶。\r\n"},
-    // 21
     {[](const H& h) { return h.Rel(2) == kOfficial && h.strong(h.B(2)) && h.Sp(2) == kQingLong; },
      "◆二爻官旺临青龙，主有官职。\r\n"},
-    // 22
     {[](const H& h) { return h.isResponse(2); }, "◆二爻临应爻，主有外人同居，或寄居。\r\n"},
-    // 23
     {[](const H& h) { return h.B(2) == h.peach() && h.Sp(2) == kXuanWu; }, "◆桃花玄武居二爻，防男女淫乱。\r\n"},
-    // 24
     {[](const H& h) { return h.Rel(2) == kOfficial && h.Sp(2) == kBaiHu; }, "◆二爻官鬼临白虎，有脓血之灾。\r\n"},
-    // 25
     {[](const H& h) { return In(h.B(2), kBranchHai, kBranchZi); }, "◆二爻临水，池塘沼泽填土为基。\r\n"},
-    // 26
     {[](const H& h) { return h.Mv(2) && H::E(h.B(2)) == kWater; }, "◆二爻临水动，傍水居。\r\n"},
     {[](const H& h) { return h.Mv(2) && H::E(h.B(2)) == kWood; }, "◆二爻临木动，风水恶。\r\n"},
     {[](const H& h) { return h.Mv(2) && H::E(h.B(2)) == kFire; }, "◆二爻临火动，闹路中，有口舌。\r\n"},
     {[](const H& h) { return h.Mv(2) && H::E(h.B(2)) == kEarth; }, "◆二爻临土动，生瘟气。\r\n"},
     {[](const H& h) { return h.Mv(2) && H::E(h.B(2)) == kMetal; }, "◆二爻临金动，公事至。\r\n"},
-    // 27
     {[](const H& h) { return (h.isWorld(2) && h.D() == h.B(2)) || h.Rel(2) == kOfficial; },
      "◆二爻临世并日辰，或官鬼居二爻，主他人之屋，或租借之屋。\r\n"},
-    // 28
     {[](const H& h) { return h.Rel(2) == kOfficial && h.Mv(2); }, "◆二爻官鬼宜安静，动则住不久。\r\n"},
-    // 29
     {[](const H& h) { return Clashes(h.D(), h.B(2)); }, "◆二爻被冲破，夫妻少恩情，各有主张。\r\n"},
-    // 30
     {[](const H& h) { return h.Rel(3) == kBrother && h.B(3) == kBranchMao; }, "◆三爻临卯木兄弟，神堂前有床榻。\r\n"},
-    // 31
     {[](const H& h) { return h.Rel(3) == kOfficial && H::E(h.B(3)) == kMetal; }, "◆三爻金鬼，香炉破损。\r\n"},
-    // 32
     {[](const H& h) { return h.Rel(3) == kOfficial && H::E(h.B(3)) == kWood && h.strong(h.B(3)); },
      "◆三爻木鬼青龙旺相，神牌必然新制。\r\n"},
-    // 33
     {[](const H& h) { return h.Rel(3) == kBrother && h.Rel(4) == kBrother; }, "◆三爻四爻俱兄弟，主屋少门多，耗费钱财。\r\n"},
-    // 34
     {[](const H& h) { return Clashes(h.M(), h.B(3)) || Clashes(h.D(), h.B(3)); },
      "◆日月冲克三爻，其家出入不走正门走旁门。\r\n"},
-    // 35
     {[](const H& h) { return Clashes(h.B(4), h.B(3)); }, "◆若四爻冲克三爻，家中门门相对，此为穿心不利。\r\n"},
-    // 36
     {[](const H& h) { return h.Rel(3) == kOffspring && h.B(3) == kBranchMao; }, "◆三爻临卯木财福，床帐新鲜。\r\n"},
     {[](const H& h) { return h.Rel(3) == kOffspring && h.B(3) == kBranchMao && h.Sp(3) == kTengShe; },
      "◆三爻临卯木财福，会螣蛇，主妇女在床有意外惊虚。\r\n"},
-    // 37
     {[](const H& h) { return BR(h.Y(), h.B(3)) == 2 || BR(h.D(), h.B(3)) == 2; },
      "◆三爻为大门，与日辰太岁相合，其向大利。\r\n"},
-    // 38
     {[](const H& h) { return BR(h.Y(), h.B(3)) == 1 || BR(h.D(), h.B(3)) == 1; },
      "◆三爻为大门，与日辰太岁相冲，其向不利。\r\n"},
-    // 39
     {[](const H& h) { return h.Rel(3) == kOfficial && h.Sp(3) == kBaiHu && h.Mv(3); },
      "◆三爻官鬼临白虎发动，多招口舌是非等不顺之事。\r\n"},
-    // 40
     {[](const H& h) { return h.Rel(3) == kBrother && h.Sp(3) == kBaiHu && h.Mv(3); },
      "◆三爻临兄弟白虎发动，破耗多端，资财不聚。\r\n"},
-    // 41
     {[](const H& h) { return h.Rel(3) == kParent && h.ChRel(3) == kParent; }, "◆三爻父化父，有两扇门。\r\n"},
-    // 42
     {[](const H& h) { return h.doorBroken() && h.Rel(3) == kBrother; },
      "◆三爻为大门，如被年、月、日冲破，临兄弟，破墙败壁。\r\n"},
     {[](const H& h) { return h.doorBroken() && h.Rel(3) == kWealth; },
@@ -190,125 +151,75 @@ const Rule<H> kRules[] = {
      "◆三爻为大门，如被年、月、日冲破，临官鬼，厅破。\r\n"},
     {[](const H& h) { return h.doorBroken() && h.Rel(3) == kParent; },
      "◆三爻为大门，如被年、月、日冲破，临父母，堂屋破。\r\n"},
-    // 43
     {[](const H& h) { return h.Rel(4) == kOffspring && h.Sp(4) == kQingLong; }, "◆四爻临财福青龙吉。\r\n"},
-    // 44
     {[](const H& h) { return BR(h.B(2), h.B(4)) == 2; }, "◆二爻与四爻相合，门楼新。\r\n"},
-    // 45
     {[](const H& h) { return h.Rel(4) == kOfficial && h.Sp(4) == kZhuQue; }, "◆四爻官鬼朱雀临之，有官非讼事临门。\r\n"},
-    // 46
     {[](const H& h) { return h.Rel(4) == kBrother && In(h.B(4), kBranchHai, kBranchZi) && h.Sp(4) == kXuanWu; },
      "◆四爻临兄弟亥子水玄武，必有池塘水侵家宅。\r\n"},
-    // 47
     {[](const H& h) { return h.Rel(4) == kBrother && h.Sp(4) == kTengShe; }, "◆四爻兄弟临螣蛇，邻居有坑厕妨碍。\r\n"},
-    // 48
     {[](const H& h) { return h.isVoid(h.B(4)) && Clashes(h.D(), h.B(4)) && h.weak(h.B(4)); },
      "◆四爻空亡日破之地，当无大门或破门。\r\n"},
-    // 49
     {[](const H& h) { return h.Rel(4) == kOfficial; }, "◆四爻临官鬼，家不宁，有官非口舌之事。\r\n"},
-    // 50
     {[](const H& h) { return h.Rel(4) == kOfficial && h.Sp(4) == kTengShe && h.Mv(4); },
      "◆螣蛇并官鬼动于四爻，有妖怪和梦惊之事。\r\n"},
-    // 51
     {[](const H& h) { return h.Rel(5) == kOfficial; }, "◆五爻临鬼主分离。\r\n"},
-    // 52
     {[](const H& h) { return h.Rel(5) == kOffspring; }, "◆五爻子孙居之，人福口安。\r\n"},
-    // 53
     {[](const H& h) { return H::controls(H::E(h.B(5)), H::E(h.B(2))); }, "◆五爻为人，克二爻，人口安宁。\r\n"},
-    // 54
     {[](const H& h) { return h.Rel(5) == kOfficial && In(h.Sp(5), kTengShe, kBaiHu); }, "◆五爻临官鬼蛇虎，主长子有悔之事。\r\n"},
-    // 55
     {[](const H& h) { return h.isWorld(5) && h.Rel(5) == kWealth && h.W.castValue % 2 == 0; },
      "◆五爻临阴财持世，主妇女掌家政。\r\n"},
-    // 56
     {[](const H& h) { return In(h.B(5), kBranchHai, kBranchZi); }, "◆五爻临水，房屋附近有水或房边有水。\r\n"},
-    // 57
     {[](const H& h) { return h.isWorld(6); }, "◆上爻临世，必主离祖成家。\r\n"},
-    // 58
     {[](const H& h) { return (Clashes(h.M(), h.B(6)) || Clashes(h.D(), h.B(6))) && h.B(6) == kBranchYou; },
      "◆上爻临酉金，被日月冲之，其家不安有灾祸。\r\n"},
-    // 59
     {[](const H& h) { return h.Rel(6) == kWealth && h.isVoid(h.B(6)) && h.weak(h.B(6)); }, "◆上爻临财遇旬空，妻妾无力。\r\n"},
-    // 60
     {[](const H& h) { return Present(h.FM) && Absent(h.ZS); }, "◆卦有父母无子孙者，其家虚耗，多烦恼。\r\n"},
-    // 61
     {[](const H& h) { return h.isVoid(h.FM.branch) && WeakInMonth(h.FM) && !Moves(h.FM); }, "◆父母空亡，宅必危。\r\n"},
-    // 62
     {[](const H& h) { return h.FM.score == 2 && h.ZS.score == 2 && h.QC.score == 2; }, "◆父子财爻都旺相，钱财兴旺之象。\r\n"},
-    // 63
     {[](const H& h) { return Present(h.FM) && Moves(h.FM); }, "◆父母爻宜静，不宜动，动则家中多烦恼之事。\r\n"},
-    // 64
     {[](const H& h) { return h.rel(h.worldLine()) == kParent; }, "◆父母持世承祖居。\r\n"},
-    // 65
     {[](const H& h) { return Present(h.ZS) && Absent(h.FM); }, "◆有子孙无父母爻，其人孤独。\r\n"},
-    // 66
     {[](const H& h) { return Present(h.XD) && Moves(h.XD) && h.XD.branch == kBranchMao; },
      "◆兄弟临卯木，当以床榻论之，发动多主再娶。\r\n"},
-    // 67
     {[](const H& h) { return Present(h.GG) && Absent(h.QC); }, "◆有鬼无财，其家多病因，生灾不已。\r\n"},
-    // 68
     {[](const H& h) { return Present(h.QC) && Absent(h.GG); }, "◆有财无鬼多耗散。\r\n"},
-    // 69
     {[](const H& h) { return Present(h.GG) && Moves(h.GG) && h.spirit(h.GG.line) == kBaiHu; },
      "◆官鬼临白虎发动，此屋人有灾殃。\r\n"},
-    // 70
     {[](const H& h) { return Present(h.GG) && h.GG.change == kChangeTomb; }, "◆鬼化入墓，此屋不吉利。\r\n"},
-    // 71
     {[](const H& h) { return h.rel(h.worldLine()) == kOfficial; }, "◆鬼爻持世，女人染疯癫和蒙昧不明之事。\r\n"},
-    // 72
     {[](const H& h) { return Present(h.GG) && StrongInMonth(h.GG) && Moves(h.GG) && Absent(h.ZS); },
      "◆鬼兴无制，屋有怪异。\r\n"},
-    // 73
     {[](const H& h) { return Present(h.GG) && Moves(h.GG) && In(h.sideTrigram(h.GG.line), kGen, kKun); },
      "◆鬼动坤艮宫中，主家中祖坟不安，兴灾作祸。\r\n"},
-    // 74
     {[](const H& h) { return Clashes(h.GG.branch, h.QC.branch); }, "◆财官相冲，夫妻反目。\r\n"},
-    // 75
     {[](const H& h) { return BR(h.QC.branch, h.R.branch) == 2 && h.spirit(h.QC.line) == kXuanWu; },
      "◆妻财与应相合，临玄武，主妻有外情。\r\n"},
-    // 76
     {[](const H& h) { return h.QC.line < 3 && h.QC.element == kWater && h.QC.score == 2; }, "◆财临水而内旺，宜挖井。\r\n"},
-    // 77
     {[](const H& h) { return Present(h.QC) && Moves(h.QC); }, "◆财宜静不宜动，动则有耗损，而且妻有疾病，有后悔之事。\r\n"},
-    // 78
     {[](const H& h) { return StrongInMonth(h.QC) && h.QC.score == 2 && h.XD.score == 0 && Present(h.ZS); },
      "◆财爻无损，子孙爻出现，其宅荣丰。\r\n"},
-    // 79
     {[](const H& h) { return Clashes(h.QC.branch, h.M()) && Moves(h.XD) && h.spirit(h.XD.line) == kBaiHu; },
      "◆财临月破，兄弟临白虎发动，主破夫家。\r\n"},
-    // 80
     {[](const H& h) { return Present(h.QC) && Moves(h.QC) && StrongInMonth(h.QC) && Present(h.ZS); },
      "◆财得子孙生助动来克父母，主伤父母，爻临阳克父，爻临阴克母。\r\n"},
-    // 81
     {[](const H& h) { return Absent(h.ZS); }, "◆子孙为福神，卦无子孙财无源，必耗散，鬼无制，官灾是非多，为平常之屋。\r\n"},
-    // 82
     {[](const H& h) { return Moves(h.ZS) && Present(h.ZS) && h.D() == h.ZS.branch; }, "◆子孙临日辰动，剥官削职。\r\n"},
-    // 83
     {[](const H& h) { return Present(h.QC) && h.chRel(h.QC.line) == kOffspring; }, "◆财化子孙，不利官。\r\n"},
-    // 84
     {[](const H& h) { return In(BR(h.B(5), h.FM.branch), 2, 3, 5) && h.Rel(5) == kOffspring; },
      "◆子孙爻临五爻与父爻相生合，是子承父业之家。\r\n"},
-    // 85
     {[](const H& h) { return h.rel(h.worldLine()) == kWealth && h.ZS.count == 2; }, "◆子孙内外生世，无冲克，多招财物。\r\n"},
-    // 86
     {[](const H& h) { return In(BR(h.D(), h.W.branch), 2, 3) && In(BR(h.D(), h.chart.bodyBranch), 2, 3); },
      "◆日辰与世身相生，主双胎。\r\n"},
-    // 87
     {[](const H& h) { return H::E(h.chart.bodyBranch) == h.W.element && h.W.element == h.R.element; },
      "◆身与世应同爻，主有两姓之子。\r\n"},
-    // 88
     {[](const H& h) { return In(h.QC.element, kWater, kWood) && h.spirit(h.QC.line) == kQingLong; },
      "◆青龙临水木财爻，主得妻财。\r\n"},
-    // 89
     {[](const H& h) { return Present(h.QC) && In(h.spirit(h.QC.line), kXuanWu, kGouChen); }, "◆勾陈玄武临财，女多凶祸。\r\n"},
-    // 90
     {[](const H& h) { return h.M() == h.GG.branch && h.spirit(h.GG.line) == kGouChen && Moves(h.GG) && h.GG.line >= 3; },
      "◆勾陈临月建逢鬼，外动谋事多迟滞。\r\n"},
     {[](const H& h) { return h.M() == h.GG.branch && h.spirit(h.GG.line) == kGouChen && Moves(h.GG) && h.GG.line < 3; },
      "◆勾陈临月建逢鬼，内动宅神不安。\r\n"},
-    // 91
     {[](const H& h) { return h.Sp(4) == kTengShe && h.Mv(4); }, "◆螣蛇主怪异之事，动于四爻上，家出怪异梦惊魂。\r\n"},
-    // 92
     {[](const H& h) { return h.GG.castValue % 2 == 0 && h.spirit(h.GG.line) == kTengShe; }, "◆螣蛇临阴鬼，多做怪梦。\r\n"},
     {[](const H& h) { return h.GG.castValue % 2 == 0 && h.spirit(h.GG.line) == kTengShe && Moves(h.GG) && h.GG.line >= 3; },
      "◆螣蛇临阴鬼，外动防锉墙穿壁之贼。\r\n"},
@@ -323,33 +234,27 @@ struct HouseLine {
 };
 using L = HouseLine;
 const Rule<L> kLineRules[] = {
-    // 1
     {[](const L& x) {
          const House& h = x.h;
          return h.Sp(x.n) == kTengShe && h.M() == h.B(x.n) && (In(BR(h.B(x.n), h.W.branch), 1, 4) || h.isWorld(x.n));
      },
      "◆螣蛇临月建，主有牵连之事，克世临世，宅主夜梦不安。\r\n"},
-    // 2
     {[](const L& x) {
          const House& h = x.h;
          return h.Sp(x.n) == kTengShe && h.M() == h.B(x.n) && In(BR(h.B(x.n), h.R.branch), 1, 4);
      },
      "◆螣蛇临月建，主有牵连之事，克应，宅母夜梦不宁。\r\n"},
-    // 3
     {[](const L& x) {
          const House& h = x.h;
          return h.Sp(x.n) == kZhuQue && (h.M() == h.B(x.n) || h.D() == h.B(x.n)) && h.Mv(x.n);
      },
      "◆朱雀临日月并动爻，须防火灾。\r\n"},
-    // 4
     {[](const L& x) { return x.h.Sp(x.n) == kBaiHu && x.h.Rel(x.n) == kOffspring; }, "◆白虎临子孙，长房不安。\r\n"},
-    // 5
     {[](const L& x) {
          const House& h = x.h;
          return h.Sp(x.n) == kBaiHu && h.isVoid(h.B(x.n)) && h.weak(h.B(x.n)) && h.Mv(x.n);
      },
      "◆白虎空亡休囚而动，主远年建造破旧之屋。\r\n"},
-    // 6
     {[](const L& x) { return x.h.Sp(x.n) == kXuanWu && x.h.B(x.n) == x.h.peach(); }, "◆玄武合咸池，主阴私淫乱之事。\r\n"},
 };
 

@@ -13,7 +13,7 @@ struct Exam : TopicChart {
     explicit Exam(const ChartData& chart) : TopicChart(chart) {}
     // The frame of 官鬼, 父母 and the world, and its relation to the palace (-1 without a frame).
     int frameRelation() const {
-        const int frame = Triple(GG.branch, FM.branch, W.branch);
+        const TripleFrame frame = Triple(GG.branch, FM.branch, W.branch);
         return IsFrame(frame) ? Mod(FrameElement(frame) - chart.main.palaceElement, 5) : -1;
     }
     // The line under 青龙.
@@ -50,61 +50,47 @@ const char* const kField[5] = {
 
 using X = Exam;
 const Rule<X> kRules[] = {
-    // 1
     {[](const X& t) { return t.rel(4) == kOffspring; }, "◆子孙临岁君（五爻）：必志气远大，文才出众。\r\n"},
-    // 2
     {[](const X& t) { return StrongInMonth(t.GG) && StrongInMonth(t.FM) && In(t.rel(t.W.line), kOfficial, kParent); },
      "◆父母、官鬼旺而持世，利于金榜题名。\r\n"},
-    // 3
     {[](const X& t) {
          if (!StrongInMonth(t.W) || Absent(t.GG) == Absent(t.FM)) return false;
          const int p = Absent(t.GG) ? t.GG.line : t.FM.line;
          return t.monthOrDayClashes(t.branch(p));
      },
      "◆世爻旺相，父爻、官爻有一而伏藏不现，得日月冲飞神，定会金榜题名。\r\n"},
-    // 4
     {[](const X& t) {
          return Present(t.GG) && t.year == t.GG.branch && (t.W.line == t.GG.line || t.rel(t.W.line) == kParent);
      },
      "◆太岁入官星，生世或持世，定登黄榜。\r\n"},
-    // 5
     {[](const X& t) {
          return Present(t.GG) && StrongInMonth(t.GG) && t.GG.score == 2 &&
                 (t.W.line == t.GG.line || t.rel(t.W.line) == kParent);
      },
      "◆官旺生世持世，能助衰父，遂登科之志。\r\n"},
-    // 6
     {[](const X& t) { return Moves(t.R) && In(BR(t.R.branch, t.W.branch), 2, 3) && t.monthOrDaySupports(t.W.branch); },
      "◆应爻动而生合世爻，日月又生世，必得推荐之力。\r\n"},
-    // 7
     {[](const X& t) { return Present(t.FM) && StrongInMonth(t.FM) && t.chRel(t.FM.line) == kOfficial; },
      "◆父母旺相，化官鬼回头生，可登科甲。\r\n"},
-    // 8
     {[](const X& t) {
          const int i = t.dragonLine();
          return Mod(BranchElement(t.branch(i)) - t.W.element, 5) == 4 && t.moves(i);
      },
      "◆龙动生世，双喜临门。\r\n"},
-    // 9
     {[](const X& t) { return t.isVoid(t.FM.branch) && Present(t.QC) && Present(t.GG) && Moves(t.QC); },
      "◆父爻遇空亡，若财爻动生官，侥幸得名。 \r\n"},
-    // 10
     {[](const X& t) {
          return Absent(t.GG) && Present(t.ZS) && t.chRel(t.ZS.line) == kOfficial && t.FM.score > 0 &&
                 In(BR(t.chBranch(t.ZS.line), t.W.branch), 2, 3);
      },
      "◆主卦无官，若子孙爻变出官鬼，生合世爻，父母有气。可登科甲。 \r\n"},
-    // 11
     {[](const X& t) { return BR(t.W.branch, t.R.branch) == 2; }, "◆世应相合利登科。\r\n"},
-    // 12
     {[](const X& t) { return In(t.frameRelation(), 3, 4); }, "◆父母、官鬼、世爻合成官局、父局，金榜连捷。\r\n"},
-    // 13
     {[](const X& t) {
          return t.frameRelation() == 0 && (In(Mod(BranchElement(t.month) - t.GG.element, 5), 0, 4) ||
                                            In(Mod(BranchElement(t.day) - t.GG.element, 5), 0, 4));
      },
      "◆父母、官鬼、世爻合成兄弟局，遇日月生扶官星，定然得意。\r\n"},
-    // 14
     {[](const X& t) {
          return ((t.sixClash() && t.anyMoves() && t.changedSixClash()) || t.movingCount > 2) && WeakInMonth(t.W);
      },
@@ -113,35 +99,22 @@ const Rule<X> kRules[] = {
          return ((t.sixClash() && t.anyMoves() && t.changedSixClash()) || t.movingCount > 2) && StrongInMonth(t.W);
      },
      "◆卦逢六冲变六冲，或六爻乱动，世旺考平常。\r\n"},
-    // 15
     {[](const X& t) { return t.rel(t.W.line) == kWealth && StrongInMonth(t.W) && t.W.score == 2; }, "◆财旺持世，难登科甲。\r\n"},
-    // 16
     {[](const X& t) { return In(t.rel(t.W.line), kOffspring, kWealth) && Moves(t.W); }, "◆子孙或财爻动而持世，白费心机。\r\n"},
-    // 17
     {[](const X& t) { return t.isVoid(t.W.branch) && !Moves(t.W) && WeakInMonth(t.W); }, "◆世爻空破，难遂青云之志。\r\n"},
-    // 18
     {[](const X& t) { return WeakInMonth(t.W) && t.monthOrDayClashes(t.W.branch); }, "◆世爻休囚，被日月冲破，难登科甲。\r\n"},
-    // 19
     {[](const X& t) {
          return Present(t.FM) && StrongInMonth(t.FM) && (t.FM.change == kChangeOvercomeBy || t.monthOrDayClashes(t.FM.branch));
      },
      "◆父母旺相，化回头克或被冲克，中途必因事放弃考试。\r\n"},
-    // 20
     {[](const X& t) { return Present(t.ZS) && Present(t.QC) && Moves(t.QC) && Moves(t.ZS); }, "◆子孙、财爻同时发动，名落孙山。\r\n"},
-    // 21
     {[](const X& t) { return t.movingCount > 2; }, "◆六爻乱动，空费纸墨。\r\n"},
-    // 22
     {[](const X& t) { return t.W.change == kChangeRetreat; }, "◆世爻化退，临产三阻必无信心。\r\n"},
-    // 23
     {[](const X& t) { return Present(t.FM) && t.FM.change == kChangeRetreat; }, "◆父母化退，学位渐腐。\r\n"},
-    // 24
     {[](const X& t) { return Present(t.GG) && t.GG.change == kChangeRetreat; }, "◆官鬼化退，皓首无成。\r\n"},
-    // 25
     {[](const X& t) { return Present(t.QC) && t.spirit(t.QC.line) == kBaiHu && (Moves(t.QC) || t.QC.line == t.W.line); },
      "◆白虎临财爻持世或发动，难登黄甲。\r\n"},
-    // 26
     {[](const X& t) { return Present(t.ZS) && Moves(t.ZS); }, "◆子孙发动，即使技术高也不要去考场。\r\n"},
-    // 27
     {[](const X& t) {
          return (t.isVoid(t.W.branch) && WeakInMonth(t.W) && !Moves(t.W)) ||
                 (t.isVoid(t.GG.branch) && WeakInMonth(t.GG) && !Moves(t.GG));

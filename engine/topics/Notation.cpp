@@ -30,7 +30,7 @@ std::string KeyLineText(const KeyLine& key, std::string_view relationName, const
 }
 
 int BR(int x, int y) { return BranchRelation(x, y); }
-int Triple(int a, int b, int c) { return TripleCombination(a, b, c); }
+TripleFrame Triple(int a, int b, int c) { return TripleCombination(a, b, c); }
 
 TopicChart::TopicChart(const ChartData& c)
     : chart(c),

@@ -10,8 +10,9 @@
 #include <string_view>
 
 #include "engine/ChartData.h"
-#include "text/Format.h"
+#include "engine/LineStrength.h"
 #include "engine/Symbols.h"
+#include "text/Format.h"
 
 namespace chenglan::topics {
 
@@ -39,10 +40,6 @@ template <class... T>
 constexpr bool In(int v, T... values) {
     return ((v == values) || ...);
 }
-// A three-branch result that is a harmony or directional frame (not none, not a punishment).
-constexpr bool IsFrame(int triple) { return triple >= 0 && triple < 20; }
-// Element of a frame result: 0..4 three-harmony, 10..14 directional.
-constexpr int FrameElement(int triple) { return triple < 10 ? triple : triple - 10; }
 
 // Lower trigram for lines 0..2, upper for 3..5.
 constexpr int SideTrigram(const HexagramInfo& h, int line) { return line < 3 ? h.lower : h.upper; }
@@ -53,7 +50,8 @@ std::string_view Direction(int trigram);
 // so their .data() may be passed for %s.
 using chenglan::Format;
 
-// Branch and strength of a key line, as the common outline of the topics uses it.
+// Branch and strength of a key line (the line bearing a topic's key relation), as every topic
+// reads it.
 struct KeyLine {
     int count = 0;   // lines bearing the relation; 0 when hidden
     int line = 0;    // its line, or the hidden spirit's position
@@ -62,8 +60,8 @@ struct KeyLine {
     int score = 0;
 };
 
-// Steps 3 and 4 of the common outline: the heading of a key line, its clause and the verdict for
-// its score. The heading is `present` when a line bears the relation, else `absent` followed by
+// How every topic opens on a key line: its heading, its strength clause and the verdict for its
+// score. The heading is `present` when a line bears the relation, else `absent` followed by
 // `hidden`; both formats take the line number (1..6) and the relation name (which they may omit).
 std::string KeyLineText(const KeyLine& key, std::string_view relationName, const char* present, const char* absent,
                         const char* hidden, const char* const (&verdict)[3]);
@@ -111,7 +109,7 @@ private:
 
 // `BranchRelation` and `TripleCombination` under the short names the tables use.
 int BR(int x, int y);
-int Triple(int a, int b, int c);
+TripleFrame Triple(int a, int b, int c);
 
 // One row of a rule table.
 template <class Chart>

@@ -55,107 +55,76 @@ const Pass kPasses[2] = {
 
 using T = TopicChart;
 const Rule<T> kRules[] = {
-    // 1
     {[](const T& t) { return (t.month == t.ZS.branch || t.day == t.ZS.branch) && Moves(t.ZS) && Present(t.QC); },
      "\r\n◆子孙临月建、日辰，动来与财相生相合，财大而求必得。"},
-    // 2
     {[](const T& t) { return Moves(t.ZS) && t.spirit(t.ZS.line) == kQingLong && Present(t.QC) && t.W.score > 0; },
      "\r\n◆子孙临青龙发动而生财合财，世旺得地，财运亨通金银来。"},
-    // 3
     {[](const T& t) { return t.QC.count == 2 && StrongInMonth(t.QC) && t.W.score == 2; },
      "\r\n◆财多财旺，世在旺地能胜财。"},
-    // 4
     {[](const T& t) {
          return (Moves(t.ZS) && Present(t.ZS) && t.chRel(t.ZS.line) == kWealth) ||
                 (Moves(t.QC) && Present(t.QC) && t.chRel(t.QC.line) == kOffspring);
      },
      "\r\n◆子孙动而化财，或财动而化子孙，皆主财源丰厚，求易得。"},
-    // 5
     {[](const T& t) {
-         int frame = Triple(t.W.branch, t.QC.branch, t.ZS.branch);
+         const TripleFrame frame = Triple(t.W.branch, t.QC.branch, t.ZS.branch);
          return IsFrame(frame) && In(Mod(FrameElement(frame) - t.W.element, 5), 0, 4);
      },
      "\r\n◆世爻与财爻、子孙合局，生扶世爻，不论公私求财，必得万倍之大利。"},
-    // 6
     {[](const T& t) { return Present(t.GG) && t.chRel(t.GG.line) == kWealth && In(Mod(t.GG.element - t.W.element, 5), 0, 4); },
      "\r\n◆官鬼化财生世爻，最利公家官方求财。"},
-    // 7
     {[](const T& t) { return Present(t.GG) && Moves(t.GG) && In(Mod(t.GG.element - t.W.element, 5), 0, 4); },
      "\r\n◆九流之士遇官鬼发动，生扶世爻，必然称心满意。"},
-    // 8
     {[](const T& t) { return Moves(t.XD) && Moves(t.ZS) && t.movingCount < 3; },
      "\r\n◆兄弟发动，子孙也发动，则财愈加根深蒂固。"},
-    // 9
     {[](const T& t) { return t.rel(t.W.line) == kBrother; },
      "\r\n◆世爻克财，不讲也是求财，但求财不易。"},
-    // 10
     {[](const T& t) { return t.rel(t.W.line) == kParent && Present(t.QC) && Moves(t.QC); },
      "\r\n◆测求财，得财来克世，是财寻我，凡谋易成，是易得之象。"},
-    // 11
     {[](const T& t) { return t.QC.count == 2 && StrongInMonth(t.QC); },
      "\r\n◆财多财旺，求而可得，但必须待财入墓库之日方可到手。"},
-    // 12
     {[](const T& t) { return t.rel(t.W.line) == kOfficial && Present(t.QC) && Moves(t.QC); },
      "\r\n◆官爻持世，财动生之，是易得之象。"},
-    // 13
     {[](const T& t) {
          return (Present(t.GG) && t.chRel(t.GG.line) == kWealth) || (Present(t.QC) && t.chRel(t.QC.line) == kOfficial);
      },
      "\r\n◆鬼化财或财化鬼，有吉有凶。"},
-    // 14
     {[](const T& t) { return !t.anyMoves() && t.rel(t.W.line) == kOfficial && Present(t.QC); },
      "\r\n◆世爻安静，若得财来生之，求而易得。"},
-    // 15
     {[](const T& t) { return t.sixHarmony() && StrongInMonth(t.QC) && t.anyMoves(); },
      "\r\n◆测财遇六合卦，财爻旺相，为吉祥之象，求财吉。"},
-    // 16
     {[](const T& t) { return t.rel(t.W.line) == kWealth && t.W.change == kChangeAdvance; },
      "\r\n◆财爻持世主财荣，化进神，实为锦上添花。"},
-    // 17
     {[](const T& t) { return Moves(t.XD) && Moves(t.GG); },
      "\r\n◆官兄同动财无伤。"},
-    // 18
     {[](const T& t) { return Present(t.FM) && Moves(t.FM) && t.chRel(t.FM.line) == kWealth; },
      "\r\n◆父化财财难得，必得经辛苦奔波方可得。"},
-    // 19
     {[](const T& t) {
          return t.rel(t.W.line) == kOfficial && t.QC.score == 2 && Mod(BranchElement(t.day) - t.QC.element, 5) == 3;
      },
      "\r\n◆财旺生合世爻，但被日辰克制，出此日必得财。"},
-    // 20
     {[](const T& t) { return Absent(t.QC) && Absent(t.ZS); },
      "\r\n◆无财爻又无子孙爻，莫劳神费力。"},
-    // 21
     {[](const T& t) { return Moves(t.FM) && Moves(t.XD); },
      "\r\n◆父母、兄弟爻同时发动，如水中捞月一场空。"},
-    // 22
     {[](const T& t) { return Moves(t.XD) && Present(t.XD) && Absent(t.GG); },
      "\r\n◆兄弟发动，如无官鬼爻，劫财耗财无疑。"},
-    // 23
     {[](const T& t) { return t.rel(t.W.line) == kWealth && Moves(t.XD) && Present(t.XD) && !Moves(t.GG); },
      "\r\n◆财爻持世，兄弟发动，不仅有劫财之患，还防口舌之非。"},
-    // 24
     {[](const T& t) { return Moves(t.XD) && Present(t.XD) && !Moves(t.GG) && t.year == t.XD.branch; },
      "\r\n◆遇兄弟爻临岁君而动于卦中，必有一年破耗之灾。"},
-    // 25
     {[](const T& t) { return t.sixClash() && !Moves(t.QC) && Present(t.XD) && StrongInMonth(t.XD); },
      "\r\n◆卦逢六冲，用神受克，不仅无财，还须防凶灾。"},
-    // 26
     {[](const T& t) { return Moves(t.FM) && StrongInMonth(t.FM) && WeakInMonth(t.ZS); },
      "\r\n◆子孙受伤，不但无财可求，反而亏本。"},
-    // 27
     {[](const T& t) { return Present(t.QC) && BR(t.QC.branch, t.day) == 2; },
      "\r\n◆财爻被日辰合住，其财必有人把住，不能到手。"},
-    // 28
     {[](const T& t) { return t.isVoid(t.W.branch) && t.isVoid(t.R.branch); },
      "\r\n◆世应俱空，求财无得。"},
-    // 29
     {[](const T& t) { return Present(t.GG) && Moves(t.GG) && t.GG.line == 4; },
      "\r\n◆五爻为道路，若临官鬼发动，不宜出门求财。"},
-    // 30
     {[](const T& t) { return StrongInMonth(t.FM) && StrongInMonth(t.XD) && t.QC.score < 2; },
      "\r\n◆父兄有气，财逢绝地，安守本分为上策。"},
-    // 31
     {[](const T& t) { return t.rel(t.W.line) == kBrother && Moves(t.GG) && Present(t.GG); },
      "\r\n◆官鬼克世，公私求财都不利。"},
 };

@@ -65,9 +65,9 @@ TEST(Chart, SpiritsStartFromTheDayStem) {
 
 TEST(Chart, GouWithItsFirstLineMovingHidesWealthUnderTheSecondLine) {
     ChartData c = Laid("111114", kNewYear2000);
-    EXPECT_EQ(HexagramName(c.main.palace * 8 + c.main.place - 1), "天风姤");
-    EXPECT_EQ(HexagramName(c.changed.palace * 8 + c.changed.place - 1), "乾为天");
-    EXPECT_EQ(HexagramName(c.mutual.palace * 8 + c.mutual.place - 1), "乾为天");
+    EXPECT_EQ(HexagramName(c.main.number()), "天风姤");
+    EXPECT_EQ(HexagramName(c.changed.number()), "乾为天");
+    EXPECT_EQ(HexagramName(c.mutual.number()), "乾为天");
     EXPECT_STREQ(c.main.lines, "111114");
     EXPECT_STREQ(c.changed.lines, "111111");
     EXPECT_EQ(c.movingCount, 1);

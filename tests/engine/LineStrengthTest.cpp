@@ -129,16 +129,21 @@ TEST(LineStrength, BranchRelation) {
 }
 
 TEST(LineStrength, TripleCombination) {
+    using F = TripleFrame;
     struct Case {
-        int a, b, c, result;
+        int a, b, c;
+        TripleFrame result;
     } cases[] = {
-        {Xu, Yin, Wu, 2},     {Wei, Hai, Mao, 1},  {Chou, Si, You, 4},  {Chen, Shen, Zi, 0},
-        {Hai, Zi, Chou, 10},  {Yin, Mao, Chen, 11}, {Si, Wu, Wei, 12},  {Shen, You, Xu, 14},
-        {Chou, Xu, Wei, 21},  {Yin, Si, Shen, 22},  {Zi, Zi, Zi, -1},   {Hai, Hai, Hai, -1},
-        {Zi, Mao, Wei, -1},
+        {Xu, Yin, Wu, F::FireHarmony},         {Wei, Hai, Mao, F::WoodHarmony},
+        {Chou, Si, You, F::MetalHarmony},      {Chen, Shen, Zi, F::WaterHarmony},
+        {Hai, Zi, Chou, F::WaterDirection},    {Yin, Mao, Chen, F::WoodDirection},
+        {Si, Wu, Wei, F::FireDirection},       {Shen, You, Xu, F::MetalDirection},
+        {Chou, Xu, Wei, F::PowerPunishment},   {Yin, Si, Shen, F::UngratefulPunishment},
+        {Zi, Zi, Zi, F::None},                 {Hai, Hai, Hai, F::None},
+        {Zi, Mao, Wei, F::None},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(TripleCombination(c.a, c.b, c.c), c.result) << c.a << c.b << c.c;
+        EXPECT_EQ(static_cast<int>(TripleCombination(c.a, c.b, c.c)), static_cast<int>(c.result)) << c.a << c.b << c.c;
 }
 
 }  // namespace

@@ -10,8 +10,8 @@ using namespace testing;
 
 TEST(TopicExam, BothKeyRelationsAbsent) {
     // 火山旅: no 父母 (hidden 卯 under line 1) and no 官鬼 (hidden 亥 under line 3). The world
-    // 辰 is 相 in a 午 month and the 寅 day clashes the 申 over the hidden 官鬼, but rule 3
-    // needs exactly one of them absent.
+    // 辰 is 相 in a 午 month and the 寅 day clashes the 申 over the hidden 官鬼, but the sentence
+    // "世爻旺相，父爻、官爻有一而伏藏不现" needs exactly one of them absent.
     const std::string text = AnalyseExam(LaidOut({"121122", 7, 3}));
     EXPECT_EQ(text.find("考学预测：（关键在于父母、官鬼二爻）\r\n\r\n"
                         "◆父母不上卦，学习成绩不太出众，或者考试时发挥不理想。◆可看伏神 1爻父母，卯木"),
