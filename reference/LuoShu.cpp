@@ -34,7 +34,7 @@ constexpr int kCornerDotSpacing = 15;
 constexpr double kCornerRayGap = 10;
 // A corner's star name sits between its two rays, inside the innermost dot of the 8 so that the
 // dots never cover it.
-constexpr int kCornerStarDistance = 145;
+constexpr int kCornerStarDistance = 138;
 constexpr double kCornerStarDegrees = 5;
 
 // A one-character name centred on `p`.

@@ -41,6 +41,7 @@
 #include "ui/panes/EngineBridge.h"
 #include "ui/panes/PaneMenus.h"
 #include "ui/panes/ReadingPane.h"
+#include "ui/reference/ReferenceWindows.h"
 
 namespace chenglan::ui {
 namespace {
@@ -260,6 +261,10 @@ void MainWindow::BuildMenus() {
     QAction* duanyu = lore->addAction(QStringLiteral("六爻断语"));
     QAction* heluo = lore->addAction(QStringLiteral("河洛图像"));
     QAction* zhouyi = lore->addAction(QStringLiteral("易经卦爻辞"));
+    referenceWindows_ = std::make_unique<ReferenceWindows>(this, appDir_);
+    connect(duanyu, &QAction::triggered, this, [this] { referenceWindows_->OpenJudgments(); });
+    connect(heluo, &QAction::triggered, this, [this] { referenceWindows_->OpenHeTuLuoShu(); });
+    connect(zhouyi, &QAction::triggered, this, [this] { referenceWindows_->OpenClassicText(); });
     connect(lore->addAction(QStringLiteral("相关资料")), &QAction::triggered, this,
             [this] { OpenHelpFile(QStringLiteral("mvzs.html")); });
 
@@ -291,7 +296,7 @@ void MainWindow::BuildMenus() {
             [this] { OpenHelpFile(QStringLiteral("Morvel.html")); });
 
     // Entries whose windows are not part of this program yet stay visible and disabled.
-    for (QAction* a : {save, import, exportAll, clearAll, duanyu, heluo, zhouyi, calendar})
+    for (QAction* a : {save, import, exportAll, clearAll, calendar})
         a->setEnabled(false);
 }
 

@@ -27,6 +27,7 @@ class ReadingEngine;
 namespace chenglan::ui {
 
 class ReadingPane;
+class ReferenceWindows;
 class PaneBridge;
 class MemoBridge;
 
@@ -93,6 +94,7 @@ private:
     std::unique_ptr<PaneBridge> plumBridge_;
     std::unique_ptr<MemoBridge> memoBridge_;
     std::unique_ptr<ReadingEngine> engine_;
+    std::unique_ptr<ReferenceWindows> referenceWindows_;
 
     QSplitter* splitter_ = nullptr;
     QTreeWidget* recordList_ = nullptr;

@@ -34,8 +34,10 @@ ClassicTextWindow::ClassicTextWindow(QWidget* parent) : QDialog(parent) {
     nameLabel_->setFont(nameFont);
     nameLabel_->setAlignment(Qt::AlignCenter);
     drawing->addWidget(nameLabel_);
+    // The line pictures are box-drawing strokes; large and bold they read as a hexagram's bars.
     QFont lineFont = song;
-    lineFont.setPointSize(16);
+    lineFont.setPointSize(22);
+    lineFont.setBold(true);
     for (int i = 0; i < 6; ++i) {
         lineLabels_[i] = new QLabel;
         lineLabels_[i]->setObjectName(QStringLiteral("lab%1").arg(i + 1));

@@ -17,7 +17,7 @@ public:
 
     void ShowHeTu();
     void ShowLuoShu();
-    const NumberDiagramView* picture() const { return picture_; }
+    NumberDiagramView* picture() const { return picture_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -14,6 +14,8 @@ namespace {
 // Font sizes are points at 96 dots per inch, as the diagram's geometry was laid out for them.
 int PixelsOfPoints(int points) { return (points * 96 + 36) / 72; }
 
+constexpr double kIdeographicAscent = 0.88;
+
 QColor ColourOf(Ink ink) {
     switch (ink) {
         case Ink::kRed: return QColor(255, 0, 0);
@@ -35,9 +37,11 @@ NumberDiagramView::NumberDiagramView(QWidget* parent)
     textFont_.setPixelSize(PixelsOfPoints(kTextPointSize));
 }
 
+// A Chinese character fills its em square: its height is the font's pixel size (the line height
+// of a CJK font adds much leading, which would push the labels off their places).
 CharacterSize NumberDiagramView::Character() const {
     const QFontMetrics metrics(textFont_);
-    return {metrics.horizontalAdvance(QStringLiteral("字")), metrics.height()};
+    return {metrics.horizontalAdvance(QStringLiteral("字")), textFont_.pixelSize()};
 }
 
 void NumberDiagramView::SetDiagram(Diagram diagram) {
@@ -79,8 +83,10 @@ void NumberDiagramView::Paint(QPainter& painter, const Diagram& diagram, const Q
             font.setPixelSize(PixelsOfPoints(l->pointSize));
             painter.setFont(font);
             painter.setPen(ColourOf(l->ink));
-            painter.drawText(QRectF(l->topLeft.x, l->topLeft.y, diagram.width(), diagram.height()),
-                             Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, FromGbk(l->text));
+            // The label's top is the top of the characters' em square, which stands
+            // kIdeographicAscent of an em above the baseline.
+            painter.drawText(QPointF(l->topLeft.x, l->topLeft.y + kIdeographicAscent * font.pixelSize()),
+                             FromGbk(l->text));
         }
     }
 }

@@ -21,9 +21,6 @@ public:
     void OpenJudgments();
     void OpenHeTuLuoShu();
 
-    ClassicTextWindow* classicText() const { return classicText_; }
-    JudgmentBrowser* judgments() const { return judgments_; }
-
 private:
     QWidget* owner_;
     QString appDir_;
