@@ -3,10 +3,13 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
+#include "calendar/CalendarMonth.h"
 #include "calendar/ChineseCalendar.h"
 #include "calendar/CivilDate.h"
+#include "calendar/LunarDateName.h"
 #include "cli/Args.h"
 #include "cli/Commands.h"
 #include "cli/Output.h"
@@ -78,17 +81,6 @@ bool ParseInt(const std::string& text, int& value) {
     return ec == std::errc() && end == text.data() + text.size() && value > -10000 && value < 10000;
 }
 
-// The lunar date as the perpetual calendar names it: 闰 for a leap month, 正月 or the numeral
-// and 月, the day with 初 before days 1-10.
-std::string LunarMonthName(ChineseCalendar& c, int month, int leap) {
-    std::string name = leap ? "闰" : "";
-    name += month == 1 ? std::string("正") : std::string(c.ChineseNumeral(static_cast<int16_t>(month)));
-    return name + "月";
-}
-std::string LunarDayName(ChineseCalendar& c, int day) {
-    return std::string(day <= 10 ? "初" : "") + c.ChineseNumeral(static_cast<int16_t>(day));
-}
-
 std::string TwoDigits(int n) {
     char s[16];
     std::snprintf(s, sizeof s, "%02d", n);
@@ -122,8 +114,7 @@ int Day(const Words& rest, bool lunarMonths) {
     int leap = c.SolarToLunar(t, lunar);
     GanZhiSet g = lunarMonths ? c.FourPillarsByLunarMonth(t) : c.FourPillars(t);
     std::string out = "公历：" + MomentText(t) + "\n";
-    out += "农历：" + std::to_string(lunar.year) + "年" + LunarMonthName(c, lunar.month, leap) +
-           LunarDayName(c, lunar.day) + "\n";
+    out += "农历：" + std::to_string(lunar.year) + "年" + LunarDateName(lunar.month, lunar.day, leap != 0) + "\n";
     out += "四柱：" + ChineseCalendar::GanZhiName(g.year) + "年 " + ChineseCalendar::GanZhiName(g.month) + "月 " +
            ChineseCalendar::GanZhiName(g.day) + "日 " + ChineseCalendar::GanZhiName(g.hour) + "时\n";
     out += "节气：" + TermsLine(c, t.year, t.month) + "\n";
@@ -142,7 +133,7 @@ int Lunar(const Words& rest, bool leap) {
     std::string message;
     if (!c.LunarToSolar(Time(y, m, d), leap ? 1 : 0, solar, message)) return FailGbk(message);
     if (!InRange(solar.year)) return FailGbk(kOutOfRange);
-    PrintGbk("农历：" + std::to_string(y) + "年" + LunarMonthName(c, m, leap) + LunarDayName(c, d) + "\n");
+    PrintGbk("农历：" + std::to_string(y) + "年" + LunarDateName(m, d, leap) + "\n");
     PrintGbk("公历：" + std::to_string(solar.year) + "-" + TwoDigits(solar.month) + "-" + TwoDigits(solar.day) + "\n");
     return kExitOk;
 }
@@ -159,39 +150,25 @@ int Month(const Words& rest) {
         !ReadNumber(rest[0], pos, 0, m) || pos != rest[0].size() || m > 99)
         return UsageError("month needs one month YYYY-MM", kUsage);
     if (!InRange(y)) return FailGbk(kYearRange);
-    if (m < 1 || m > 12) return FailGbk(kNoSuchDay);
-    ChineseCalendar c;
+    std::optional<CalendarMonth> sheet = ComputeCalendarMonth(y, m);
+    if (!sheet) return FailGbk(kNoSuchDay);
     constexpr std::size_t kCell = 9;
-    int termDays[2];
-    std::string termNames[2];
-    for (int jie = 1; jie >= 0; --jie) {
-        YiTime term;
-        c.GetSolarTerm(static_cast<int16_t>(y), static_cast<int16_t>(m), static_cast<int16_t>(jie), term);
-        termDays[1 - jie] = term.day;
-        termNames[1 - jie] = std::string(ChineseCalendar::SolarTermName(2 * m - jie));
-    }
     std::string out = std::to_string(y) + "年" + std::to_string(m) + "月\n";
     for (const char* name : {"一", "二", "三", "四", "五", "六", "日"}) out += PadLeft(name, kCell);
     out += "\n";
-    int column = static_cast<int>(civil::Mod(civil::DayNumber(y, m, 1), 7));  // 0 = Monday
-    std::string numbers(kCell * column, ' '), lunars(kCell * column, ' ');
-    int days = civil::DaysInMonth(y, m);
-    for (int d = 1; d <= days; ++d) {
-        std::string number = std::to_string(d);
-        for (int i = 0; i < 2; ++i)
-            if (termDays[i] == d) number += termNames[i];
-        YiTime lunar;
-        int leap = c.SolarToLunar(Time(y, m, d), lunar);
-        numbers += PadLeft(number, kCell);
-        lunars += PadLeft(lunar.day == 1 ? LunarMonthName(c, lunar.month, leap) : LunarDayName(c, lunar.day), kCell);
-        if (++column == 7 || d == days) {
+    // A lunar month's first day shows the month's name, every other day the day's.
+    std::string numbers(kCell * sheet->firstWeekday, ' '), lunars(kCell * sheet->firstWeekday, ' ');
+    for (const CalendarDay& day : sheet->days) {
+        numbers += PadLeft(std::to_string(day.day) + std::string(ChineseCalendar::SolarTermName(day.term)), kCell);
+        lunars += PadLeft(day.lunar.day == 1 ? LunarMonthName(day.lunar.month, day.leap) : LunarDayName(day.lunar.day),
+                          kCell);
+        if (day.weekday == 6 || day.day == static_cast<int>(sheet->days.size())) {
             out += numbers + "\n" + lunars + "\n";
             numbers.clear();
             lunars.clear();
-            column = 0;
         }
     }
-    out += "节气：" + TermsLine(c, y, m) + "\n";
+    out += "节气：" + TermsLine(ChineseCalendar(), y, m) + "\n";
     PrintGbk(out);
     return kExitOk;
 }
@@ -216,7 +193,7 @@ int Terms() {
 int MonthStarts() {
     ChineseCalendar c;
     std::string out;
-    for (int64_t jdn = civil::DayNumber(kCalendarFirstYear, 1, 31); jdn <= civil::DayNumber(kCalendarLastYear, 12, 31); ++jdn) {
+    for (int64_t jdn = civil::DayNumber(1900, 1, 31); jdn <= civil::DayNumber(kCalendarLastYear, 12, 31); ++jdn) {
         civil::Date d = civil::DateOf(jdn);
         YiTime lunar, solar;
         int leap = c.SolarToLunar(Time(d.year, d.month, d.day), lunar);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/CalendarMonth.h"
 #include "calendar/ChineseCalendar.h"
 #include "calendar/CivilDate.h"
 
@@ -89,5 +90,20 @@ void BM_WholeRangeRoundTrip(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(days.solar.size()));
 }
 BENCHMARK(BM_WholeRangeRoundTrip)->Unit(benchmark::kMillisecond);
+
+// One month of the month view (every day's weekday, lunar date and name, the two terms), cycling
+// through every month of the range; items are months.
+void BM_ComputeCalendarMonth(benchmark::State& state) {
+    int year = chenglan::kCalendarFirstYear, month = 1;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(chenglan::ComputeCalendarMonth(year, month));
+        if (++month == 13) {
+            month = 1;
+            if (++year > chenglan::kCalendarLastYear) year = chenglan::kCalendarFirstYear;
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ComputeCalendarMonth)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
