@@ -146,7 +146,6 @@ private slots:
             QAction* a = MenuAction(*w_, text);
             QVERIFY2(a && a->isEnabled(), qPrintable(text));
         }
-        QVERIFY(!MenuAction(*w_, QStringLiteral("万年历"))->isEnabled());
         QVERIFY(w_->SixLinePane()->findChild<QMenu*>(QStringLiteral("PopRdtly")));
         QVERIFY(w_->PlumPane()->findChild<QMenu*>(QStringLiteral("PopRdtMh")));
 

@@ -15,21 +15,9 @@
 #include "calendar/YearRange.h"
 #include "casting/TimeCast.h"
 #include "ui/common/GbkQt.h"
+#include "ui/common/UpDown.h"
 
 namespace chenglan::ui {
-namespace {
-
-// An up-down control: the arrows of a spin box without its text.
-class UpDown : public QSpinBox {
-public:
-    UpDown() {
-        lineEdit()->hide();
-        setFixedWidth(18);
-    }
-};
-
-}  // namespace
-
 
 TimePickers::TimePickers(QWidget* parent) : QWidget(parent) {
     auto* grid = new QGridLayout(this);

@@ -30,6 +30,7 @@
 #include "engine/ReadingEngine.h"
 #include "engine/topics/Topics.h"
 #include "text/TextTable.h"
+#include "ui/calendar/PerpetualCalendarWindow.h"
 #include "ui/casting/CastingDialogs.h"
 #include "ui/casting/ChartSettingsDialog.h"
 #include "ui/casting/StrokeEditorDialog.h"
@@ -286,6 +287,7 @@ void MainWindow::BuildMenus() {
             [this] { RunLiuRenWindow(this, appDir_, LiuRenWindow::Use::HourLesson); });
     connect(lots, &QAction::triggered, this, [this] { RunLiuRenWindow(this, appDir_, LiuRenWindow::Use::Lots); });
     connect(zazhan, &QAction::triggered, this, [this] { RunZaZhanWindow(this, appDir_); });
+    connect(calendar, &QAction::triggered, this, [this] { PerpetualCalendarWindow::Open(this); });
     connect(chartSet, &QAction::triggered, this, [this] { RunChartSettingsDialog(this, appDir_); });
     connect(defaults, &QAction::triggered, this, [this] { ApplyDefaultPaneLook(this, sixLinePane_, plumPane_); });
     connect(fontSet, &QAction::triggered, this, [this] { ChoosePaneFont(this, sixLinePane_, plumPane_); });
@@ -296,7 +298,7 @@ void MainWindow::BuildMenus() {
             [this] { OpenHelpFile(QStringLiteral("Morvel.html")); });
 
     // Entries whose windows are not part of this program yet stay visible and disabled.
-    for (QAction* a : {save, import, exportAll, clearAll, calendar})
+    for (QAction* a : {save, import, exportAll, clearAll})
         a->setEnabled(false);
 }
 
