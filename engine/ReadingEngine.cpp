@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "calendar/LunarDateName.h"
 #include "calendar/YearRange.h"
 
 #include "engine/Chart.h"
@@ -122,16 +123,10 @@ std::string ReadingEngine::ReadingHeader(std::string_view methodName) {
          std::to_string(chartTime.day) + "日" + std::to_string(chartTime.hour) + "时" +
          std::to_string(chartTime.minute) + "分(北京时间)。\n";
 
-    ChineseCalendar calendar;
     h += "起卦农历：";
     h += StemName(chart.yearPillar() % 10);
     h += BranchName(chart.yearPillar() % 12);
-    h += "年";
-    const std::string month = lunarDate.month == 1 ? "正" : calendar.ChineseNumeral(lunarDate.month);
-    h += (query.leapMonth ? " 闰" : " ") + month + "月 ";
-    if (lunarDate.day >= 1 && lunarDate.day <= 10) h += "初";
-    h += calendar.ChineseNumeral(lunarDate.day);
-    h += "日 ";
+    h += "年 " + LunarMonthName(lunarDate.month, query.leapMonth != 0) + " " + LunarDayName(lunarDate.day) + "日 ";
     int hour = lunarDate.hour;
     if (hour % 2 == 1) hour = (hour + 1) % 24;
     h += BranchName((hour / 2 + 1) % 12);
