@@ -187,7 +187,9 @@ int RunReading(const Words& words) {
     if (args.has("json")) {
         PrintUtf8(ChartJson(engine).dump(2) + "\n");
     } else if (args.value("explain-line")) {
-        PrintGbk(ExplainLine(engine.chart, engine.query.method, explain));
+        const std::string explanation = ExplainLine(engine.chart, engine.query.method, explain);
+        if (explanation.empty()) return FailGbk("第" + std::to_string(explain) + "行不是卦爻所在的行，没有解释。");
+        PrintGbk(explanation);
         PrintUtf8("\n");
     } else if (args.has("spans")) {
         if (pane == "memo") return UsageError("the memo has no style spans", kUsage);

@@ -7,6 +7,7 @@
 #include "cli/Output.h"
 #include "cli/QueryOptions.h"
 #include "engine/ReadingEngine.h"
+#include "records/CaseListText.h"
 #include "records/CaseStore.h"
 #include "records/PaneFiles.h"
 #include "records/QueryRecord.h"
@@ -38,24 +39,26 @@ const std::string kUsage = Utf8Literal(
 
 const char* const kRelationNames[] = {"兄弟", "子孙", "妻财", "官鬼", "父母"};
 
-std::string Field(std::string_view text) { return std::string(text); }
-
-void PrintRow(const CaseRecord& r) {
-    PrintGbk(std::to_string(r.id) + "\t" + Field(FieldText(r.asker)) + "\t" + DateText(r) + "\t" +
-             Field(FieldText(r.category)) + "\t" + Field(FieldText(r.matter)) + "\n");
+// A stored text as it may be shown: control characters (which an imported store may hold) as
+// \xNN, never raw; the note keeps its line breaks.
+std::string Field(std::string_view text, bool lineBreaks = false) {
+    std::string out;
+    AppendShownText(out, text, lineBreaks);
+    return out;
 }
 
-// Lists the given ids as the record list does: only those that read as live.
-int PrintList(CaseStore& db, const std::vector<std::int32_t>& ids) {
-    PrintGbk("ID\t求测人\t日期\t类别\t占问事宜\n");
-    CaseRecord r;
-    for (std::int32_t id : ids) {
-        if (db.ReadRecord(id, r))
-            PrintRow(r);
-        else if (!db.errorText().empty())
-            return FailGbk(db.errorText());
-    }
-    return kExitOk;
+// The rows of the live records that meet `criteria` (under the column heads), built from the
+// slots under one hold of the store's lock; printed by the caller after it. `found` tells whether
+// there was any.
+int ListRows(CaseStore& db, const SearchCriteria& criteria, std::string& rows, bool& found) {
+    rows = CaseListHead();
+    rows.reserve(static_cast<std::size_t>(std::max(db.header().slotCount, 0)) * 48);  // a row's usual length
+    found = false;
+    bool ok = db.ScanCases(criteria, [&](const CaseView& c) {
+        AppendCaseListRow(rows, c);
+        found = true;
+    });
+    return ok ? kExitOk : FailGbk(db.errorText());
 }
 
 void PrintRecord(const CaseStore& db, const CaseRecord& r) {
@@ -71,7 +74,7 @@ void PrintRecord(const CaseStore& db, const CaseRecord& r) {
              time + "\n类别：" + Field(FieldText(r.category)) + "\n占问事宜：" + Field(FieldText(r.matter)) +
              "\n用神：" + relation + "\n起卦方式：" + Field(FieldText(r.methodName)) + "\n本卦：" +
              Field(FieldText(r.mainLines)) + "  变卦：" + Field(FieldText(r.changedLines)) + "\n六爻解卦：" +
-             pane(false) + "\n梅花解卦：" + pane(true) + "\n附加信息：\n" + Field(FieldText(r.note)) + "\n");
+             pane(false) + "\n梅花解卦：" + pane(true) + "\n附加信息：\n" + Field(FieldText(r.note), true) + "\n");
 }
 
 // Leading and trailing blanks and control characters off, as the save dialog takes its texts.
@@ -97,7 +100,8 @@ int SaveText(const Args& args, const char* name, std::size_t limit, std::string&
 int Add(CaseStore& db, const Args& args, const std::string& dataDir) {
     QueryInfo q = EmptyQuery();
     if (int rc = ParseQueryOptions(args, q, kUsage)) return rc;
-    if (FieldText(q.asker).empty() || FieldText(q.matter).empty()) return FailGbk("姓名或占问事宜不能为空");
+    if (Trimmed(std::string(FieldText(q.asker))).empty() || Trimmed(std::string(FieldText(q.matter))).empty())
+        return FailGbk("姓名或占问事宜不能为空");
     std::string category, note;
     if (int rc = SaveText(args, "category", sizeof CaseRecord::category - 2, category)) return rc;
     if (int rc = SaveText(args, "note", sizeof CaseRecord::note - 2, note)) return rc;
@@ -111,14 +115,13 @@ int Add(CaseStore& db, const Args& args, const std::string& dataDir) {
     CopyQueryIntoRecord(q, r);
     SetField(r.category, category);
     SetField(r.note, note);
-    if (db.AddRecord(r) < 0) return FailGbk(db.errorText());
-    // Both panes as the window shows them, in the pane font of the settings file.
+    // Both panes as the window shows them, in the pane font of the settings file, saved with the
+    // record as one case.
     IniFile settings;
     settings.Load(dataDir + "/dat/mvinit.ini");
-    std::string error;
-    if (!SavePaneFiles(db, r.id, ShowReading(engine.readingText, engine.plumText),
-                       settings.GetString("minggao", "fname", "宋体"), settings.GetInt("minggao", "fsize", 12), error))
-        return FailGbk("卦例" + std::to_string(r.id) + "已保存，但卦象文件未能保存：" + error);
+    CasePanes panes = PaneFileBytes(ShowReading(engine.readingText, engine.plumText),
+                                    settings.GetString("minggao", "fname", "宋体"), settings.GetInt("minggao", "fsize", 12));
+    if (db.AddCase(r, panes) < 0) return FailGbk(db.errorText());
     PrintGbk("已保存卦例" + std::to_string(r.id) + "（" + Field(FieldText(r.asker)) + "-" + DateText(r) + "）。\n");
     return kExitOk;
 }
@@ -165,24 +168,20 @@ int Search(CaseStore& db, const Args& args) {
     if (int rc = TextCriterion(args, "matter", c.matter, c.matterMatch)) return rc;
     if (auto years = args.value("years"))
         if (int rc = ParseYears(*years, c)) return rc;
-    std::int32_t count = db.RecordCount();
-    if (count < 0) return FailGbk(db.errorText());
-    if (count == 0) return FailGbk("没有记录，无从查找。");
-    std::vector<std::int32_t> ids;
-    if (!db.Search(c, ids)) return FailGbk(db.errorText());
-    if (ids.empty()) return FailGbk("没有找到符合条件的卦例。");
-    return PrintList(db, ids);
+    // One scan tells an empty store, a search without matches and the matches themselves apart.
+    std::string rows;
+    bool found = false;
+    if (int rc = ListRows(db, c, rows, found)) return rc;
+    if (db.header().slotCount == 0) return FailGbk("没有记录，无从查找。");
+    if (!found) return FailGbk("没有找到符合条件的卦例。");
+    PrintGbk(rows);
+    return kExitOk;
 }
 
 int Delete(CaseStore& db, std::int32_t id) {
     CaseRecord r;
-    if (!db.ReadRecord(id, r))
+    if (!db.DeleteCase(id, r))
         return FailGbk(db.errorText().empty() ? "没有编号为" + std::to_string(id) + "的卦例。" : db.errorText());
-    // The record goes first: when that fails, its pane files are still there.
-    if (!db.DeleteRecord(id)) return FailGbk(db.errorText());
-    std::string error;
-    for (bool plum : {false, true})
-        if (!store::RemoveFile(db.PaneFilePath(id, plum), error)) return FailGbk(error);
     PrintGbk("已删除卦例" + std::to_string(id) + "（" + Field(FieldText(r.asker)) + "）。\n");
     return kExitOk;
 }
@@ -216,14 +215,15 @@ int RunRecords(const Words& words) {
     if (!db.Open(dataDir)) return FailGbk(db.errorText());
     if (sub == "add") return Add(db, args, dataDir);
     if (sub == "list") {
-        SearchCriteria all;
-        std::vector<std::int32_t> ids;
-        if (!db.Search(all, ids)) return FailGbk(db.errorText());
-        return PrintList(db, ids);
+        std::string rows;
+        bool found = false;
+        if (int rc = ListRows(db, SearchCriteria{}, rows, found)) return rc;
+        PrintGbk(rows);
+        return kExitOk;
     }
     if (sub == "show") {
         CaseRecord r;
-        if (!db.ReadRecord(id, r))
+        if (!db.ReadCase(id, r))
             return FailGbk(db.errorText().empty() ? "没有编号为" + pos[1] + "的卦例。" : db.errorText());
         PrintRecord(db, r);
         return kExitOk;

@@ -33,6 +33,7 @@ int RunStrokes(const Words& words) {
 
     std::string text, error;
     if (!ArgToGbk(pos[0], text, error)) return FailUtf8(error);
+    if (text.empty()) return UsageError("strokes needs at least one character", kUsage);
     if (set) {
         // As in the editor: look the character up first; only a character with a count is rewritten.
         int count = 0;

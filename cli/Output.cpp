@@ -1,14 +1,39 @@
 #include "cli/Output.h"
 
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 #include "text/Gbk.h"
+#include "text/GbkDecoder.h"
 
 namespace chenglan::cli {
 
 void PrintUtf8(std::string_view utf8) { std::fwrite(utf8.data(), 1, utf8.size(), stdout); }
 
-void PrintGbk(std::string_view gbk) { PrintUtf8(Utf8ForDisplay(gbk)); }
+void PrintGbk(std::string_view gbk) {
+    constexpr std::size_t kPiece = 1 << 16;
+    if (gbk.size() <= kPiece) {
+        PrintUtf8(Utf8ForDisplay(gbk));
+        return;
+    }
+    // A long text (a list of many records) goes out in pieces through one decoder and one buffer.
+    // A piece ends after a line break where it has one (LF is no part of a double-byte
+    // character), else between two characters.
+    GbkDecoder decoder;
+    auto utf8 = std::make_unique_for_overwrite<char[]>(3 * kPiece);
+    while (!gbk.empty()) {
+        std::size_t n = gbk.size();
+        if (n > kPiece) {
+            const void* lf = ::memrchr(gbk.data(), '\n', kPiece);
+            n = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - gbk.data()) + 1
+                   : GbkFittingPrefix(gbk, kPiece);
+        }
+        const char* end = decoder.Decode(gbk.substr(0, n), utf8.get());
+        PrintUtf8({utf8.get(), static_cast<std::size_t>(end - utf8.get())});
+        gbk.remove_prefix(n);
+    }
+}
 
 int FailUtf8(std::string_view utf8Message) {
     std::fwrite(utf8Message.data(), 1, utf8Message.size(), stderr);

@@ -3,9 +3,9 @@
 #include <fcntl.h>
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 
+#include "records/CaseChange.h"
 #include "records/Journal.h"
 #include "records/SlotScan.h"
 
@@ -15,52 +15,43 @@ using namespace store;
 
 namespace {
 
-constexpr int kLockTimeoutMs = 10000;
-// A slot update in the journal: the slot id, the header before and after, the new slot bytes.
-constexpr std::size_t kJournalIdAt = 0;
-constexpr std::size_t kJournalBeforeAt = kJournalIdAt + 4;
-constexpr std::size_t kJournalAfterAt = kJournalBeforeAt + kHeaderSize;
-constexpr std::size_t kJournalSlotAt = kJournalAfterAt + kHeaderSize;
-constexpr std::size_t kSlotJournalSize = kJournalSlotAt + kRecordSize;
-
 std::string WithSlash(std::string dir) {
-    if (dir.empty()) dir = ".";
     if (dir.back() != '/') dir += '/';
     return dir;
 }
 
+// What a change does to the pane files of case `id`: with `panes`, each file is replaced by its
+// new bytes, or removed when it has none; without, the files stay as they are.
+std::array<PaneFileChange, 2> PlanPanes(const StorePaths& paths, std::int32_t id, const CasePanes* panes) {
+    std::array<PaneFileChange, 2> plan;
+    if (!panes) return plan;
+    for (bool plum : {false, true}) {
+        PaneFileChange& pane = plan[plum ? 1 : 0];
+        pane.existed = FileExists(paths.PaneFile(id, plum));
+        pane.bytes = plum ? panes->plum : panes->sixLine;
+        pane.replace = pane.existed || pane.bytes.has_value();
+    }
+    return plan;
+}
+
 }  // namespace
 
-CaseStore::Operation::Operation(CaseStore& db) {
-    db.errorText_.clear();
-    if (!db.lockFile_.valid()) {
-        db.Fail("记录库尚未打开。");
+CaseStore::Operation::Operation(CaseStore& store, Access access) {
+    store.errorText_.clear();
+    if (!store.opened_) {
+        store.Fail("记录库尚未打开。");
+        return;
+    }
+    if (access == Access::Change && store.readOnly_) {
+        store.Fail("记录库只能读取，不能修改：" + store.readOnlyReason_);
         return;
     }
     std::string error;
-    if (!lock_.Acquire(db.lockFile_, kLockTimeoutMs, error)) {
-        db.Fail(error);
+    if (store.lockFile_.valid() && !lock_.Acquire(store.lockFile_, store.readOnly_, store.lockTimeoutMs_, error)) {
+        store.Fail(error);
         return;
     }
-    ok_ = db.Recover();
-}
-
-// Calls visit(id, slotBytes) for every slot below the header's slotCount, file by file.
-template <typename Visit>
-bool CaseStore::ScanSlots(Visit&& visit) {
-    bool stopped = false;
-    for (int f = 0; f < header_.fileCount && !stopped; ++f) {
-        std::int32_t first = f * SlotsPerFile;
-        std::int32_t count = std::min(SlotsPerFile, header_.slotCount - first);
-        if (count <= 0) break;
-        auto inFile = [&](std::int32_t i, const std::uint8_t* slot) {
-            stopped = !visit(first + i, slot);
-            return !stopped;
-        };
-        if (!ScanRecordFile(RecordFilePath(f), f == 0 ? kHeaderSize : 0, count, scanBlock_, inFile, errorText_))
-            return false;
-    }
-    return true;
+    ok_ = store.Recover();
 }
 
 bool CaseStore::Fail(std::string message) {
@@ -68,30 +59,33 @@ bool CaseStore::Fail(std::string message) {
     return false;
 }
 
-std::string CaseStore::RecordFilePath(int file) const { return prefix_ + std::to_string(file) + ".dat"; }
-std::string CaseStore::PaneDir() const { return programDir_ + code_ + "_f"; }
-std::string CaseStore::PaneFilePath(std::int32_t id, bool plum) const {
-    return PaneDir() + "/" + std::to_string(id) + (plum ? "m.rtf" : ".rtf");
-}
-std::string CaseStore::DataDir() const { return programDir_ + "dat"; }
-std::string CaseStore::JournalPath() const { return prefix_ + ".journal"; }
-std::string CaseStore::StagingDir() const { return prefix_ + ".import"; }
+bool CaseStore::NoSuchCase(std::int32_t id) { return Fail("没有编号为" + std::to_string(id) + "的卦例。"); }
 
 bool CaseStore::Open(const std::string& programDir, std::uint8_t kind) {
     errorText_.clear();
+    opened_ = readOnly_ = false;
+    readOnlyReason_.clear();
+    lockFile_ = FileHandle();
+    if (programDir.empty()) return Fail("没有给出记录库所在的目录。");
     std::string_view code = RecordFileCode(kind);
     if (code.empty()) return Fail("记录文件类型" + std::to_string(kind) + "不是本程序的卦例记录。");
-    programDir_ = WithSlash(programDir);
-    code_ = code;
+    paths_ = StorePaths(WithSlash(programDir), std::string(code));
     kind_ = kind;
-    prefix_ = DataDir() + "/" + code_;
-    lockFile_ = FileHandle();
-    if (!MakeDirectory(DataDir(), errorText_) ||
-        !OpenFile(prefix_ + ".lock", O_RDWR | O_CREAT, lockFile_, errorText_))
-        return false;
-    Operation op(*this);
+    std::string lockError;
+    if (!MakeDirectory(paths_.DataDir(), lockError) ||
+        !OpenFile(paths_.LockFile(), O_RDWR | O_CREAT, lockFile_, lockError)) {
+        // Read-only media or folder: a store that is there can still be read, under a shared lock
+        // when the lock file is there too, else without one.
+        if (!IsRegularFile(paths_.RecordFile(0))) return Fail(lockError);
+        readOnly_ = true;
+        readOnlyReason_ = lockError;
+        std::string ignored;
+        OpenFile(paths_.LockFile(), O_RDONLY, lockFile_, ignored);
+    }
+    opened_ = true;
+    Operation op(*this, Access::Read);
     if (!op.ok()) return false;
-    if (!FileExists(RecordFilePath(0))) return CreateEmptyStore();
+    if (!readOnly_ && !FileExists(paths_.RecordFile(0))) return CreateEmptyStore();
     return LoadHeader();
 }
 
@@ -99,7 +93,8 @@ bool CaseStore::CreateEmptyStore() {
     RecordFileHeader fresh;
     fresh.kind = kind_;
     auto bytes = fresh.Encode();
-    if (!WriteFileDurably(RecordFilePath(0), {reinterpret_cast<const char*>(bytes.data()), bytes.size()}, errorText_))
+    if (!WriteFileDurably(paths_.RecordFile(0), {reinterpret_cast<const char*>(bytes.data()), bytes.size()},
+                          errorText_))
         return false;
     header_ = fresh;
     return true;
@@ -107,113 +102,105 @@ bool CaseStore::CreateEmptyStore() {
 
 bool CaseStore::ReadHeader(const FileHandle& file) {
     RecordFileHeader::Bytes bytes;
-    if (!ReadExactly(file, 0, bytes.data(), bytes.size(), RecordFilePath(0), errorText_)) return false;
+    const std::string path = paths_.RecordFile(0);
+    if (!ReadExactly(file, 0, bytes.data(), bytes.size(), path, errorText_)) return false;
     RecordFileHeader h = RecordFileHeader::Decode(bytes);
     std::string fault = HeaderFault(h);
-    if (!fault.empty()) return Fail(PathText(RecordFilePath(0)) + " " + fault);
-    if (h.kind != kind_) return Fail(PathText(RecordFilePath(0)) + " 记录文件类型不符。");
+    if (!fault.empty()) return Fail(PathText(path) + " " + fault);
+    if (h.kind != kind_) return Fail(PathText(path) + " 记录文件类型不符。");
     header_ = h;
     return true;
 }
 
 bool CaseStore::LoadHeader() {
     FileHandle file;
-    return OpenRecordFile(0, O_RDONLY, file) && ReadHeader(file);
+    return OpenFile(paths_.RecordFile(0), O_RDONLY, file, errorText_) && ReadHeader(file);
 }
 
-bool CaseStore::OpenRecordFile(int file, int flags, FileHandle& handle) {
-    return OpenFile(RecordFilePath(file), flags, handle, errorText_);
+// The header, and every slot it counts there in the record files: a change is never made to a
+// store that reading would refuse.
+bool CaseStore::LoadHeaderForChange() {
+    if (!LoadHeader()) return false;
+    for (int f = 0; f < header_.fileCount; ++f) {
+        std::int64_t size = FileSize(paths_.RecordFile(f), errorText_);
+        if (size < 0) return false;
+        if (size < RecordFileSizeFor(header_.slotCount, f)) return Fail(ShortFileError(paths_.RecordFile(f)));
+    }
+    return true;
 }
 
 bool CaseStore::ReadSlot(std::int32_t id, std::uint8_t* slot) {
     FileHandle file;
-    return OpenRecordFile(SlotFile(id), O_RDONLY, file) &&
-           ReadExactly(file, SlotOffset(id), slot, kRecordSize, RecordFilePath(SlotFile(id)), errorText_);
+    const std::string path = paths_.RecordFile(SlotFile(id));
+    return OpenFile(path, O_RDONLY, file, errorText_) && ReadExactly(file, SlotOffset(id), slot, kRecordSize, path, errorText_);
 }
 
-bool CaseStore::ApplySlotAndHeader(std::int32_t id, const std::uint8_t* slot,
-                                   const RecordFileHeader::Bytes& after) {
-    int f = SlotFile(id);
-    FileHandle head, other;
-    if (!OpenRecordFile(0, O_RDWR, head)) return false;
-    if (f != 0) {
-        bool created = !FileExists(RecordFilePath(f));
-        if (!OpenRecordFile(f, O_WRONLY | O_CREAT, other) ||
-            !WriteAt(other, SlotOffset(id), slot, kRecordSize, RecordFilePath(f), errorText_))
+// Calls visit(id, slotBytes) for the slots firstId ... endId - 1 that lie below the header's
+// slotCount, file by file; visit returns false to stop.
+template <typename Visit>
+bool CaseStore::ScanSlots(std::int32_t firstId, std::int32_t endId, Visit&& visit) {
+    endId = std::min(endId, header_.slotCount);
+    bool stopped = false;
+    for (std::int32_t first = std::max(firstId, 0); first < endId && !stopped;) {
+        const int f = SlotFile(first);
+        const std::int32_t fileEnd = std::min(endId, (f + 1) * SlotsPerFile);
+        auto inFile = [&, first](std::int32_t i, const std::uint8_t* slot) {
+            stopped = !visit(first + i, slot);
+            return !stopped;
+        };
+        if (!ScanRecordFile(paths_.RecordFile(f), SlotOffset(first), fileEnd - first, scanBlock_, inFile, errorText_))
             return false;
-        StepDone(StoreStep::SlotWritten);
-        if (!SyncFile(other, RecordFilePath(f), errorText_) ||
-            (created && !SyncDirectory(DataDir(), errorText_)))
-            return false;
-    } else {
-        if (!WriteAt(head, SlotOffset(id), slot, kRecordSize, RecordFilePath(0), errorText_)) return false;
-        StepDone(StoreStep::SlotWritten);
+        first = fileEnd;
     }
-    // The header that makes the slot count is written only after the slot itself.
-    if (!WriteAt(head, 0, after.data(), after.size(), RecordFilePath(0), errorText_)) return false;
-    StepDone(StoreStep::HeaderWritten);
-    if (!SyncFile(head, RecordFilePath(0), errorText_)) return false;
-    header_ = RecordFileHeader::Decode(after);
     return true;
 }
 
-bool CaseStore::CommitSlotAndHeader(std::int32_t id, const std::uint8_t* slot, const RecordFileHeader& after) {
-    std::vector<std::uint8_t> payload(kSlotJournalSize);
-    auto before = header_.Encode();
-    auto afterBytes = after.Encode();
-    std::memcpy(payload.data() + kJournalIdAt, &id, 4);
-    std::memcpy(payload.data() + kJournalBeforeAt, before.data(), kHeaderSize);
-    std::memcpy(payload.data() + kJournalAfterAt, afterBytes.data(), kHeaderSize);
-    std::memcpy(payload.data() + kJournalSlotAt, slot, kRecordSize);
-    if (!WriteJournal(JournalPath(), JournalKind::SlotUpdate, payload, errorText_)) return false;
-    StepDone(StoreStep::JournalWritten);
-    return ApplySlotAndHeader(id, slot, afterBytes) && ClearJournal(JournalPath(), errorText_);
-}
-
-bool CaseStore::ReplaySlotJournal(const std::vector<std::uint8_t>& payload) {
-    if (payload.size() != kSlotJournalSize) return true;  // not ours: dropped
-    std::int32_t id;
-    std::memcpy(&id, payload.data() + kJournalIdAt, 4);
-    RecordFileHeader::Bytes before, after, current;
-    std::memcpy(before.data(), payload.data() + kJournalBeforeAt, kHeaderSize);
-    std::memcpy(after.data(), payload.data() + kJournalAfterAt, kHeaderSize);
-    FileHandle head;
-    if (!OpenRecordFile(0, O_RDONLY, head) ||
-        !ReadExactly(head, 0, current.data(), current.size(), RecordFilePath(0), errorText_))
-        return false;
-    // Done already (header written), or stale (the store changed since): nothing to redo.
-    if (current != before || id < 0) return true;
-    return ApplySlotAndHeader(id, payload.data() + kJournalSlotAt, after);
-}
-
 bool CaseStore::Recover() {
-    std::string path = JournalPath();
+    const std::string path = paths_.JournalFile();
     std::string ignored;
     if (!FileExists(path) || FileSize(path, ignored) == 0) return true;
     JournalKind kind;
     std::vector<std::uint8_t> payload;
     if (!ReadJournal(path, kind, payload, errorText_)) return false;
+    if (readOnly_) {
+        // Nothing can be finished here; reading is fine as long as the records are whole.
+        bool readable = kind == JournalKind::None ||
+                        (kind == JournalKind::CaseChange && CaseChangeLeavesStoreReadable(payload)) ||
+                        (kind == JournalKind::Import && ImportLeavesStoreReadable(payload));
+        return readable || Fail("记录库有一项未完成的修改，而它只能读取，无法完成：" + readOnlyReason_);
+    }
     bool done = true;
-    if (kind == JournalKind::SlotUpdate)
-        done = ReplaySlotJournal(payload);
+    if (kind == JournalKind::CaseChange)
+        done = RecoverCaseChange(paths_, payload, errorText_);
     else if (kind == JournalKind::Import)
         done = FinishImport(payload);
     return done && ClearJournal(path, errorText_);
 }
 
-std::int32_t CaseStore::AddRecord(CaseRecord& record) {
-    Operation op(*this);
-    if (!op.ok() || !LoadHeader()) return -1;
-    RecordFileHeader after = header_;
+std::int32_t CaseStore::AddRecord(CaseRecord& record) { return AddCase(record, CasePanes{}); }
+
+std::int32_t CaseStore::AddCase(CaseRecord& record, const CasePanes& panes) {
+    Operation op(*this, Access::Change);
+    if (!op.ok()) return -1;
+    if (std::string fault = TextFieldFault(record); !fault.empty()) {
+        Fail(fault);
+        return -1;
+    }
+    if (!LoadHeaderForChange()) return -1;
+    CaseChange change;
+    change.headerBefore = change.headerAfter = header_;
+    RecordFileHeader& after = change.headerAfter;
     std::int32_t id = -1;
     if (header_.reuseFree == 1) {
-        if (!ScanSlots([&](std::int32_t slot, const std::uint8_t* bytes) {
+        if (!ScanSlots(0, header_.slotCount, [&](std::int32_t slot, const std::uint8_t* bytes) {
                 if (bytes[kDeletedOffset] != 1) return true;
                 id = slot;
+                std::copy_n(bytes, kRecordSize, change.slotBefore.begin());
                 return false;
             }))
             return -1;
         if (id >= 0) {
+            change.slotExisted = true;
             after.freeCount = std::max(0, after.freeCount - 1);
             if (after.freeCount == 0) after.reuseFree = 0;
         } else {
@@ -231,68 +218,124 @@ std::int32_t CaseStore::AddRecord(CaseRecord& record) {
         id = header_.slotCount;
         after.slotCount = id + 1;
         after.fileCount = static_cast<std::int16_t>(FileCountFor(after.slotCount));
+        const std::string file = paths_.RecordFile(SlotFile(id));
+        if (FileExists(file) && (change.fileSizeBefore = FileSize(file, errorText_)) < 0) return -1;
     }
+    CaseRecord stored = record;
+    stored.id = id;
+    stored.deleted = 0;
+    change.id = id;
+    change.slotAfter = stored.Encode();
+    change.panes = PlanPanes(paths_, id, &panes);
+    if (!CarryOut(paths_, change, errorText_)) return -1;
+    header_ = after;
     record.id = id;
     record.deleted = 0;
-    CaseRecord::Bytes bytes = record.Encode();
-    return CommitSlotAndHeader(id, bytes.data(), after) ? id : -1;
+    return id;
 }
 
-bool CaseStore::DeleteRecord(std::int32_t id) {
-    Operation op(*this);
-    if (!op.ok() || !LoadHeader()) return false;
-    if (id < 0 || id >= header_.slotCount) return Fail("没有编号为" + std::to_string(id) + "的卦例。");
-    CaseRecord::Bytes slot;
-    if (!ReadSlot(id, slot.data())) return false;
-    if (slot[kDeletedOffset] == 1) return true;  // already deleted: the counts stay as they are
-    slot[kDeletedOffset] = 1;
-    RecordFileHeader after = header_;
-    after.freeCount += 1;
-    if (after.freeCount >= ReuseThreshold) after.reuseFree = 1;
-    return CommitSlotAndHeader(id, slot.data(), after);
+bool CaseStore::WriteRecord(std::int32_t id, const CaseRecord& record) { return Rewrite(id, record, nullptr); }
+
+bool CaseStore::RewriteCase(std::int32_t id, const CaseRecord& record, const CasePanes& panes) {
+    return Rewrite(id, record, &panes);
 }
 
-bool CaseStore::ReadRecord(std::int32_t id, CaseRecord& record) {
-    Operation op(*this);
+bool CaseStore::Rewrite(std::int32_t id, const CaseRecord& record, const CasePanes* panes) {
+    Operation op(*this, Access::Change);
+    if (!op.ok()) return false;
+    if (std::string fault = TextFieldFault(record); !fault.empty()) return Fail(fault);
+    if (!LoadHeaderForChange()) return false;
+    if (id < 0 || id >= header_.slotCount) return NoSuchCase(id);
+    CaseChange change;
+    if (!ReadSlot(id, change.slotBefore.data())) return false;
+    if (change.slotBefore[kDeletedOffset] == 1) return Fail("编号为" + std::to_string(id) + "的卦例已被删除。");
+    CaseRecord stored = record;
+    stored.id = id;
+    stored.deleted = 0;
+    change.id = id;
+    change.headerBefore = change.headerAfter = header_;
+    change.slotExisted = true;
+    change.slotAfter = stored.Encode();
+    change.panes = PlanPanes(paths_, id, panes);
+    return CarryOut(paths_, change, errorText_);
+}
+
+bool CaseStore::DeleteRecord(std::int32_t id) { return Delete(id, nullptr, true); }
+
+bool CaseStore::DeleteCase(std::int32_t id, CaseRecord& deleted) { return Delete(id, &deleted, false); }
+
+bool CaseStore::Delete(std::int32_t id, CaseRecord* deleted, bool deletedIsDone) {
+    Operation op(*this, Access::Change);
+    if (!op.ok() || !LoadHeaderForChange()) return false;
+    if (id < 0 || id >= header_.slotCount) return deletedIsDone ? NoSuchCase(id) : false;
+    CaseChange change;
+    if (!ReadSlot(id, change.slotBefore.data())) return false;
+    if (change.slotBefore[kDeletedOffset] == 1) return deletedIsDone;  // the counts stay as they are
+    if (deleted) *deleted = CaseRecord::Decode(change.slotBefore.data());
+    change.id = id;
+    change.slotExisted = true;
+    change.slotAfter = change.slotBefore;
+    change.slotAfter[kDeletedOffset] = 1;
+    change.headerBefore = change.headerAfter = header_;
+    change.headerAfter.freeCount += 1;
+    if (change.headerAfter.freeCount >= ReuseThreshold) change.headerAfter.reuseFree = 1;
+    const CasePanes none;
+    change.panes = PlanPanes(paths_, id, &none);
+    if (!CarryOut(paths_, change, errorText_)) return false;
+    header_ = change.headerAfter;
+    return true;
+}
+
+bool CaseStore::ReadRecord(std::int32_t id, CaseRecord& record) { return ReadCase(id, record, nullptr); }
+
+bool CaseStore::ReadCase(std::int32_t id, CaseRecord& record, CasePanes* panes) {
+    Operation op(*this, Access::Read);
     if (!op.ok() || !LoadHeader()) return false;
     if (id < 0 || id >= header_.slotCount) return false;
     CaseRecord::Bytes slot;
     if (!ReadSlot(id, slot.data())) return false;
     record = CaseRecord::Decode(slot.data());
-    return record.deleted == 0;
+    if (record.deleted != 0) return false;
+    return !panes || ReadPanes(id, *panes);
 }
 
-bool CaseStore::WriteRecord(std::int32_t id, const CaseRecord& record) {
-    Operation op(*this);
-    if (!op.ok() || !LoadHeader()) return false;
-    if (id < 0 || id >= header_.slotCount) return Fail("没有编号为" + std::to_string(id) + "的卦例。");
-    CaseRecord::Bytes slot;
-    if (!ReadSlot(id, slot.data())) return false;
-    if (slot[kDeletedOffset] == 1) return Fail("编号为" + std::to_string(id) + "的卦例已被删除。");
-    CaseRecord copy = record;
-    copy.id = id;
-    copy.deleted = 0;
-    copy.EncodeTo(slot.data());
-    FileHandle file;
-    std::string path = RecordFilePath(SlotFile(id));
-    return OpenRecordFile(SlotFile(id), O_WRONLY, file) &&
-           WriteAt(file, SlotOffset(id), slot.data(), slot.size(), path, errorText_) &&
-           SyncFile(file, path, errorText_);
+bool CaseStore::ReadPanes(std::int32_t id, CasePanes& panes) {
+    for (bool plum : {false, true}) {
+        std::optional<std::string>& pane = plum ? panes.plum : panes.sixLine;
+        const std::string path = paths_.PaneFile(id, plum);
+        pane.reset();
+        if (!FileExists(path)) continue;
+        if (!ReadWholeFile(path, pane.emplace(), errorText_)) return false;
+    }
+    return true;
 }
 
-bool CaseStore::Search(SearchCriteria& criteria, std::vector<std::int32_t>& ids) {
-    ids.clear();
-    Operation op(*this);
+bool CaseStore::ScanCases(const SearchCriteria& criteria, const CaseVisitor& visit) {
+    return ScanLive(0, std::numeric_limits<std::int32_t>::max(), &criteria, visit);
+}
+
+bool CaseStore::ScanCases(std::int32_t firstId, std::int32_t endId, const CaseVisitor& visit) {
+    return ScanLive(firstId, endId, nullptr, visit);
+}
+
+bool CaseStore::ScanLive(std::int32_t firstId, std::int32_t endId, const SearchCriteria* criteria,
+                         const CaseVisitor& visit) {
+    Operation op(*this, Access::Read);
     if (!op.ok() || !LoadHeader()) return false;
-    if (header_.kind < 3) criteria.matterMatch = MatchMode::Off;
-    return ScanSlots([&](std::int32_t id, const std::uint8_t* slot) {
-        if (slot[kDeletedOffset] != 1 && SlotMatches(criteria, slot)) ids.push_back(id);
+    return ScanSlots(firstId, endId, [&](std::int32_t id, const std::uint8_t* slot) {
+        CaseView view(id, slot);
+        if (view.live() && (!criteria || SlotMatches(*criteria, view))) visit(view);
         return true;
     });
 }
 
+bool CaseStore::Search(const SearchCriteria& criteria, std::vector<std::int32_t>& ids) {
+    ids.clear();
+    return ScanCases(criteria, [&](const CaseView& view) { ids.push_back(view.id()); });
+}
+
 std::int32_t CaseStore::RecordCount() {
-    Operation op(*this);
+    Operation op(*this, Access::Read);
     return op.ok() && LoadHeader() ? header_.slotCount : -1;
 }
 

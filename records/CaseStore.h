@@ -1,27 +1,45 @@
 // CaseStore: the case-record store (the old program's MDataBase). Records live in fixed 1212-byte
-// slots of the record files dat/morvel0.dat, dat/morvel1.dat, ... (50000 slots each, a 20-byte header first in file 0);
-// the saved reading panes of slot n are morvel_f/n.rtf and morvel_f/nm.rtf.
+// slots of the record files dat/morvel0.dat, dat/morvel1.dat, ... (50000 slots each, a 20-byte
+// header first in file 0); the saved reading panes of slot n are morvel_f/n.rtf and
+// morvel_f/nm.rtf. A case is a record together with its two pane files.
 //
-// Every operation opens the files it needs, works under an exclusive lock shared with every other
-// store on the same directory (in this process or another), makes its writes durable before it
-// reports success, and closes the files again. Operations that change the header and a slot
-// together (AddRecord, DeleteRecord) first write their intent to a journal beside the record
-// files; a process killed in the middle is completed by the next operation on the store, so the
-// header and the slots always agree.
+// Every operation opens the files it needs, works under a lock shared with every other store on
+// the same directory (in this process or another), makes its writes durable before it reports
+// success, and closes the files again. A change of a case — adding, rewriting or deleting it —
+// changes its slot, the header and its pane files as one unit (see records/CaseChange.h): after a
+// failure nothing of it is left, and a process killed in the middle is undone by the next
+// operation on the store, so a record never shows a reading that is not its own.
+//
+// A store whose lock file cannot be opened for writing (read-only media or folder) is opened for
+// reading only: reads work under a shared lock (or none), changes are refused.
 //
 // Failures are reported: the operation answers false (or -1) and errorText() holds the reason in
 // GBK, ready for a message box. A successful operation leaves errorText() empty.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "records/CaseView.h"
 #include "records/RecordFormat.h"
 #include "records/Search.h"
 #include "records/StoreFiles.h"
+#include "records/StorePaths.h"
 
 namespace chenglan {
+
+// The two pane files of a case as the bytes of their RTF documents: morvel_f/<id>.rtf (the
+// six-line pane) and morvel_f/<id>m.rtf (the plum-blossom pane). A pane without bytes has no file.
+struct CasePanes {
+    std::optional<std::string> sixLine;
+    std::optional<std::string> plum;
+};
+
+// Called with each live record a scan finds, in ascending id order.
+using CaseVisitor = std::function<void(const CaseView&)>;
 
 class CaseStore {
 public:
@@ -32,26 +50,54 @@ public:
     // Opens the store of the program directory `programDir`; creates dat/ and an empty first
     // record file when there is none. Only kind 3 ("morvel") is known to this program.
     bool Open(const std::string& programDir, std::uint8_t kind = kMorvelKind);
+    // True when the store was opened for reading only; changes are then refused.
+    bool readOnly() const { return readOnly_; }
+    // How long an operation waits while another program's operation holds the store (10 s unless
+    // set); then it fails with a message saying so.
+    void setLockTimeout(int milliseconds) { lockTimeoutMs_ = milliseconds; }
 
-    // Stores `record` in a new slot (appended, or a deleted slot once ReuseThreshold deleted
-    // slots have gathered) and returns its id, which is also written into record.id; record.deleted
-    // becomes 0. -1 on failure.
+    // --- Cases: a record with its two pane files --------------------------------------------
+
+    // Stores `record` in a new slot (appended, or a deleted slot once ReuseThreshold deleted slots
+    // have gathered) with `panes` as its pane files (a pane file left over from an earlier case of
+    // that slot goes). Returns the new id, which is also written into record.id (record.deleted
+    // becomes 0); -1 on failure, with `record` untouched.
+    std::int32_t AddCase(CaseRecord& record, const CasePanes& panes);
+    // Rewrites live case `id` in place: its slot with `record` (which keeps the slot's id and live
+    // state whatever it says) and its pane files with `panes`.
+    bool RewriteCase(std::int32_t id, const CaseRecord& record, const CasePanes& panes);
+    // Deletes live case `id`: marks its slot deleted and removes its pane files. `deleted`
+    // receives the record as it was. False with errorText() empty when the slot is not live.
+    bool DeleteCase(std::int32_t id, CaseRecord& deleted);
+    // Reads live case `id` and, when `panes` is given, its pane files (a missing pane file is a
+    // pane without bytes, not an error). False with errorText() empty when the slot is not live.
+    bool ReadCase(std::int32_t id, CaseRecord& record, CasePanes* panes = nullptr);
+    // Hands every live record that meets `criteria` to `visit`, under one hold of the lock. On a
+    // read fault the records found before it have been handed over and the answer is false.
+    // header() then tells an empty store (slotCount 0) from one without matches.
+    bool ScanCases(const SearchCriteria& criteria, const CaseVisitor& visit);
+    // The same for the live records among the ids firstId ... endId - 1 (the window's first list:
+    // 0 to 300).
+    bool ScanCases(std::int32_t firstId, std::int32_t endId, const CaseVisitor& visit);
+
+    // --- The record operations of the store ---------------------------------------------------
+
+    // AddCase without pane files.
     std::int32_t AddRecord(CaseRecord& record);
-    // Marks slot `id` deleted. Deleting a deleted slot changes nothing; an id outside the
-    // allocated slots is refused. The pane files are the caller's.
+    // Deletes the case in slot `id` (record and pane files). Deleting a deleted slot changes
+    // nothing; an id outside the allocated slots is refused.
     bool DeleteRecord(std::int32_t id);
     // True when slot `id` exists and is live; `record` then holds it. False leaves errorText()
     // empty for an id outside the slots (record untouched) or a deleted slot (record holds its
     // bytes), and sets it when the slot could not be read (missing or short record file).
     bool ReadRecord(std::int32_t id, CaseRecord& record);
-    // Rewrites live slot `id` with `record`. The slot keeps its id and live state whatever the
-    // record says, so the header and the slots stay in agreement; a deleted or unallocated slot
-    // is refused.
+    // Rewrites live slot `id` with `record`, leaving the pane files as they are; the slot keeps
+    // its id and live state whatever the record says. A deleted or unallocated slot is refused.
     bool WriteRecord(std::int32_t id, const CaseRecord& record);
-    // The ids of the live records that meet `criteria`, in ascending order. On a store of a kind
-    // below 3 the matter criterion is switched Off in `criteria`. On a read fault `ids` holds the
-    // matches found before it and the answer is false.
-    bool Search(SearchCriteria& criteria, std::vector<std::int32_t>& ids);
+    // The ids of the live records that meet `criteria`, in ascending order. (Only stores of kind 3
+    // are opened, so the matter criterion always applies.) On a read fault `ids` holds the matches
+    // found before it and the answer is false.
+    bool Search(const SearchCriteria& criteria, std::vector<std::int32_t>& ids);
     // The header's slotCount (live and deleted slots), -1 on failure.
     std::int32_t RecordCount();
 
@@ -71,17 +117,19 @@ public:
     const RecordFileHeader& header() const { return header_; }
 
     // Paths of the store (program directory with its trailing slash, then dat/...).
-    const std::string& programDir() const { return programDir_; }
-    std::string RecordFilePath(int file) const;
-    std::string PaneDir() const;
+    const std::string& programDir() const { return paths_.programDir(); }
+    std::string RecordFilePath(int file) const { return paths_.RecordFile(file); }
+    std::string PaneDir() const { return paths_.PaneDir(); }
     // morvel_f/<id>.rtf (six-line pane) or morvel_f/<id>m.rtf (plum-blossom pane).
-    std::string PaneFilePath(std::int32_t id, bool plum) const;
+    std::string PaneFilePath(std::int32_t id, bool plum) const { return paths_.PaneFile(id, plum); }
 
 private:
-    // Holds the store's lock for one operation and completes a journal left by a killed process.
+    enum class Access { Read, Change };
+
+    // Holds the store's lock for one operation and completes the work of a killed process.
     class Operation {
     public:
-        explicit Operation(CaseStore& db);
+        Operation(CaseStore& store, Access access);
         bool ok() const { return ok_; }
 
     private:
@@ -90,30 +138,33 @@ private:
     };
 
     bool Fail(std::string message);
-    std::string DataDir() const;
-    std::string JournalPath() const;
-    std::string StagingDir() const;
+    bool NoSuchCase(std::int32_t id);
     bool ReadHeader(const store::FileHandle& file);
     bool LoadHeader();
-    bool OpenRecordFile(int file, int flags, store::FileHandle& handle);
+    bool LoadHeaderForChange();
     bool ReadSlot(std::int32_t id, std::uint8_t* slot);
     template <typename Visit>
-    bool ScanSlots(Visit&& visit);
-    bool CommitSlotAndHeader(std::int32_t id, const std::uint8_t* slot, const RecordFileHeader& after);
-    bool ApplySlotAndHeader(std::int32_t id, const std::uint8_t* slot, const RecordFileHeader::Bytes& after);
+    bool ScanSlots(std::int32_t firstId, std::int32_t endId, Visit&& visit);
+    bool ScanLive(std::int32_t firstId, std::int32_t endId, const SearchCriteria* criteria, const CaseVisitor& visit);
+    std::int32_t Add(CaseRecord& record, const CasePanes& panes);
+    bool Rewrite(std::int32_t id, const CaseRecord& record, const CasePanes* panes);
+    bool Delete(std::int32_t id, CaseRecord* deleted, bool deletedIsDone);
+    bool ReadPanes(std::int32_t id, CasePanes& panes);
     bool Recover();
-    bool ReplaySlotJournal(const std::vector<std::uint8_t>& payload);
     bool CheckImportSource(const std::string& firstRecordFile, RecordFileHeader& source);
     bool StageImport(const std::string& firstRecordFile, const RecordFileHeader& source);
     bool FinishImport(const std::vector<std::uint8_t>& payload);
+    static bool ImportLeavesStoreReadable(const std::vector<std::uint8_t>& payload);
     bool CreateEmptyStore();
 
-    std::string programDir_;
-    std::string prefix_;   // programDir_ + "dat/" + code
-    std::string code_;     // "morvel"
+    store::StorePaths paths_;
     std::uint8_t kind_ = kMorvelKind;
     RecordFileHeader header_;
     store::FileHandle lockFile_;
+    int lockTimeoutMs_ = 10000;
+    bool opened_ = false;
+    bool readOnly_ = false;
+    std::string readOnlyReason_;
     std::vector<std::uint8_t> scanBlock_;
     std::string errorText_;
 };

@@ -16,7 +16,6 @@ constexpr std::size_t kSizeAt = kKindAt + 1;
 constexpr std::size_t kPayloadAt = kSizeAt + 4;
 constexpr std::size_t kChecksumSize = 4;
 constexpr std::size_t kMaxPayload = 4096;
-StepHook g_stepHook = nullptr;
 
 std::uint32_t Checksum(const std::vector<std::uint8_t>& bytes) {
     std::uint32_t h = 2166136261u;  // FNV-1a
@@ -70,19 +69,14 @@ bool ReadJournal(const std::string& path, JournalKind& kind, std::vector<std::ui
 }
 
 bool ClearJournal(const std::string& path, std::string& error) {
+    if (!FileExists(path)) return true;
     FileHandle file;
-    if (!OpenFile(path, O_WRONLY | O_CREAT, file, error)) return false;
+    if (!OpenFile(path, O_WRONLY, file, error)) return false;
     if (::ftruncate(file.fd(), 0) != 0) {
         error = FileError("无法清空日志文件", path);
         return false;
     }
     return SyncFile(file, path, error);
-}
-
-void SetStepHookForTesting(StepHook hook) { g_stepHook = hook; }
-
-void StepDone(StoreStep step) {
-    if (g_stepHook) g_stepHook(step);
 }
 
 }  // namespace chenglan::store

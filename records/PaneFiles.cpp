@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <set>
 
-#include "records/StoreFiles.h"
 
 namespace chenglan {
 
@@ -34,14 +33,9 @@ StyledText PaneStyledText(const PaneText& pane, const std::string& fontName, int
     return out;
 }
 
-bool SavePaneFiles(const CaseStore& db, std::int32_t id, const ReadingPanes& panes, const std::string& fontName,
-                   int pointSize, std::string& error) {
-    if (!store::MakeDirectory(db.PaneDir(), error)) return false;
-    for (bool plum : {false, true}) {
-        std::string rtf = WriteRtf(PaneStyledText(plum ? panes.plum : panes.sixLine, fontName, pointSize));
-        if (!store::WriteFileDurably(db.PaneFilePath(id, plum), rtf, error)) return false;
-    }
-    return true;
+CasePanes PaneFileBytes(const ReadingPanes& panes, const std::string& fontName, int pointSize) {
+    return {WriteRtf(PaneStyledText(panes.sixLine, fontName, pointSize)),
+            WriteRtf(PaneStyledText(panes.plum, fontName, pointSize))};
 }
 
 }  // namespace chenglan

@@ -15,9 +15,7 @@ namespace chenglan {
 // reading's style spans applied in their order; CR LF and LF end paragraphs.
 StyledText PaneStyledText(const PaneText& pane, const std::string& fontName, int pointSize);
 
-// Writes both panes of record `id` as RTF files, each whole or not at all; creates morvel_f when
-// it is missing. False with the reason (GBK) in `error`.
-bool SavePaneFiles(const CaseStore& db, std::int32_t id, const ReadingPanes& panes, const std::string& fontName,
-                   int pointSize, std::string& error);
+// Both panes as the bytes of their RTF files, for AddCase and RewriteCase.
+CasePanes PaneFileBytes(const ReadingPanes& panes, const std::string& fontName, int pointSize);
 
 }  // namespace chenglan

@@ -1,6 +1,8 @@
 #include "records/RecordFormat.h"
 
 #include <bit>
+#include <charconv>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -31,6 +33,7 @@ static_assert(rec::changedLines + sizeof(CaseRecord::changedLines) == rec::metho
 static_assert(rec::methodName + sizeof(CaseRecord::methodName) == kRecordSize);
 static_assert(rec::deleted == kDeletedOffset && rec::asker == kAskerOffset &&
               rec::category == kCategoryOffset && rec::castTime == kYearOffset &&
+              rec::lunarInput == kLunarInputOffset && rec::leapMonth == kLeapMonthOffset &&
               rec::matter == kMatterOffset);
 static_assert(sizeof(float) == 4 && std::numeric_limits<float>::is_iec559);
 
@@ -192,13 +195,51 @@ bool SetField(char* field, std::size_t width, std::string_view text) {
     return keep == text.size();
 }
 
+char* WriteDateText(char* out, const YiTime& castTime, std::uint8_t lunarInput, std::uint8_t leapMonth) {
+    std::string_view prefix = lunarInput == 1 ? (leapMonth == 1 ? "农闰" : "农") : "公";
+    out = std::copy(prefix.begin(), prefix.end(), out);
+    out = std::to_chars(out, out + 6, castTime.year).ptr;
+    *out++ = '-';
+    out = std::to_chars(out, out + 6, castTime.month).ptr;
+    *out++ = '-';
+    return std::to_chars(out, out + 6, castTime.day).ptr;
+}
+
+void AppendDateText(std::string& out, const YiTime& castTime, std::uint8_t lunarInput, std::uint8_t leapMonth) {
+    char text[kDateTextRoom];
+    out.append(text, static_cast<std::size_t>(WriteDateText(text, castTime, lunarInput, leapMonth) - text));
+}
+
 std::string DateText(const CaseRecord& record) {
-    std::string text = record.lunarInput == 1 ? "农" : "公";
-    if (record.lunarInput == 1 && record.leapMonth == 1) text += "闰";
-    char buf[24];
-    std::snprintf(buf, sizeof buf, "%d-%d-%d", record.castTime.year, record.castTime.month,
-                  record.castTime.day);
-    return text + buf;
+    std::string text;
+    AppendDateText(text, record.castTime, record.lunarInput, record.leapMonth);
+    return text;
+}
+
+namespace {
+
+bool IsControl(char c, bool lineBreaksAllowed) {
+    auto u = static_cast<unsigned char>(c);
+    if (lineBreaksAllowed && (c == '\r' || c == '\n')) return false;
+    return u < 0x20 || u == 0x7F;
+}
+
+}  // namespace
+
+std::string TextFieldFault(const CaseRecord& r) {
+    // Control bytes never occur inside a GBK double-byte character (trail bytes start at 0x40).
+    const struct {
+        const char* name;
+        std::string_view text;
+        bool lineBreaks;
+    } fields[] = {{"求测人", FieldText(r.asker), false},          {"类别", FieldText(r.category), false},
+                  {"占问事宜", FieldText(r.matter), false},       {"附加信息", FieldText(r.note), true},
+                  {"起卦方式", FieldText(r.methodName), false},   {"本卦", FieldText(r.mainLines), false},
+                  {"变卦", FieldText(r.changedLines), false}};
+    for (const auto& f : fields)
+        for (char c : f.text)
+            if (IsControl(c, f.lineBreaks)) return std::string(f.name) + "中含有控制字符，不能保存。";
+    return {};
 }
 
 }  // namespace chenglan

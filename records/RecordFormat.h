@@ -3,6 +3,7 @@
 // them into the little-endian file bytes field by field, so no struct padding is trusted.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -53,6 +54,11 @@ inline std::int64_t SlotOffset(std::int32_t id) {
     return id < SlotsPerFile ? inFile + static_cast<std::int64_t>(kHeaderSize) : inFile;
 }
 inline int SlotFile(std::int32_t id) { return id / SlotsPerFile; }
+// The least size of record file `file` of a store with `slotCount` slots: every slot it holds.
+inline std::int64_t RecordFileSizeFor(std::int32_t slotCount, int file) {
+    std::int64_t slots = std::clamp(slotCount - file * SlotsPerFile, 0, SlotsPerFile);
+    return slots * static_cast<std::int64_t>(kRecordSize) + (file == 0 ? static_cast<std::int64_t>(kHeaderSize) : 0);
+}
 
 inline constexpr float kPlaceNotGiven = -501.0f;
 
@@ -91,7 +97,9 @@ struct CaseRecord {
 inline constexpr std::size_t kDeletedOffset = 4;
 inline constexpr std::size_t kAskerOffset = 5;
 inline constexpr std::size_t kCategoryOffset = 17;
-inline constexpr std::size_t kYearOffset = 32;
+inline constexpr std::size_t kYearOffset = 32;  // castTime: year, month, day, hour, minute
+inline constexpr std::size_t kLunarInputOffset = 42;
+inline constexpr std::size_t kLeapMonthOffset = 43;
 inline constexpr std::size_t kMatterOffset = 1062;
 
 // The text of a fixed field up to its terminator (or the whole field when it has none).
@@ -112,5 +120,13 @@ bool SetField(char (&field)[N], std::string_view text) {
 
 // The list's date column: "农"/"公", "闰" for a lunar leap month, then "%d-%d-%d" (GBK).
 std::string DateText(const CaseRecord& record);
+void AppendDateText(std::string& out, const YiTime& castTime, std::uint8_t lunarInput, std::uint8_t leapMonth);
+// The same written at `out`, which has room for kDateTextRoom bytes; returns the end.
+inline constexpr std::size_t kDateTextRoom = 4 + 3 * 7;
+char* WriteDateText(char* out, const YiTime& castTime, std::uint8_t lunarInput, std::uint8_t leapMonth);
+
+// Why the text fields of `record` cannot be stored (GBK, naming the field): a control character
+// in any of them, except the line breaks (CR, LF) of the note. Empty when they can.
+std::string TextFieldFault(const CaseRecord& record);
 
 }  // namespace chenglan

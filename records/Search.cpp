@@ -1,8 +1,6 @@
 #include "records/Search.h"
 
-#include <cstring>
-
-#include "records/RecordFormat.h"
+#include "records/CaseView.h"
 #include "text/Gbk.h"
 
 namespace chenglan {
@@ -21,12 +19,6 @@ bool GbkContains(std::string_view field, std::string_view text) {
 
 namespace {
 
-std::string_view SlotText(const std::uint8_t* slot, std::size_t offset, std::size_t width) {
-    const char* p = reinterpret_cast<const char*>(slot + offset);
-    const void* nul = std::memchr(p, '\0', width);
-    return {p, nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - p) : width};
-}
-
 // A criterion's text up to its first zero byte, as a zero-terminated field would hold it.
 std::string_view FieldPrefix(const std::string& text) { return text.c_str(); }
 
@@ -41,16 +33,12 @@ bool TextMatches(MatchMode mode, const std::string& wanted, std::string_view fie
 
 }  // namespace
 
-bool SlotMatches(const SearchCriteria& c, const std::uint8_t* slot) {
-    if (!TextMatches(c.askerMatch, c.asker, SlotText(slot, kAskerOffset, sizeof CaseRecord::asker)))
-        return false;
-    if (!TextMatches(c.categoryMatch, c.category,
-                     SlotText(slot, kCategoryOffset, sizeof CaseRecord::category)))
-        return false;
-    if (!TextMatches(c.matterMatch, c.matter, SlotText(slot, kMatterOffset, sizeof CaseRecord::matter)))
-        return false;
+bool SlotMatches(const SearchCriteria& c, const CaseView& slot) {
+    if (!TextMatches(c.askerMatch, c.asker, slot.asker())) return false;
+    if (!TextMatches(c.categoryMatch, c.category, slot.category())) return false;
+    if (!TextMatches(c.matterMatch, c.matter, slot.matter())) return false;
     if (c.yearRange == 1) {
-        auto year = static_cast<std::int16_t>(slot[kYearOffset] | (slot[kYearOffset + 1] << 8));
+        std::int16_t year = slot.castTime().year;
         if (year < c.yearFrom || year > c.yearTo) return false;
     }
     return true;

@@ -28,7 +28,9 @@ struct SearchCriteria {
 // An empty text occurs in every field.
 bool GbkContains(std::string_view field, std::string_view text);
 
-// True when the live or deleted slot bytes (a whole case record) meet every active criterion.
-bool SlotMatches(const SearchCriteria& criteria, const std::uint8_t* slot);
+class CaseView;
+
+// True when the slot (live or deleted) meets every active criterion.
+bool SlotMatches(const SearchCriteria& criteria, const CaseView& slot);
 
 }  // namespace chenglan

@@ -12,6 +12,7 @@
 #include <ctime>
 #include <vector>
 
+#include "records/StoreFaults.h"
 #include "text/Gbk.h"
 
 namespace chenglan::store {
@@ -54,6 +55,11 @@ bool FileExists(const std::string& path) {
 bool IsDirectory(const std::string& path) {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool IsRegularFile(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 std::int64_t FileSize(const std::string& path, std::string& error) {
@@ -106,8 +112,19 @@ bool ReadExactly(const FileHandle& file, std::int64_t offset, void* buffer, std:
     return true;
 }
 
+// Under a test's free-space limit: whether the write may grow its file as far as it does.
+static bool SpaceForWrite(const FileHandle& file, std::int64_t end) {
+    if (!SpaceLimited()) return true;
+    struct stat st;
+    return ::fstat(file.fd(), &st) == 0 && TakeSpace(end - st.st_size);
+}
+
 bool WriteAt(const FileHandle& file, std::int64_t offset, const void* data, std::size_t size,
              const std::string& path, std::string& error) {
+    if (!SpaceForWrite(file, offset + static_cast<std::int64_t>(size))) {
+        error = FileError("写文件出错", path);
+        return false;
+    }
     const auto* in = static_cast<const char*>(data);
     std::size_t done = 0;
     while (done < size) {
@@ -120,6 +137,39 @@ bool WriteAt(const FileHandle& file, std::int64_t offset, const void* data, std:
         done += static_cast<std::size_t>(n);
     }
     return true;
+}
+
+bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string& error) {
+    FileHandle out;
+    return OpenFile(path, O_WRONLY | O_CREAT | O_TRUNC, out, error) &&
+           WriteAt(out, 0, bytes.data(), bytes.size(), path, error) && SyncFile(out, path, error);
+}
+
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
+    FileHandle in;
+    struct stat st;
+    if (!OpenFile(path, O_RDONLY, in, error)) return false;
+    if (::fstat(in.fd(), &st) != 0) {
+        error = FileError("无法读取文件", path);
+        return false;
+    }
+    bytes.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t got = 0;
+    if (!ReadAt(in, 0, bytes.data(), bytes.size(), got, path, error)) return false;
+    bytes.resize(got);
+    return true;
+}
+
+bool ShrinkFile(const std::string& path, std::int64_t size, std::string& error) {
+    FileHandle file;
+    struct stat st;
+    if (!OpenFile(path, O_WRONLY, file, error)) return false;
+    if (::fstat(file.fd(), &st) == 0 && st.st_size <= size) return true;
+    if (::ftruncate(file.fd(), static_cast<off_t>(size)) != 0) {
+        error = FileError("无法截短文件", path);
+        return false;
+    }
+    return SyncFile(file, path, error);
 }
 
 bool SyncFile(const FileHandle& file, const std::string& path, std::string& error) {
@@ -250,9 +300,9 @@ bool ListPaneFiles(const std::string& dir, std::vector<std::string>& names, std:
     return true;
 }
 
-bool StoreLock::Acquire(const FileHandle& lockFile, int timeoutMs, std::string& error) {
+bool StoreLock::Acquire(const FileHandle& lockFile, bool shared, int timeoutMs, std::string& error) {
     for (int waited = 0;; waited += 10) {
-        if (::flock(lockFile.fd(), LOCK_EX | LOCK_NB) == 0) {
+        if (::flock(lockFile.fd(), (shared ? LOCK_SH : LOCK_EX) | LOCK_NB) == 0) {
             fd_ = lockFile.fd();
             return true;
         }

@@ -40,6 +40,7 @@ std::string DirectoryOf(const std::string& path);
 
 bool FileExists(const std::string& path);
 bool IsDirectory(const std::string& path);
+bool IsRegularFile(const std::string& path);
 // Size of a file, -1 when it cannot be read (error set).
 std::int64_t FileSize(const std::string& path, std::string& error);
 
@@ -53,6 +54,13 @@ bool ReadExactly(const FileHandle& file, std::int64_t offset, void* buffer, std:
                  const std::string& path, std::string& error);
 bool WriteAt(const FileHandle& file, std::int64_t offset, const void* data, std::size_t size,
              const std::string& path, std::string& error);
+// Writes `bytes` as the whole new content of `path` and syncs it (no temporary: for files that
+// only count once they are renamed into place).
+bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string& error);
+// Reads the whole file.
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error);
+// Cuts the file to `size` bytes when it is longer, and syncs it.
+bool ShrinkFile(const std::string& path, std::int64_t size, std::string& error);
 bool SyncFile(const FileHandle& file, const std::string& path, std::string& error);
 // Makes a directory's entries (new, renamed or removed files) durable.
 bool SyncDirectory(const std::string& dir, std::string& error);
@@ -73,12 +81,13 @@ bool SameFile(const std::string& a, const std::string& b);
 // Names of the regular files in `dir` that end in ".rtf", sorted; missing dir gives none.
 bool ListPaneFiles(const std::string& dir, std::vector<std::string>& names, std::string& error);
 
-// An exclusive advisory lock (flock) on a lock file, held while the object lives. Two stores,
-// in this process or another, that lock the same file never run an operation at the same time.
+// An advisory lock (flock) on a lock file, held while the object lives. While one store, in this
+// process or another, holds the exclusive lock of a file, no other store holds any lock of it.
 class StoreLock {
 public:
-    // Waits up to `timeoutMs` for the lock; false (error set) when it cannot be had.
-    bool Acquire(const FileHandle& lockFile, int timeoutMs, std::string& error);
+    // Waits up to `timeoutMs` for the lock (shared or exclusive); false (error set) when it cannot
+    // be had.
+    bool Acquire(const FileHandle& lockFile, bool shared, int timeoutMs, std::string& error);
     ~StoreLock();
 
 private:

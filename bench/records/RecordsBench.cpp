@@ -1,16 +1,24 @@
-// The record store: adding, reading, listing 300 records, and searching 100,000 records
-// compared with a plain sequential read of the same files.
+// The record store: adding, reading, the window's first list of 300 slots, and listing and
+// searching 100,000 records compared with a plain sequential read of the same record files (what
+// `cat` does). After the runs the listing and searching times are printed as multiples of the
+// plain read.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "records/CaseListText.h"
 #include "records/CaseStore.h"
+#include "text/GbkDecoder.h"
 
 namespace chenglan {
 namespace {
@@ -60,18 +68,22 @@ std::string BuildStore(std::int32_t count) {
     return dir;
 }
 
-void BM_AddRecord(benchmark::State& state) {
+// Rich-text panes of a usual size.
+CasePanes SamplePanes() { return {std::string(12000, 'x'), std::string(6000, 'y')}; }
+
+void BM_AddCase(benchmark::State& state) {
     std::string dir = ScratchDir("add");
     CaseStore db;
     if (!db.Open(dir)) std::abort();
+    const CasePanes panes = SamplePanes();
     int i = 0;
     for (auto _ : state) {
         CaseRecord r = Sample(i++);
-        benchmark::DoNotOptimize(db.AddRecord(r));
+        if (db.AddCase(r, panes) < 0) std::abort();
     }
     fs::remove_all(dir);
 }
-BENCHMARK(BM_AddRecord)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AddCase)->Unit(benchmark::kMicrosecond);
 
 void BM_ReadRecord(benchmark::State& state) {
     std::string dir = BuildStore(300);
@@ -84,20 +96,19 @@ void BM_ReadRecord(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadRecord)->Unit(benchmark::kMicrosecond);
 
-// What the main window does at start-up: ReadRecord of the ids 0 to 299.
-void BM_List300(benchmark::State& state) {
+// What the main window does at start-up: the live records among the ids 0 to 299.
+void BM_FirstList300(benchmark::State& state) {
     std::string dir = BuildStore(300);
     CaseStore db;
     if (!db.Open(dir)) std::abort();
-    CaseRecord r;
     for (auto _ : state) {
         int live = 0;
-        for (std::int32_t id = 0; id < 300; ++id) live += db.ReadRecord(id, r);
+        if (!db.ScanCases(0, 300, [&](const CaseView&) { ++live; })) std::abort();
         benchmark::DoNotOptimize(live);
     }
     fs::remove_all(dir);
 }
-BENCHMARK(BM_List300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstList300)->Unit(benchmark::kMillisecond);
 
 struct BigStore {
     std::string dir = BuildStore(100000);
@@ -108,30 +119,10 @@ const std::string& BigStoreDir() {
     return store.dir;
 }
 
-void BM_Search100k(benchmark::State& state) {
-    CaseStore db;
-    if (!db.Open(BigStoreDir())) std::abort();
-    SearchCriteria c;
-    c.asker = "张";
-    c.askerMatch = MatchMode::Contains;
-    c.matter = "财运";
-    c.matterMatch = MatchMode::Contains;
-    c.yearRange = 1;
-    c.yearFrom = 2000;
-    c.yearTo = 2010;
-    std::vector<std::int32_t> ids;
-    for (auto _ : state) {
-        if (!db.Search(c, ids)) std::abort();
-        benchmark::DoNotOptimize(ids.data());
-    }
-    state.counters["matches"] = static_cast<double>(ids.size());
-}
-BENCHMARK(BM_Search100k)->Unit(benchmark::kMillisecond);
-
-// The floor for a search: reading the same two record files once, in large blocks.
-void BM_SequentialRead100k(benchmark::State& state) {
+// The floor: reading the same two record files once, in large blocks, as cat does.
+void BM_PlainRead100k(benchmark::State& state) {
     const std::string& dir = BigStoreDir();
-    std::vector<char> block(1 << 20);
+    std::vector<char> block(1 << 17);
     for (auto _ : state) {
         std::size_t total = 0;
         for (int f = 0; f < 2; ++f) {
@@ -142,7 +133,93 @@ void BM_SequentialRead100k(benchmark::State& state) {
         benchmark::DoNotOptimize(total);
     }
 }
-BENCHMARK(BM_SequentialRead100k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainRead100k)->Unit(benchmark::kMillisecond);
+
+// What `chenglan-cli records list` and `records search` do: one scan that builds the rows of the
+// matching records, then the rows as UTF-8.
+void ListRows(benchmark::State& state, const SearchCriteria& criteria) {
+    CaseStore db;
+    if (!db.Open(BigStoreDir())) std::abort();
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        std::string text = CaseListHead();
+        rows = 0;
+        if (!db.ScanCases(criteria, [&](const CaseView& c) {
+                AppendCaseListRow(text, c);
+                ++rows;
+            }))
+            std::abort();
+        GbkDecoder decoder;
+        auto utf8 = std::make_unique_for_overwrite<char[]>(3 * text.size());
+        benchmark::DoNotOptimize(decoder.Decode(text, utf8.get()));
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+
+void BM_List100k(benchmark::State& state) { ListRows(state, SearchCriteria{}); }
+BENCHMARK(BM_List100k)->Unit(benchmark::kMillisecond);
+
+// A third of the records match (张三 and 小张).
+void BM_SearchManyHits100k(benchmark::State& state) {
+    SearchCriteria c;
+    c.asker = "张";
+    c.askerMatch = MatchMode::Contains;
+    ListRows(state, c);
+}
+BENCHMARK(BM_SearchManyHits100k)->Unit(benchmark::kMillisecond);
+
+void BM_SearchFewHits100k(benchmark::State& state) {
+    SearchCriteria c;
+    c.asker = "张";
+    c.askerMatch = MatchMode::Contains;
+    c.matter = "财运";
+    c.matterMatch = MatchMode::Contains;
+    c.yearRange = 1;
+    c.yearFrom = 2000;
+    c.yearTo = 2000;
+    ListRows(state, c);
+}
+BENCHMARK(BM_SearchFewHits100k)->Unit(benchmark::kMillisecond);
+
+// Keeps the fastest real and CPU time of each benchmark for the ratios printed at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+            auto [it, fresh] = best_.try_emplace(run.run_name.function_name, Times{run.GetAdjustedRealTime(),
+                                                                                   run.GetAdjustedCPUTime()});
+            it->second.real = std::min(it->second.real, run.GetAdjustedRealTime());
+            it->second.cpu = std::min(it->second.cpu, run.GetAdjustedCPUTime());
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void PrintRatios(const std::string& floor, const std::vector<std::string>& names) const {
+        auto base = best_.find(floor);
+        if (base == best_.end()) return;
+        std::printf("\nAs multiples of %s (fastest run of each; real time, CPU time):\n", floor.c_str());
+        for (const auto& name : names)
+            if (auto it = best_.find(name); it != best_.end())
+                std::printf("%-24s real %5.2f x (%.1f ms against %.1f ms)   cpu %5.2f x (%.1f ms against %.1f ms)\n",
+                            name.c_str(), it->second.real / base->second.real, it->second.real, base->second.real,
+                            it->second.cpu / base->second.cpu, it->second.cpu, base->second.cpu);
+    }
+
+private:
+    struct Times {
+        double real, cpu;
+    };
+    std::map<std::string, Times> best_;
+};
 
 }  // namespace
 }  // namespace chenglan
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    chenglan::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios("BM_PlainRead100k", {"BM_List100k", "BM_SearchManyHits100k", "BM_SearchFewHits100k"});
+    benchmark::Shutdown();
+}

@@ -99,6 +99,7 @@ TEST(StrokesCommand, LooksUpAndRewritesARecord) {
     EXPECT_EQ(Cli(U8(u8"strokes --set 爻 51") + opt).out, U8(u8"请输入一个汉字,且笔画数在1--50之间\n"));
     EXPECT_EQ(Cli(U8(u8"strokes --set 爻 0") + opt).exit, 1);
     EXPECT_EQ(Cli(U8(u8"strokes --set 張 5") + opt).out, U8(u8"找不到这个汉字的笔画\n"));
+    EXPECT_EQ(Cli("strokes ''" + opt).exit, 2);  // nothing to look up is a usage error, not silence
     r = Cli(U8(u8"strokes --set 爻 7") + opt);
     EXPECT_EQ(r.exit, 0);
     EXPECT_EQ(r.out, U8(u8"完成修改\n"));

@@ -40,7 +40,6 @@ TEST(ReadingCommand, PanesExplanationsAndJson) {
         {kGou + U8(u8" --pane memo --use-god 妻财"), U8(u8"爻像解析：　\r\n【用神】未上卦，可借 2爻妻财寅木伏神为用。")},
         {kGou + " --pane plum --asker " + U8(u8"张三"), U8(u8"求测人：张三\n")},
         {kGou + " --explain-line 9", U8(u8"6爻戌土囚于月令,胎于日辰,化比和。\n")},
-        {kGou + " --explain-line 10", "\n"},
         {kGou + " --spans", "135 38 colour=#0000FF\n187 55 colour=#FF0000\n"},
         {kGou + " --json", "{\n  \"pillars\": {\n    \"year\": {\n      \"index\": 16,\n      \"name\": \"" + U8(u8"己卯")},
     };
@@ -48,6 +47,12 @@ TEST(ReadingCommand, PanesExplanationsAndJson) {
         const CliRun r = Cli(c.args);
         EXPECT_EQ(r.exit, 0) << c.args << "\n" << r.out;
         EXPECT_EQ(r.out.substr(0, c.start.size()), c.start) << c.args;
+    }
+    // A line that holds no chart row has no explanation: said so, not printed as an empty line.
+    for (const char* line : {"10", "-1"}) {
+        const CliRun r = Cli(kGou + " --explain-line " + line);
+        EXPECT_EQ(r.exit, 1) << line;
+        EXPECT_NE(r.out.find(U8(u8"不是卦爻所在的行")), std::string::npos) << r.out;
     }
     const std::string json = Cli(kGou + " --json").out;
     for (const std::string& part :

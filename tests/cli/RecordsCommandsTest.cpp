@@ -1,9 +1,11 @@
 // chenglan-cli records, run on a scratch application directory.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "CliRun.h"
 #include "records/CaseStore.h"
@@ -46,6 +48,10 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
     CliRun Records(const std::string& args) { return Cli("records " + args + " --data-dir " + dir); }
+    static std::vector<char> ReadFile(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
 
     std::string dir;
     CaseStore db;
@@ -115,6 +121,31 @@ TEST_F(RecordsCommand, DeleteExportImportClear) {
     EXPECT_TRUE(fs::exists(db.PaneFilePath(1, true)));
 }
 
+TEST_F(RecordsCommand, StoredControlCharactersAreNeverPrintedRaw) {
+    // A store from elsewhere may hold them: a tab and a terminal escape written straight into slot 0.
+    auto bytes = ReadFile(dir + "/dat/morvel0.dat");
+    const std::string asker = "a\tb", matter = "\x1B[31mred";
+    std::copy(asker.begin(), asker.end() + 1, bytes.begin() + 20 + 5);
+    std::copy(matter.begin(), matter.end() + 1, bytes.begin() + 20 + 1062);
+    std::ofstream(dir + "/dat/morvel0.dat", std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    const std::string row = U8(u8"0\ta\\x09b\t公2008-7-3\t财运\t\\x1B[31mred\n");
+    EXPECT_EQ(Records("list").out, kHead + row + kRow1 + kRow2);
+    EXPECT_NE(Records("show 0").out.find(U8(u8"求测人：a\\x09b\n")), std::string::npos);
+}
+
+TEST_F(RecordsCommand, RefusesWhatWouldOtherwiseSucceedSilently) {
+    mkfifo((dir + "/pipe.dat").c_str(), 0644);
+    CliRun fifo = Records("import " + dir + "/pipe.dat");  // would wait for a writer for ever
+    EXPECT_EQ(fifo.exit, 1);
+    EXPECT_NE(fifo.out.find(U8(u8"不是普通文件")), std::string::npos) << fifo.out;
+    // An empty data directory is not the current one.
+    const std::string cwd = dir + "/cwd";
+    fs::create_directories(cwd);
+    EXPECT_EQ(Cli("records list --data-dir '' 2>&1; cd " + cwd + " && " + CHENGLAN_BINARY_DIR +
+                  "/bin/chenglan-cli records list --data-dir ''").exit, 1);
+    EXPECT_TRUE(fs::is_empty(cwd));
+}
+
 TEST_F(RecordsCommand, AddLaysOutTheChartAndSavesItAsTheMainWindowDoes) {
     const std::string cast = U8(u8"add --lines 222131 --time 2008-10-17T09:30 --asker 赵六 --matter 问财 "
                                 u8"--method-name 铜钱摇卦 --use-god 妻财 ");
@@ -153,6 +184,9 @@ TEST_F(RecordsCommand, AddLaysOutTheChartAndSavesItAsTheMainWindowDoes) {
         {cast + U8(u8"--category 财运"), U8(u8"附加信息不能为空\n")},
         {cast + U8(u8"--category '  ' --note x"), U8(u8"类别名不能为空\n")},
         {cast + U8(u8"--asker '' --category 财运 --note x"), U8(u8"姓名或占问事宜不能为空\n")},
+        {cast + U8(u8"--asker '   ' --category 财运 --note x"), U8(u8"姓名或占问事宜不能为空\n")},
+        {cast + U8(u8"--asker \"$(printf 'a\\tb')\" --category 财运 --note x"), U8(u8"求测人中含有控制字符，不能保存。\n")},
+        {cast + U8(u8"--category 财运 --note \"$(printf 'a\\033[31mb')\""), U8(u8"附加信息中含有控制字符，不能保存。\n")},
     };
     for (const auto& c : refused) {
         CliRun r = Records(c.args);

@@ -83,6 +83,31 @@ TEST(RecordFormat, DateTextMarksCalendarAndLeapMonth) {
     EXPECT_EQ(DateText(r), "农2006-7-3");
 }
 
+TEST(RecordFormat, ControlCharactersAreRefusedInTextFieldsButLineBreaksInTheNote) {
+    struct Case {
+        void (*set)(CaseRecord&);
+        const char* fault;  // the field named, or "" when the record can be stored
+    };
+    const Case cases[] = {
+        {[](CaseRecord& r) { SetField(r.asker, "a\tb"); }, "求测人"},
+        {[](CaseRecord& r) { SetField(r.category, "\x1B[31m"); }, "类别"},
+        {[](CaseRecord& r) { SetField(r.matter, "问\x7F"); }, "占问事宜"},
+        {[](CaseRecord& r) { SetField(r.methodName, "x\ny"); }, "起卦方式"},
+        {[](CaseRecord& r) { SetField(r.note, "第一行\r\n第二行\n"); }, ""},
+        {[](CaseRecord& r) { SetField(r.note, "a\tb"); }, "附加信息"},
+        {[](CaseRecord& r) { SetField(r.asker, "张\xC8\x40"); }, ""},  // a trail byte is no control character
+    };
+    for (const Case& c : cases) {
+        CaseRecord r = SampleRecord("张三");
+        c.set(r);
+        const std::string fault = TextFieldFault(r);
+        if (*c.fault == '\0')
+            EXPECT_TRUE(fault.empty()) << fault;
+        else
+            EXPECT_EQ(fault.rfind(c.fault, 0), 0u) << fault;
+    }
+}
+
 TEST(RecordFormat, SetFieldCutsAtWholeCharactersAndKeepsTheTerminator) {
     char asker[12];
     EXPECT_TRUE(SetField(asker, "张三"));

@@ -24,6 +24,85 @@ TEST_F(StoreTest, ReadOutsideTheSlotsLeavesTheRecordUntouched) {
     }
 }
 
+TEST_F(StoreTest, ACaseIsItsRecordWithItsTwoPaneFiles) {
+    const std::int32_t id = AddCase("A0");
+    CaseRecord r;
+    CasePanes panes;
+    ASSERT_TRUE(db.ReadCase(id, r, &panes)) << db.errorText();
+    EXPECT_EQ(panes.sixLine, PanesOf("A0").sixLine);
+    EXPECT_EQ(panes.plum, PanesOf("A0").plum);
+    // A missing pane file is a pane without bytes, not a failure of the case.
+    std::filesystem::remove(db.PaneFilePath(id, true));
+    ASSERT_TRUE(db.ReadCase(id, r, &panes));
+    EXPECT_TRUE(db.errorText().empty());
+    EXPECT_EQ(panes.sixLine, PanesOf("A0").sixLine);
+    EXPECT_FALSE(panes.plum.has_value());
+
+    // Rewritten in place, record and panes; a pane given without bytes goes.
+    CaseRecord b = SampleRecord("B0");
+    ASSERT_TRUE(db.RewriteCase(id, b, {PanesOf("B0").sixLine, std::nullopt})) << db.errorText();
+    ASSERT_TRUE(db.ReadCase(id, r, &panes));
+    EXPECT_EQ(FieldText(r.asker), "B0");
+    EXPECT_EQ(panes.sixLine, PanesOf("B0").sixLine);
+    EXPECT_FALSE(panes.plum.has_value());
+    EXPECT_EQ(db.RecordCount(), 1);
+
+    CaseRecord gone;
+    ASSERT_TRUE(db.DeleteCase(id, gone)) << db.errorText();
+    EXPECT_EQ(FieldText(gone.asker), "B0");
+    EXPECT_TRUE(FileNames(db.PaneDir()).empty());
+    EXPECT_FALSE(db.ReadCase(id, r, &panes));
+    EXPECT_FALSE(db.DeleteCase(id, gone));  // not live: no case to delete, and no fault
+    EXPECT_TRUE(db.errorText().empty());
+    EXPECT_FALSE(db.RewriteCase(id, b, PanesOf("B0")));
+    EXPECT_FALSE(db.errorText().empty());
+}
+
+TEST_F(StoreTest, AnAddedCaseReplacesPaneFilesLeftInItsSlot) {
+    for (int i = 0; i < 31; ++i) Add("某人");
+    for (int i = 0; i < 30; ++i) ASSERT_TRUE(db.DeleteRecord(i));
+    // Pane files of the deleted case in slot 0, as an older program left them behind.
+    std::filesystem::create_directories(db.PaneDir());
+    WriteBytes(db.PaneFilePath(0, false), {'o', 'l', 'd'});
+    WriteBytes(db.PaneFilePath(0, true), {'o', 'l', 'd'});
+    CaseRecord r = SampleRecord("NEW");
+    ASSERT_EQ(db.AddCase(r, {PanesOf("NEW").sixLine, std::nullopt}), 0) << db.errorText();
+    CasePanes panes;
+    ASSERT_TRUE(db.ReadCase(0, r, &panes));
+    EXPECT_EQ(panes.sixLine, PanesOf("NEW").sixLine);
+    EXPECT_FALSE(panes.plum.has_value());
+}
+
+TEST_F(StoreTest, ScansHandOverTheLiveCasesOfAnIdRangeOrOfASearch) {
+    // Live cases in slots 0, 2 and 300, written straight into the record file.
+    RecordFileHeader h;
+    h.slotCount = 301;
+    h.freeCount = 298;
+    h.reuseFree = 1;
+    auto head = h.Encode();
+    std::vector<std::uint8_t> bytes(head.begin(), head.end());
+    for (std::int32_t id = 0; id <= 300; ++id) {
+        CaseRecord r = SampleRecord("某" + std::to_string(id));
+        r.id = id;
+        r.deleted = id == 0 || id == 2 || id == 300 ? 0 : 1;
+        auto slot = r.Encode();
+        bytes.insert(bytes.end(), slot.begin(), slot.end());
+    }
+    WriteBytes(File0(), bytes);
+    auto scan = [&](auto&&... range) {
+        std::vector<std::pair<std::int32_t, std::string>> seen;
+        EXPECT_TRUE(db.ScanCases(range..., [&](const CaseView& c) {
+            seen.emplace_back(c.id(), std::string(c.asker()));
+            EXPECT_EQ(c.record().id, c.id());
+        })) << db.errorText();
+        return seen;
+    };
+    using Seen = std::vector<std::pair<std::int32_t, std::string>>;
+    EXPECT_EQ(scan(0, 300), (Seen{{0, "某0"}, {2, "某2"}}));  // the window's first list
+    EXPECT_EQ(scan(SearchCriteria{}), (Seen{{0, "某0"}, {2, "某2"}, {300, "某300"}}));
+    EXPECT_EQ(scan(2, 1000), (Seen{{2, "某2"}, {300, "某300"}}));
+}
+
 TEST_F(StoreTest, DeleteChangesOneSlotByteAndTheHeaderOnly) {
     Add("张三");
     Add("李四");

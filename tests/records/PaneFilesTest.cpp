@@ -27,20 +27,23 @@ TEST(PaneStyledText, AppliesSpansInOrderAndEndsParagraphsAtLineBreaks) {
     for (const auto& run : styled.runs) EXPECT_EQ(run.fontName, "宋体");
 }
 
-TEST_F(StoreTest, PaneFilesAreWrittenBesideTheStoreAndReadBack) {
-    std::int32_t id = Add("张三");
+TEST_F(StoreTest, PaneFilesAreSavedWithTheCaseAndReadBack) {
     ReadingPanes panes;
     panes.sixLine.text = "六爻\r\n";
     panes.plum.text = "梅花\r\n";
-    std::string error;
-    ASSERT_TRUE(SavePaneFiles(db, id, panes, "宋体", 12, error)) << error;
+    CaseRecord r = SampleRecord("张三");
+    std::int32_t id = db.AddCase(r, PaneFileBytes(panes, "宋体", 12));
+    ASSERT_GE(id, 0) << db.errorText();
+    CasePanes back;
+    ASSERT_TRUE(db.ReadCase(id, r, &back)) << db.errorText();
     for (bool plum : {false, true}) {
-        auto bytes = ReadBytes(db.PaneFilePath(id, plum));
-        StyledText back;
-        ASSERT_TRUE(ReadRtf(std::string(bytes.begin(), bytes.end()), back));
-        EXPECT_EQ(back.PlainText(), plum ? "梅花\n" : "六爻\n");
+        const std::optional<std::string>& rtf = plum ? back.plum : back.sixLine;
+        ASSERT_TRUE(rtf.has_value());
+        EXPECT_EQ(ReadBytes(db.PaneFilePath(id, plum)), std::vector<std::uint8_t>(rtf->begin(), rtf->end()));
+        StyledText styled;
+        ASSERT_TRUE(ReadRtf(*rtf, styled));
+        EXPECT_EQ(styled.PlainText(), plum ? "梅花\n" : "六爻\n");
     }
-    EXPECT_FALSE(std::filesystem::exists(db.PaneFilePath(id, false) + ".part"));
 }
 
 }  // namespace

@@ -5,14 +5,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "records/CaseStore.h"
-#include "records/Journal.h"
+#include "records/StoreFaults.h"
 
 namespace chenglan::storetest {
 
@@ -51,11 +54,12 @@ inline CaseRecord SampleRecord(const std::string& asker, const std::string& cate
 inline store::StoreStep g_killAtStep{};
 
 // Runs `operation` on a store of `dir` in a child process that dies (as if killed) right after
-// the store reports step `step` done (see records/Journal.h).
+// the store reports step `step` done (see records/StoreFaults.h). True when it died there, false
+// when the operation never reached the step and ran to its end.
 template <typename Operation>
-void RunAndKill(const std::string& dir, store::StoreStep step, Operation operation) {
+bool RunAndKill(const std::string& dir, store::StoreStep step, Operation operation) {
     pid_t child = fork();
-    ASSERT_GE(child, 0);
+    if (child < 0) throw std::runtime_error("fork failed");
     if (child == 0) {
         g_killAtStep = step;
         store::SetStepHookForTesting([](store::StoreStep done) {
@@ -68,8 +72,65 @@ void RunAndKill(const std::string& dir, store::StoreStep step, Operation operati
     }
     int status = 0;
     waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0) << "step " << static_cast<int>(step);
+    EXPECT_TRUE(WIFEXITED(status) && (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 3))
+        << "step " << static_cast<int>(step);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Every step an operation may be killed after.
+inline constexpr store::StoreStep kAllSteps[] = {
+    store::StoreStep::JournalWritten,       store::StoreStep::PanesStaged,
+    store::StoreStep::OldPanesSetAside,     store::StoreStep::NewPanesPlaced,
+    store::StoreStep::SlotWritten,          store::StoreStep::HeaderWritten,
+    store::StoreStep::Committed,            store::StoreStep::OldPanesRemoved,
+    store::StoreStep::ImportJournalWritten, store::StoreStep::ImportStaged,
+    store::StoreStep::ImportOldPanesRemoved, store::StoreStep::ImportPanesMoved,
+};
+
+// The pane files a test case carries: each names its asker, so a reading that is not the
+// record's own shows.
+inline CasePanes PanesOf(const std::string& asker) {
+    return {"{\\rtf1 six " + asker + "}", "{\\rtf1 plum " + asker + "}"};
+}
+
+// What a reader of the store sees: the header and every live case with its pane files.
+struct StoreState {
+    RecordFileHeader::Bytes header{};
+    std::map<std::int32_t, std::pair<std::string, CasePanes>> live;
+
+    bool operator==(const StoreState& other) const {
+        if (header != other.header || live.size() != other.live.size()) return false;
+        for (const auto& [id, c] : live) {
+            auto it = other.live.find(id);
+            if (it == other.live.end() || it->second.first != c.first ||
+                it->second.second.sixLine != c.second.sixLine || it->second.second.plum != c.second.plum)
+                return false;
+        }
+        return true;
+    }
+};
+
+inline StoreState ReadState(CaseStore& store) {
+    StoreState state;
+    std::vector<std::int32_t> ids;
+    EXPECT_TRUE(store.Search(SearchCriteria{}, ids)) << store.errorText();
+    state.header = store.header().Encode();
+    for (std::int32_t id : ids) {
+        CaseRecord r;
+        CasePanes panes;
+        EXPECT_TRUE(store.ReadCase(id, r, &panes)) << store.errorText();
+        state.live[id] = {std::string(FieldText(r.asker)), panes};
+    }
+    return state;
+}
+
+// Names of the files in `dir` (none when it is missing).
+inline std::vector<std::string> FileNames(const std::string& dir) {
+    std::vector<std::string> names;
+    if (std::filesystem::is_directory(dir))
+        for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 class StoreTest : public ::testing::Test {
@@ -106,6 +167,31 @@ protected:
         }
         EXPECT_EQ(h.freeCount, deleted);
         EXPECT_EQ(h.fileCount, FileCountFor(h.slotCount));
+    }
+    // Consistent, every live case shows its own reading or none, and nothing is left over from an
+    // operation: no journal entry, no staged or set-aside pane file, no import copy.
+    void ExpectWhole(CaseStore& store) {
+        ExpectConsistent(store);
+        const StoreState state = ReadState(store);
+        for (const auto& [id, c] : state.live) {
+            const CasePanes own = PanesOf(c.first);
+            EXPECT_EQ(c.second.sixLine.value_or(*own.sixLine), *own.sixLine) << "case " << id;
+            EXPECT_EQ(c.second.plum.value_or(*own.plum), *own.plum) << "case " << id;
+        }
+        // Every pane file belongs to a live case.
+        for (const auto& name : FileNames(store.PaneDir())) {
+            EXPECT_TRUE(name.ends_with(".rtf")) << name;
+            EXPECT_TRUE(state.live.count(std::atoi(name.c_str())) == 1) << name;
+        }
+        EXPECT_FALSE(std::filesystem::exists(store.programDir() + "dat/morvel.import"));
+        const std::string journal = store.programDir() + "dat/morvel.journal";
+        EXPECT_TRUE(!std::filesystem::exists(journal) || std::filesystem::file_size(journal) == 0);
+    }
+    std::int32_t AddCase(const std::string& asker) {
+        CaseRecord r = SampleRecord(asker);
+        std::int32_t id = db.AddCase(r, PanesOf(asker));
+        EXPECT_GE(id, 0) << db.errorText();
+        return id;
     }
 
     std::string dir;

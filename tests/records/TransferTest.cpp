@@ -59,7 +59,7 @@ TEST_F(TransferTest, ExportThenImportGivesTheSameRecordsAndPanes) {
     ASSERT_TRUE(db.ExportTo(exportDir)) << db.errorText();
     EXPECT_EQ(ReadBytes(exportDir + "morvel0.dat"), ReadBytes(File0()));  // deleted slot included
     EXPECT_EQ(fs::file_size(exportDir + "morvel0.dat"), 20u + 3 * 1212);
-    EXPECT_EQ(PaneNames(exportDir + "morvel_f").size(), 6u);
+    EXPECT_EQ(PaneNames(exportDir + "morvel_f").size(), 4u);  // the deleted case's went with it
     // A second export into the same directory replaces the files and reuses morvel_f.
     Add("赵六");
     ASSERT_TRUE(db.ExportTo(exportDir)) << db.errorText();
@@ -162,16 +162,20 @@ TEST_F(TransferTest, ImportMissingASecondRecordFileIsRefused) {
     ExpectOtherUnchanged();
 }
 
-TEST_F(TransferTest, ImportKilledWhileReplacingIsFinishedByTheNextOpen) {
+TEST_F(TransferTest, ImportKilledAtAnyStepLeavesTheOldStoreOrTheNewOneAndNoCopy) {
     ASSERT_TRUE(db.ExportTo(exportDir));
     FillOther();
-    for (store::StoreStep step : {store::StoreStep::ImportStaged, store::StoreStep::ImportOldPanesRemoved,
-                                  store::StoreStep::ImportPanesMoved}) {
-        RunAndKill(other, step, [&](CaseStore& mine) { mine.ImportFrom(exportDir + "morvel0.dat"); });
+    const auto oldStore = ReadBytes(other + "dat/morvel0.dat");
+    for (store::StoreStep step : {store::StoreStep::ImportJournalWritten, store::StoreStep::ImportStaged,
+                                  store::StoreStep::ImportOldPanesRemoved, store::StoreStep::ImportPanesMoved}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        ASSERT_TRUE(RunAndKill(other, step, [&](CaseStore& mine) { mine.ImportFrom(exportDir + "morvel0.dat"); }));
         CaseStore again;
         ASSERT_TRUE(again.Open(other)) << again.errorText();
-        EXPECT_EQ(ReadBytes(other + "dat/morvel0.dat"), ReadBytes(File0()));
-        EXPECT_EQ(PaneNames(again.PaneDir()), PaneNames(db.PaneDir()));
+        // Until the copy is whole and the journal says so, the import is undone; after, finished.
+        const bool undone = step == store::StoreStep::ImportJournalWritten || step == store::StoreStep::ImportStaged;
+        EXPECT_EQ(ReadBytes(other + "dat/morvel0.dat"), undone ? oldStore : ReadBytes(File0()));
+        EXPECT_EQ(PaneNames(again.PaneDir()), undone ? std::vector<std::string>{"0.rtf"} : PaneNames(db.PaneDir()));
         EXPECT_FALSE(fs::exists(other + "dat/morvel.import"));
         // Back to the other store's own state for the next step.
         ASSERT_TRUE(again.ClearAll());

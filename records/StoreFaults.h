@@ -1,0 +1,39 @@
+// Seams for the tests that kill the store in the middle of an operation or let it run out of disk
+// space. Nothing but tests sets them; unset, they cost one test of a pointer or a number.
+#pragma once
+
+#include <cstdint>
+
+namespace chenglan::store {
+
+// The points of a store operation after which a test may kill the process.
+enum class StoreStep {
+    JournalWritten,        // the journal holds how to undo the change; nothing else changed yet
+    PanesStaged,           // the new pane files are written beside their places (<id>.rtf.part)
+    OldPanesSetAside,      // pane files being replaced or removed are renamed <id>.rtf.old
+    NewPanesPlaced,        // the new pane files are in their places
+    SlotWritten,           // the slot is written
+    HeaderWritten,         // the header is written, not yet synced
+    Committed,             // the journal says the change is done; set-aside pane files remain
+    OldPanesRemoved,       // the set-aside pane files are gone; the journal is not yet cleared
+    ImportJournalWritten,  // an import is about to copy the new store aside
+    ImportStaged,          // the new store is copied aside whole; the store is not yet touched
+    ImportOldPanesRemoved,  // the store's own pane files are gone
+    ImportPanesMoved,      // the staged pane files are in place, the record files not yet
+};
+
+using StepHook = void (*)(StoreStep step);
+// The hook is called with each step an operation has just completed.
+void SetStepHookForTesting(StepHook hook);
+void StepDone(StoreStep step);
+
+// From now on, writes that make files grow by more than `bytes` in all fail as on a full disk
+// (ENOSPC); writes within a file's present size still succeed, as they do on a full disk.
+// A negative number lifts the limit.
+void SetFreeSpaceForTesting(std::int64_t bytes);
+// Takes `growth` bytes of the free space; false (errno ENOSPC) when they are not there.
+bool TakeSpace(std::int64_t growth);
+// Whether a free-space limit is set (the writer then works out how much a write grows its file).
+bool SpaceLimited();
+
+}  // namespace chenglan::store

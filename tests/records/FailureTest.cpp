@@ -1,0 +1,183 @@
+// A change that fails leaves no trace, reading needs neither free disk space nor write access, a
+// store that reading refuses is never written, and one change holds the store for all its steps.
+#include <sys/stat.h>
+
+#include <functional>
+#include <set>
+
+#include "StoreFixture.h"
+
+namespace chenglan::storetest {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Lifts a test's free-space limit however the test ends.
+struct FreeSpace {
+    explicit FreeSpace(std::int64_t bytes) { store::SetFreeSpaceForTesting(bytes); }
+    ~FreeSpace() { store::SetFreeSpaceForTesting(-1); }
+};
+
+TEST_F(StoreTest, AnAddThatRunsOutOfSpaceAnywhereLeavesNoTrace) {
+    AddCase("A0");
+    AddCase("A1");
+    const StoreState before = ReadState(db);
+    const CasePanes panes = {std::string(3000, 's'), std::string(2000, 'p')};
+    // More and more free space, until the add fits: it runs out at the journal, at either pane
+    // file and at the slot on the way.
+    std::set<std::string> failedAt;
+    std::int32_t added = -1;
+    for (std::int64_t space = 0; added < 0 && space < 20000; space += 250) {
+        CaseRecord r = SampleRecord("NEW");
+        {
+            FreeSpace full(space);
+            added = db.AddCase(r, panes);
+            if (added >= 0) break;
+            EXPECT_NE(db.errorText().find("No space left"), std::string::npos) << db.errorText();
+            failedAt.insert(db.errorText().substr(0, db.errorText().find(':')));
+            EXPECT_EQ(FieldText(r.asker), "NEW");
+            EXPECT_EQ(ReadState(db), before);  // read while the disk is still full
+        }
+        CaseStore again;
+        ASSERT_TRUE(again.Open(dir));
+        EXPECT_EQ(ReadState(again), before);
+        ExpectWhole(again);
+    }
+    EXPECT_EQ(added, 2);
+    const std::set<std::string> expected = {"写文件出错 " + dir + "dat/morvel.journal",
+                                            "写文件出错 " + dir + "morvel_f/2.rtf.part",
+                                            "写文件出错 " + dir + "morvel_f/2m.rtf.part",
+                                            "写文件出错 " + dir + "dat/morvel0.dat"};
+    EXPECT_EQ(failedAt, expected);
+}
+
+TEST_F(StoreTest, AKilledChangeIsUndoneByAReaderOnAFullDisk) {
+    AddCase("A0");
+    const StoreState before = ReadState(db);
+    for (store::StoreStep step : {store::StoreStep::NewPanesPlaced, store::StoreStep::SlotWritten}) {
+        ASSERT_TRUE(RunAndKill(dir, step, [](CaseStore& mine) {
+            CaseRecord r = SampleRecord("NEW");
+            mine.AddCase(r, PanesOf("NEW"));
+        }));
+        FreeSpace full(0);
+        EXPECT_EQ(ReadState(db), before);
+        ExpectWhole(db);
+    }
+}
+
+// Runs `check` in a child process that may read the store at `dir` but not write to it: the
+// unprivileged user when the test runs as root, else the owner of a store made read-only. The
+// child's failures fail the test.
+void AsReader(const std::string& dir, const std::function<void()>& check) {
+    fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                             fs::perms::others_read | fs::perms::others_exec);
+    const bool root = geteuid() == 0;
+    std::vector<std::string> writable;
+    if (!root)
+        for (const auto& e : fs::recursive_directory_iterator(dir)) writable.push_back(e.path());
+    if (!root) {
+        for (const auto& path : writable) fs::permissions(path, fs::perms::owner_write, fs::perm_options::remove);
+        fs::permissions(dir, fs::perms::owner_write, fs::perm_options::remove);
+    }
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (root && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+        check();
+        _exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!root) {
+        fs::permissions(dir, fs::perms::owner_write, fs::perm_options::add);
+        for (const auto& path : writable) fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+TEST_F(StoreTest, AReadOnlyStoreIsReadAndNotChanged) {
+    AddCase("A0");
+    AddCase("A1");
+    const StoreState before = ReadState(db);
+    std::string exportDir = MakeScratchDir("export");
+    fs::permissions(exportDir, fs::perms::all);
+    for (bool lockFile : {true, false}) {
+        if (!lockFile) fs::remove(dir + "dat/morvel.lock");  // a folder no one could write: no lock file
+        AsReader(dir, [&] {
+            CaseStore reader;
+            ASSERT_TRUE(reader.Open(dir)) << reader.errorText();
+            EXPECT_TRUE(reader.readOnly());
+            EXPECT_EQ(ReadState(reader), before);
+            EXPECT_TRUE(reader.ExportTo(exportDir + "copy")) << reader.errorText();
+            CaseRecord r = SampleRecord("NEW"), gone;
+            EXPECT_EQ(reader.AddCase(r, PanesOf("NEW")), -1);
+            EXPECT_NE(reader.errorText().find("只能读取"), std::string::npos) << reader.errorText();
+            EXPECT_FALSE(reader.DeleteCase(0, gone));
+            EXPECT_FALSE(reader.errorText().empty());
+        });
+    }
+    EXPECT_EQ(ReadState(db), before);
+    EXPECT_EQ(ReadBytes(exportDir + "copy/morvel0.dat"), ReadBytes(File0()));
+
+    // A change killed half-way can be undone only with write access: the reader says so.
+    ASSERT_TRUE(RunAndKill(dir, store::StoreStep::SlotWritten, [](CaseStore& mine) {
+        CaseRecord r = SampleRecord("NEW");
+        mine.AddCase(r, PanesOf("NEW"));
+    }));
+    AsReader(dir, [&] {
+        CaseStore reader;
+        EXPECT_FALSE(reader.Open(dir));
+        EXPECT_NE(reader.errorText().find("未完成的修改"), std::string::npos) << reader.errorText();
+    });
+    EXPECT_EQ(ReadState(db), before);
+    fs::remove_all(exportDir);
+}
+
+TEST_F(StoreTest, AStoreThatReadingRefusesIsNeverWritten) {
+    // A header that counts five slots in a file that holds none of them.
+    RecordFileHeader h;
+    h.slotCount = 5;
+    auto head = h.Encode();
+    WriteBytes(File0(), std::vector<std::uint8_t>(head.begin(), head.end()));
+    EXPECT_FALSE(db.ScanCases(SearchCriteria{}, [](const CaseView&) {}));
+    EXPECT_NE(db.errorText().find("不完整"), std::string::npos);
+    CaseRecord r = SampleRecord("NEW");
+    EXPECT_EQ(db.AddCase(r, PanesOf("NEW")), -1);
+    EXPECT_NE(db.errorText().find("不完整"), std::string::npos);
+    EXPECT_FALSE(db.DeleteRecord(0));
+    EXPECT_FALSE(db.WriteRecord(0, r));
+    EXPECT_EQ(ReadBytes(File0()), std::vector<std::uint8_t>(head.begin(), head.end()));
+    EXPECT_TRUE(FileNames(db.PaneDir()).empty());
+}
+
+CaseStore* g_other = nullptr;
+int g_tried = 0, g_waited = 0;
+
+TEST_F(StoreTest, ADeleteHoldsTheStoreUntilItsCaseIsGone) {
+    AddCase("A0");
+    AddCase("A1");
+    // At every step of the delete another handle tries to add a case (which would take the freed
+    // slot once enough are deleted); it has to wait instead of slipping in between.
+    CaseStore other;
+    ASSERT_TRUE(other.Open(dir));
+    other.setLockTimeout(30);
+    g_other = &other;
+    store::SetStepHookForTesting([](store::StoreStep) {
+        ++g_tried;
+        CaseRecord r = SampleRecord("B");
+        if (g_other->AddCase(r, PanesOf("B")) < 0 && g_other->errorText().find("另一个程序") != std::string::npos)
+            ++g_waited;
+    });
+    CaseRecord gone;
+    const bool deleted = db.DeleteCase(1, gone);
+    store::SetStepHookForTesting(nullptr);
+    ASSERT_TRUE(deleted) << db.errorText();
+    EXPECT_EQ(FieldText(gone.asker), "A1");
+    EXPECT_GE(g_tried, 4);
+    EXPECT_EQ(g_waited, g_tried);
+    EXPECT_EQ(ReadState(db).live.size(), 1u);
+    ExpectWhole(db);
+}
+
+}  // namespace
+}  // namespace chenglan::storetest
