@@ -5,6 +5,7 @@
 #include "cli/Args.h"
 #include "cli/Commands.h"
 #include "cli/Output.h"
+#include "calendar/YearRange.h"
 #include "cli/QueryOptions.h"
 #include "engine/ReadingEngine.h"
 #include "records/CaseListText.h"
@@ -140,7 +141,9 @@ int ParseYears(const std::string& text, SearchCriteria& c) {
     auto [e2, c2] = std::from_chars(text.data() + dash + 1, text.data() + text.size(), to);
     if (c1 != std::errc() || c2 != std::errc() || e1 != text.data() + dash || e2 != text.data() + text.size())
         return UsageError("--years needs FROM-TO, e.g. 2008-2010", kUsage);
-    if (from < 1900 || from > 2050 || to < 1900 || to > 2050) return FailGbk("年份必须在1900到2050年之间");
+    if (!InCalendarYears(from) || !InCalendarYears(to))
+        return FailGbk("年份必须在" + std::to_string(kCalendarFirstYear) + "到" + std::to_string(kCalendarLastYear) +
+                       "年之间");
     if (to < from) return FailGbk("结束年必须大于或等于起始年");
     c.yearRange = 1;
     c.yearFrom = static_cast<std::int16_t>(from);
