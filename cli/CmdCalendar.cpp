@@ -10,6 +10,7 @@
 #include "calendar/ChineseCalendar.h"
 #include "calendar/CivilDate.h"
 #include "calendar/LunarDateName.h"
+#include "calendar/YearRange.h"
 #include "cli/Args.h"
 #include "cli/Commands.h"
 #include "cli/Output.h"
@@ -42,8 +43,6 @@ YiTime Time(int y, int m, int d, int h = 0, int mi = 0) {
     return YiTime{static_cast<int16_t>(y), static_cast<int16_t>(m), static_cast<int16_t>(d),
                   static_cast<int16_t>(h), static_cast<int16_t>(mi)};
 }
-
-bool InRange(int year) { return year >= kCalendarFirstYear && year <= kCalendarLastYear; }
 
 // Reads an unsigned number of `digits` digits (any count when 0) at text[pos]; advances pos.
 bool ReadNumber(const std::string& text, std::size_t& pos, int digits, int& value) {
@@ -107,7 +106,7 @@ std::string TermsLine(const ChineseCalendar& c, int year, int month) {
 int Day(const Words& rest, bool lunarMonths) {
     YiTime t;
     if (rest.size() != 1 || !ParseMoment(rest[0], t)) return UsageError("day needs one moment YYYY-MM-DD[THH:MM]", kUsage);
-    if (!InRange(t.year)) return FailGbk(kYearRange);
+    if (!InCalendarYears(t.year)) return FailGbk(kYearRange);
     ChineseCalendar c;
     if (!c.IsValidDate(t) || t.hour > 23 || t.minute > 59) return FailGbk(kNoSuchDay);
     YiTime lunar;
@@ -126,13 +125,13 @@ int Lunar(const Words& rest, bool leap) {
     int y, m, d;
     if (rest.size() != 3 || !ParseInt(rest[0], y) || !ParseInt(rest[1], m) || !ParseInt(rest[2], d))
         return UsageError("lunar needs YEAR MONTH DAY as numbers", kUsage);
-    if (!InRange(y)) return FailGbk(kYearRange);
+    if (!InCalendarYears(y)) return FailGbk(kYearRange);
     if (m < 1 || m > 12) return FailGbk(kNoSuchDay);
     ChineseCalendar c;
     YiTime solar;
     std::string message;
     if (!c.LunarToSolar(Time(y, m, d), leap ? 1 : 0, solar, message)) return FailGbk(message);
-    if (!InRange(solar.year)) return FailGbk(kOutOfRange);
+    if (!InCalendarYears(solar.year)) return FailGbk(kOutOfRange);
     PrintGbk("农历：" + std::to_string(y) + "年" + LunarDateName(m, d, leap) + "\n");
     PrintGbk("公历：" + std::to_string(solar.year) + "-" + TwoDigits(solar.month) + "-" + TwoDigits(solar.day) + "\n");
     return kExitOk;
@@ -149,7 +148,7 @@ int Month(const Words& rest) {
     if (rest.size() != 1 || !ReadNumber(rest[0], pos, 4, y) || !Expect(rest[0], pos, "-") ||
         !ReadNumber(rest[0], pos, 0, m) || pos != rest[0].size() || m > 99)
         return UsageError("month needs one month YYYY-MM", kUsage);
-    if (!InRange(y)) return FailGbk(kYearRange);
+    if (!InCalendarYears(y)) return FailGbk(kYearRange);
     std::optional<CalendarMonth> sheet = ComputeCalendarMonth(y, m);
     if (!sheet) return FailGbk(kNoSuchDay);
     constexpr std::size_t kCell = 9;

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the full build, then the core tests
-# again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# again under AddressSanitizer and UndefinedBehaviorSanitizer. Both builds treat warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-scripts/build.sh
+scripts/build.sh -DCHENGLAN_WERROR=ON
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2)
 
-cmake -S . -B build-asan -G Ninja -DCHENGLAN_CORE_ONLY=ON -DCHENGLAN_SANITIZE=ON -DCHENGLAN_BENCH=OFF
+cmake -S . -B build-asan -G Ninja -DCHENGLAN_CORE_ONLY=ON -DCHENGLAN_SANITIZE=ON -DCHENGLAN_BENCH=OFF -DCHENGLAN_WERROR=ON
 cmake --build build-asan
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j2)

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -18,7 +19,7 @@ std::string ReadFile(const std::filesystem::path& path) {
 // The committed tables are exactly what the generator writes today.
 TEST(CalendarTables, RegeneratedTablesEqualTheCommittedOnes) {
     namespace fs = std::filesystem;
-    fs::path out = fs::path(CHENGLAN_BINARY_DIR) / "calendar-tables-check";
+    const fs::path out = fs::path(testing::TempDir()) / ("calendar-tables-check-" + std::to_string(getpid()));
     fs::remove_all(out);
     fs::create_directories(out);
     fs::path tool = fs::path(CHENGLAN_BINARY_DIR) / "tools" / "make_calendar_tables";

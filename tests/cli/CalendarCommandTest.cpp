@@ -29,12 +29,14 @@ std::string Slurp(const std::filesystem::path& path) {
 Result Cli(const std::string& arguments) {
     namespace fs = std::filesystem;
     // One folder per test process: ctest runs the cases of this file side by side.
-    fs::path dir = fs::path(CHENGLAN_BINARY_DIR) / ("cli-calendar-test-" + std::to_string(getpid()));
+    const fs::path dir = fs::path(testing::TempDir()) / ("cli-calendar-test-" + std::to_string(getpid()));
     fs::create_directories(dir);
     std::string command = "\"" CHENGLAN_BINARY_DIR "/bin/chenglan-cli\" " + arguments + " >\"" +
                           (dir / "out").string() + "\" 2>\"" + (dir / "err").string() + "\"";
     int status = std::system(command.c_str());
-    return Result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(dir / "out"), Slurp(dir / "err")};
+    Result result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(dir / "out"), Slurp(dir / "err")};
+    fs::remove_all(dir);
+    return result;
 }
 
 std::string U(std::u8string_view s) { return chenglan::Utf8Literal(s); }

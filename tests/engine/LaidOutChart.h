@@ -13,7 +13,7 @@
 #include "engine/Symbols.h"
 #include "engine/UseGod.h"
 
-namespace chenglan::testing {
+namespace chenglan::fixtures {
 
 // Pillars are sexagenary numbers (1 = 甲子 .. 59 = 壬戌, 0 = 癸亥).
 struct CastAt {
@@ -34,4 +34,4 @@ inline ChartData LaidOut(const CastAt& at) {
     return chart;
 }
 
-}  // namespace chenglan::testing
+}  // namespace chenglan::fixtures

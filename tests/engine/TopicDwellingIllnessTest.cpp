@@ -7,7 +7,7 @@
 namespace chenglan {
 namespace {
 
-using namespace testing;
+using namespace fixtures;
 
 TEST(TopicDwelling, InnerTrigramAgainstOuter) {
     const char* houseOverPeople = "◆内卦为宅，外卦为人，宅克人不吉。\r\n";

@@ -6,7 +6,7 @@
 namespace chenglan {
 namespace {
 
-using namespace testing;
+using namespace fixtures;
 
 TEST(TopicExam, BothKeyRelationsAbsent) {
     // 火山旅: no 父母 (hidden 卯 under line 1) and no 官鬼 (hidden 亥 under line 3). The world

@@ -12,7 +12,7 @@
 #include "tests/engine/LaidOutChart.h"
 #include "text/Gbk.h"
 
-namespace chenglan::testing {
+namespace chenglan::fixtures {
 
 // Calls check(lines, chart) for every hexagram static, with each single moving line and with the
 // pairs of moving lines (1, 4), (2, 5), (3, 6), in three months and on three days; the use god
@@ -48,4 +48,4 @@ inline void ExpectSentences(const std::string& text, const std::vector<std::stri
         EXPECT_EQ(Occurrences(text, s), 0) << "unexpected: " << Utf8ForDisplay(s) << "\nin: " << Utf8ForDisplay(text);
 }
 
-}  // namespace chenglan::testing
+}  // namespace chenglan::fixtures

@@ -8,7 +8,7 @@
 namespace chenglan {
 namespace {
 
-using namespace testing;
+using namespace fixtures;
 
 TEST(TopicTraveller, TextIsHeadingClauseVerdictDirectionAndTiming) {
     // 乾为天, use god 子孙: line 1 子, moving into 巽 below.

@@ -6,7 +6,7 @@
 namespace chenglan {
 namespace {
 
-using namespace testing;
+using namespace fixtures;
 
 // Pillars: 1 甲子, 3 丙寅, 9 壬申.
 

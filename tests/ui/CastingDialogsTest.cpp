@@ -21,6 +21,7 @@
 
 #include "ChildWidget.h"
 #include "ModalDriver.h"
+#include "Screenshot.h"
 #include "casting/CoinCast.h"
 #include "casting/TimeCast.h"
 #include "ui/casting/CastingDialogs.h"
@@ -41,7 +42,7 @@ namespace {
 void Screenshot(QWidget& w, const char* name) {
     w.show();
     QCoreApplication::processEvents();
-    QVERIFY(w.grab().save(QStringLiteral(CHENGLAN_BINARY_DIR "/screenshot-%1.png").arg(QLatin1String(name))));
+    QVERIFY(SaveScreenshot(w, QStringLiteral("screenshot-%1").arg(QLatin1String(name))));
 }
 
 QString MakeAppDir(QTemporaryDir& dir) {
@@ -589,7 +590,6 @@ private slots:
         WithBoxes([&] { cast = CastByDialog(nullptr, 5, settings, appDir); }, QMessageBox::NoButton,
                   [](QWidget* modal) { if (modal->isVisible()) qobject_cast<QDialog*>(modal)->reject(); });
         QVERIFY(!cast);
-        QVERIFY(IsDialogMethod(0) && IsDialogMethod(5) && !IsDialogMethod(3) && !IsDialogMethod(6));
     }
 
     void coinScreenshot() {

@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "ModalDriver.h"
+#include "Screenshot.h"
 #include "engine/ReadingEngine.h"
 #include "ui/main/MainWindow.h"
 #include "ui/panes/ReadingPane.h"
@@ -183,7 +184,7 @@ private slots:
         w_->resize(1200, 720);
         QVERIFY(w_->ComposeAndShow());
         QCoreApplication::processEvents();
-        QVERIFY(w_->grab().save(QStringLiteral(CHENGLAN_BINARY_DIR "/screenshot-reading.png")));
+        QVERIFY(SaveScreenshot(*w_, QStringLiteral("screenshot-reading")));
     }
 };
 

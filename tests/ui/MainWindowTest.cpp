@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include "Screenshot.h"
 #include "ui/main/MainSettings.h"
 #include "ui/main/MainWindow.h"
 #include "ui/panes/ReadingPane.h"
@@ -96,7 +97,7 @@ private slots:
         w.show();
         w.resize(1100, 640);
         QCoreApplication::processEvents();
-        QVERIFY(w.grab().save(QStringLiteral(CHENGLAN_BINARY_DIR "/screenshot-main.png")));
+        QVERIFY(SaveScreenshot(w, QStringLiteral("screenshot-main")));
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "ModalDriver.h"
+#include "Screenshot.h"
 #include "ui/main/MainSettings.h"
 #include "ui/panes/PaneMenus.h"
 #include "ui/panes/ReadingPane.h"
@@ -75,7 +76,7 @@ private slots:
         sixLine.show();
         a->popup(sixLine.mapToGlobal(QPoint(20, 20)));
         QCoreApplication::processEvents();
-        QVERIFY(a->grab().save(QStringLiteral(CHENGLAN_BINARY_DIR "/screenshot-pane-menu.png")));
+        QVERIFY(SaveScreenshot(*a, QStringLiteral("screenshot-pane-menu")));
         a->hide();
     }
 
@@ -117,7 +118,7 @@ private slots:
             if (seen) return;
             seen = true;
             modal->resize(modal->sizeHint());
-            QVERIFY(modal->grab().save(QStringLiteral(CHENGLAN_BINARY_DIR "/screenshot-selection-font.png")));
+            QVERIFY(SaveScreenshot(*modal, QStringLiteral("screenshot-selection-font")));
             QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
         });
         QVERIFY(seen);

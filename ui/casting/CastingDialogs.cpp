@@ -8,11 +8,6 @@
 
 namespace chenglan::ui {
 
-bool IsDialogMethod(int method) {
-    return method == kMethodCoins || method == kMethodTime || method == kMethodHexagramName ||
-           method == kMethodTrigrams;
-}
-
 std::optional<DialogCast> CastByDialog(QWidget* parent, int method, TimeCastSettings& timeSettings,
                                        const QString& appDir) {
     std::optional<Cast> cast;

@@ -21,9 +21,6 @@ struct DialogCast {
     std::optional<YiTime> birthTime;  // 终身卦: the birth moment, Gregorian
 };
 
-// True for the methods cast through a dialog (coins, time, hexagram name, two trigrams).
-bool IsDialogMethod(int method);
-
 // Runs the dialog of `method`; nothing when it was cancelled. Time casting starts from and, after
 // a cast, writes back `timeSettings`; `appDir` holds dat/.
 std::optional<DialogCast> CastByDialog(QWidget* parent, int method, TimeCastSettings& timeSettings,

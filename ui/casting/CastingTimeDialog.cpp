@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "calendar/YearRange.h"
+#include "ui/common/DialogButtons.h"
 
 namespace chenglan::ui {
 
@@ -19,18 +20,8 @@ CastingTimeDialog::CastingTimeDialog(const CastingTime& current, QWidget* parent
     column->addWidget(explanation);
     pickers_ = new TimePickers;
     column->addWidget(pickers_);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* okButton = new QPushButton(QStringLiteral("确定"));
-    okButton->setObjectName(QStringLiteral("Btnok"));
-    okButton->setDefault(true);
-    connect(okButton, &QPushButton::clicked, this, &CastingTimeDialog::onConfirm);
-    auto* cancelButton = new QPushButton(QStringLiteral("取消"));
-    cancelButton->setObjectName(QStringLiteral("BitBtn1"));
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    buttons->addWidget(okButton);
-    buttons->addWidget(cancelButton);
-    column->addLayout(buttons);
+    column->addLayout(NewAcceptCancelButtons(this, QStringLiteral("确定"), QStringLiteral("Btnok"),
+                                             QStringLiteral("BitBtn1"), [this] { onConfirm(); }));
     pickers_->Load(current);
     setFixedSize(sizeHint());
 }

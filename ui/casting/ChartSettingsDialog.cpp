@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "text/IniFile.h"
+#include "ui/common/DialogButtons.h"
 
 namespace chenglan::ui {
 
@@ -64,18 +65,8 @@ ChartSettingsDialog::ChartSettingsDialog(const QString& appDir, QWidget* parent)
     column->addWidget(showStemsCheck_);
     timeCastMonthGroup_ = RadioGroup(this, column, QStringLiteral("GrpTimeGua"), QStringLiteral("时间起卦"),
                             {QStringLiteral("月份以节入定"), QStringLiteral("月份以农历定")});
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* saveButton = new QPushButton(QStringLiteral("设置"));
-    saveButton->setObjectName(QStringLiteral("BtnSet"));
-    saveButton->setDefault(true);
-    connect(saveButton, &QPushButton::clicked, this, &ChartSettingsDialog::onSave);
-    auto* cancelButton = new QPushButton(QStringLiteral("取消"));
-    cancelButton->setObjectName(QStringLiteral("BitBtn2"));
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    buttons->addWidget(saveButton);
-    buttons->addWidget(cancelButton);
-    column->addLayout(buttons);
+    column->addLayout(NewAcceptCancelButtons(this, QStringLiteral("设置"), QStringLiteral("BtnSet"),
+                                             QStringLiteral("BitBtn2"), [this] { onSave(); }));
 
     // Stored values outside the two choices select nothing; 设置 then writes what the user picks,
     // or keeps the stored value when the group is left unselected.

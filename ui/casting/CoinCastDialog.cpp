@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "ui/common/DialogButtons.h"
 #include "ui/common/GbkQt.h"
 
 namespace chenglan::ui {
@@ -138,10 +139,7 @@ CoinCastDialog::CoinCastDialog(QWidget* parent, RandomSource* random)
     buttons->addWidget(throwButton_, 0, 0);
     buttons->addWidget(stopButton_, 0, 1);
     buttons->addWidget(restartButton_, 1, 0);
-    auto* cancelButton = new QPushButton(QStringLiteral("取消"));
-    cancelButton->setObjectName(QStringLiteral("BitBtn1"));
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    buttons->addWidget(cancelButton, 1, 1);
+    buttons->addWidget(NewCancelButton(this, QStringLiteral("BitBtn1")), 1, 1);
     simulated->addLayout(buttons);
     simulated->addStretch(1);
     columns->addLayout(simulated);

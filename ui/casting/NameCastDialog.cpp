@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "casting/NameCast.h"
+#include "ui/common/DialogButtons.h"
 #include "ui/common/GbkQt.h"
 
 namespace chenglan::ui {
@@ -59,18 +60,8 @@ NameCastDialog::NameCastDialog(QWidget* parent) : QDialog(parent) {
     }
     column->addWidget(movingGroup);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* castButton = new QPushButton(QStringLiteral("布卦"));
-    castButton->setObjectName(QStringLiteral("Btnok"));
-    castButton->setDefault(true);
-    connect(castButton, &QPushButton::clicked, this, &NameCastDialog::onCast);
-    auto* cancelButton = new QPushButton(QStringLiteral("取消"));
-    cancelButton->setObjectName(QStringLiteral("Btncan"));
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    buttons->addWidget(castButton);
-    buttons->addWidget(cancelButton);
-    column->addLayout(buttons);
+    column->addLayout(NewAcceptCancelButtons(this, QStringLiteral("布卦"), QStringLiteral("Btnok"),
+                                             QStringLiteral("Btncan"), [this] { onCast(); }));
     setFixedSize(sizeHint());
 }
 

@@ -12,10 +12,10 @@
 #include <QVBoxLayout>
 
 #include "calendar/YearRange.h"
-
 #include "casting/StrokeTable.h"
 #include "ui/casting/ChartSettingsDialog.h"
 #include "ui/casting/TimePickers.h"
+#include "ui/common/DialogButtons.h"
 #include "ui/common/GbkQt.h"
 
 namespace chenglan::ui {
@@ -99,10 +99,8 @@ TimeCastDialog::TimeCastDialog(TimeCastSettings& settings, const QString& appDir
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* cancelButton = new QPushButton(QStringLiteral("取消"));
-    cancelButton->setObjectName(QStringLiteral("BitBtn2"));
+    QPushButton* cancelButton = NewCancelButton(this, QStringLiteral("BitBtn2"));
     cancelButton->setAutoDefault(false);
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     buttons->addWidget(cancelButton);
     column->addLayout(buttons);
 

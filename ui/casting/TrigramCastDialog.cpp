@@ -11,6 +11,7 @@
 
 #include "casting/NameCast.h"
 #include "ui/casting/NameCastDialog.h"
+#include "ui/common/DialogButtons.h"
 #include "ui/common/GbkQt.h"
 
 namespace chenglan::ui {
@@ -48,15 +49,8 @@ TrigramCastDialog::TrigramCastDialog(QWidget* parent) : QDialog(parent) {
     }
     auto* side = new QVBoxLayout;
     side->addWidget(movingGroup);
-    auto* castButton = new QPushButton(QStringLiteral("布卦"));
-    castButton->setObjectName(QStringLiteral("Btnok"));
-    castButton->setDefault(true);
-    connect(castButton, &QPushButton::clicked, this, &TrigramCastDialog::onCast);
-    auto* cancelButton = new QPushButton(QStringLiteral("取消"));
-    cancelButton->setObjectName(QStringLiteral("Btncan"));
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    side->addWidget(castButton);
-    side->addWidget(cancelButton);
+    side->addLayout(NewAcceptCancelButtons(this, QStringLiteral("布卦"), QStringLiteral("Btnok"),
+                                           QStringLiteral("Btncan"), [this] { onCast(); }, Qt::Vertical));
     row->addLayout(side);
     setFixedSize(sizeHint());
 }

@@ -436,10 +436,6 @@ void MainWindow::CastByMethod(int m) {
                 ShowCast(d->cast, d->methodName);
             }
             return;
-        default:
-            QMessageBox::information(this, QStringLiteral("提示"),
-                                     QStringLiteral("“%1”的对话框尚未完成。").arg(kMethodNames.value(m)));
-            return;
     }
 }
 
@@ -471,7 +467,6 @@ void MainWindow::onSixLinePanePressed(const QPoint& position) {
 }
 
 void MainWindow::onNewCase() {
-    viewingStored_ = false;
     chartReady_ = false;
     sixLinePane_->ClearPane();
     plumPane_->ClearPane();

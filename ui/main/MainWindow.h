@@ -89,7 +89,6 @@ private:
     TimeCastSettings timeSettings_;
     RandomSource random_{0};
     bool chartReady_ = false;
-    bool viewingStored_ = false;
     std::unique_ptr<PaneBridge> sixLineBridge_;
     std::unique_ptr<PaneBridge> plumBridge_;
     std::unique_ptr<MemoBridge> memoBridge_;

@@ -98,6 +98,29 @@ void Done(QWidget* parent) {
     QMessageBox::information(parent, QApplication::applicationName(), QStringLiteral("设置完成"));
 }
 
+// One entry of the pane menu: its caption, its item name on each pane, what it does, and
+// whether a separator follows it.
+struct PaneMenuEntry {
+    const char* caption;
+    const char* sixLineName;
+    const char* plumName;
+    void (*run)(ReadingPane* pane);
+    bool separatorAfter;
+};
+
+const PaneMenuEntry kPaneMenu[] = {
+    {"撤销", "MenuItem5", "MenuItem2", [](ReadingPane* p) { p->undo(); }, true},
+    {"复制", "MenuItem7", "MenuItem4", [](ReadingPane* p) { p->copy(); }, false},
+    {"粘贴", "MenuItem8", "MenuItem13", [](ReadingPane* p) { p->paste(); }, false},
+    {"剪切", "MenuItem9", "MenuItem14", [](ReadingPane* p) { p->cut(); }, false},
+    {"删除", "MenuItem10", "MenuItem15", [](ReadingPane* p) { p->textCursor().removeSelectedText(); }, false},
+    {"全选", "MenuItem11", "MenuItem16", [](ReadingPane* p) { p->selectAll(); }, true},
+    {"设置选中文字", "RlySetFont", "MenuItem18", SetSelectionFont, true},
+    {"导入八卦文件", "Rlyimport", "MenuItem20", ImportPaneFile, false},
+    {"另存为", "RlysaveAs", "MenuItem21", SavePaneAs, false},
+    {"打印卦例", "Rlyprint", "MenuItem22", PrintPane, false},
+};
+
 }  // namespace
 
 PaneDialogs& PaneDialogsInUse() {
@@ -108,32 +131,11 @@ PaneDialogs& PaneDialogsInUse() {
 QMenu* InstallPaneMenu(ReadingPane* pane, bool sixLinePane) {
     auto* menu = new QMenu(pane);
     menu->setObjectName(sixLinePane ? QStringLiteral("PopRdtly") : QStringLiteral("PopRdtMh"));
-    const QStringList names = sixLinePane
-        ? QStringList{"MenuItem5", "MenuItem7", "MenuItem8", "MenuItem9", "MenuItem10", "MenuItem11",
-                      "RlySetFont", "Rlyimport", "RlysaveAs", "Rlyprint"}
-        : QStringList{"MenuItem2", "MenuItem4", "MenuItem13", "MenuItem14", "MenuItem15", "MenuItem16",
-                      "MenuItem18", "MenuItem20", "MenuItem21", "MenuItem22"};
-    const QStringList captions = {QStringLiteral("撤销"), QStringLiteral("复制"), QStringLiteral("粘贴"),
-                                  QStringLiteral("剪切"), QStringLiteral("删除"), QStringLiteral("全选"),
-                                  QStringLiteral("设置选中文字"), QStringLiteral("导入八卦文件"),
-                                  QStringLiteral("另存为"), QStringLiteral("打印卦例")};
-    const std::function<void()> actions[] = {
-        [pane] { pane->undo(); },
-        [pane] { pane->copy(); },
-        [pane] { pane->paste(); },
-        [pane] { pane->cut(); },
-        [pane] { pane->textCursor().removeSelectedText(); },
-        [pane] { pane->selectAll(); },
-        [pane] { SetSelectionFont(pane); },
-        [pane] { ImportPaneFile(pane); },
-        [pane] { SavePaneAs(pane); },
-        [pane] { PrintPane(pane); },
-    };
-    for (int i = 0; i < names.size(); ++i) {
-        QAction* action = menu->addAction(captions[i]);
-        action->setObjectName(names[i]);
-        QObject::connect(action, &QAction::triggered, pane, actions[i]);
-        if (i == 0 || i == 5 || i == 6) menu->addSeparator();
+    for (const PaneMenuEntry& entry : kPaneMenu) {
+        QAction* action = menu->addAction(QString::fromUtf8(entry.caption));
+        action->setObjectName(QLatin1String(sixLinePane ? entry.sixLineName : entry.plumName));
+        QObject::connect(action, &QAction::triggered, pane, [pane, run = entry.run] { run(pane); });
+        if (entry.separatorAfter) menu->addSeparator();
     }
     pane->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(pane, &QWidget::customContextMenuRequested, menu,
