@@ -1,5 +1,7 @@
 #include "engine/Hexagrams.h"
 
+#include <array>
+
 #include "text/TextTable.h"
 
 namespace chenglan {
@@ -82,8 +84,10 @@ int WorldLineOfPlace(int place) {
     return (place >= 1 && place <= 8) ? kWorld[place] : 5;
 }
 
-PalacePlace FindPalace(std::string_view lines) {
-    const std::string figure = StaticLines(lines);
+namespace {
+
+// The palace search: from the upper trigram's palace through every other palace of its parity.
+PalacePlace SearchPalace(const std::string& figure) {
     int k = UpperTrigram(figure);
     if (k < 0) return {};
     for (int attempt = 0; attempt < 4; ++attempt) {
@@ -92,6 +96,38 @@ PalacePlace FindPalace(std::string_view lines) {
         k = (k + 2) % 8;
     }
     return {};
+}
+
+// The search's answer for each of the 64 static figures, by the figure's bits ('2' as 1, top
+// line first as the highest bit).
+const std::array<PalacePlace, 64>& PalaceOfFigure() {
+    static const std::array<PalacePlace, 64> table = [] {
+        std::array<PalacePlace, 64> t{};
+        for (std::size_t bits = 0; bits < 64; ++bits) {
+            std::string figure(6, '1');
+            for (std::size_t i = 0; i < 6; ++i)
+                if (bits & (32u >> i)) figure[i] = '2';
+            t[bits] = SearchPalace(figure);
+        }
+        return t;
+    }();
+    return table;
+}
+
+}  // namespace
+
+PalacePlace FindPalace(std::string_view lines) {
+    if (lines.size() == 6) {
+        std::size_t bits = 0;
+        bool figure = true;
+        for (char c : lines) {
+            const char line = StaticLine(c);
+            figure = figure && (line == '1' || line == '2');
+            bits = bits << 1 | (line == '2' ? 1u : 0u);
+        }
+        if (figure) return PalaceOfFigure()[bits];
+    }
+    return SearchPalace(StaticLines(lines));
 }
 
 std::string HexagramLines(int number) {

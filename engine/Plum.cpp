@@ -4,8 +4,8 @@
 
 #include "engine/Chart.h"
 #include "engine/Hexagrams.h"
+#include "engine/PlumTopicTexts.h"
 #include "engine/Symbols.h"
-#include "text/IniFile.h"
 #include "text/TextTable.h"
 #include "text/Format.h"
 
@@ -14,8 +14,6 @@ namespace chenglan {
 namespace {
 
 constexpr int kPlumJudgmentTextId = 1500;  // + hexagram number + 1
-
-constexpr const char* kTopics[] = {"家宅", "婚姻", "求名", "生产", "疾病", "交易", "官讼", "出行"};
 
 int TrigramElement(int trigram) { return kPalaceElement[static_cast<std::size_t>(Mod(trigram, 8))]; }
 
@@ -49,7 +47,7 @@ bool BodyIsUpper(const ChartData& chart) {
     return chart.main.world > 2;
 }
 
-std::string PlumReading(const ChartData& chart, const std::string& meihyPath) {
+std::string PlumReading(const ChartData& chart, PlumTopicTexts& topics, const std::string& meihyPath) {
     const HexagramInfo& main = chart.main;
     const int monthBranch = chart.monthBranch();
     const bool bodyUpper = BodyIsUpper(chart);
@@ -120,23 +118,16 @@ std::string PlumReading(const ChartData& chart, const std::string& meihyPath) {
     }
 
     r += "\n★梅花易数断：\n";
-    IniFile meihy;
-    if (meihy.Load(meihyPath)) {
-        const std::string section = std::string(TrigramName(body)) + "卦";
-        for (const char* topic : kTopics) {
-            const std::string value = meihy.GetString(section, topic);
-            if (value.empty()) continue;
-            r += "  ";
-            r += topic;
-            r += "：";
-            r += value;
-            r += "\n";
-        }
-    }
+    r += topics.LinesOf(meihyPath, body);
 
     r += "★主卦解说：";
     r += TextTable::Get(kPlumJudgmentTextId + main.number() + 1);
     return r;
+}
+
+std::string PlumReading(const ChartData& chart, const std::string& meihyPath) {
+    PlumTopicTexts topics;
+    return PlumReading(chart, topics, meihyPath);
 }
 
 }  // namespace chenglan

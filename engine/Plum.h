@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/ChartData.h"
+#include "engine/PlumTopicTexts.h"
 
 namespace chenglan {
 
@@ -21,7 +22,8 @@ bool BodyIsUpper(const ChartData& chart);
 
 // The reading text ("卦像解析：　\r\n" ... "★主卦解说：" + judgment) for the plum pane.
 // `meihyPath` is the full path of dat/meihy.dat in the application directory; a missing file,
-// section or key leaves out those topic lines.
+// section or key leaves out those topic lines. `topics` keeps the file's lines between readings.
+std::string PlumReading(const ChartData& chart, PlumTopicTexts& topics, const std::string& meihyPath);
 std::string PlumReading(const ChartData& chart, const std::string& meihyPath);
 
 }  // namespace chenglan

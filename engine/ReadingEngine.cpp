@@ -58,10 +58,15 @@ ReadingEngine::~ReadingEngine() {
 }
 
 void ReadingEngine::LoadChartSettings() {
-    IniFile ini;
-    ini.Load(applicationDirectory + "/dat/set.ini");
-    qianFromWu = ini.GetInt("set", "qiangua", 0) != 0 ? 1 : 0;
-    showStems = ini.GetBool("set", "nagan", false) ? 1 : 0;
+    const std::string path = applicationDirectory + "/dat/set.ini";
+    if (settingsWatch_.NeedsReading(path)) {
+        IniFile ini;
+        ini.Load(path);
+        settingsQianFromWu_ = ini.GetInt("set", "qiangua", 0) != 0 ? 1 : 0;
+        settingsShowStems_ = ini.GetBool("set", "nagan", false) ? 1 : 0;
+    }
+    qianFromWu = settingsQianFromWu_;
+    showStems = settingsShowStems_;
 }
 
 bool ReadingEngine::PrepareCastTime() {
@@ -201,13 +206,15 @@ bool ReadingEngine::ComposeReading(std::string_view methodName) {
     const GanZhiSet pillars = ChineseCalendar().FourPillars(chartTime);
     chart.pillars = {pillars.year, pillars.month, pillars.day, pillars.hour};
 
-    readingText = ReadingHeader(methodName);
-    plumText = readingText;
+    // Assigned, not moved in, so that both texts keep the room of the last reading.
+    const std::string header = ReadingHeader(methodName);
+    readingText.assign(header);
+    plumText.assign(header);
     BuildChart();
     SelectUseGod(chart, query.useGodRelation, qianFromWu != 0);
     readingText += AnalyseUseGod(chart);
     BuildPlumHeader();
-    plumText += PlumReading(chart, applicationDirectory + "/dat/meihy.dat");
+    plumText += PlumReading(chart, plumTopics_, applicationDirectory + "/dat/meihy.dat");
     const std::string classic = ClassicTexts();
     readingText += classic;
     plumText += classic;

@@ -9,8 +9,10 @@
 
 #include "calendar/ChineseCalendar.h"
 #include "engine/ChartData.h"
+#include "engine/PlumTopicTexts.h"
 #include "engine/QueryInfo.h"
 #include "engine/ReadingDisplay.h"
+#include "text/FileWatch.h"
 
 namespace chenglan {
 
@@ -28,7 +30,8 @@ public:
     // the header. False: errorText says why, and nothing else changed.
     bool ComposeReading(std::string_view methodName);
 
-    // Reads qiangua and nagan from dat/set.ini (defaults 0 and false).
+    // Sets qianFromWu and showStems from qiangua and nagan of dat/set.ini (defaults 0 and false);
+    // the file is read again only when it has changed since the last reading.
     void LoadChartSettings();
     // Checks and converts the casting time into chartTime and lunarDate.
     bool PrepareCastTime();
@@ -61,6 +64,13 @@ public:
     std::uint8_t displayToPanes = 1;
     std::string applicationDirectory;
     std::string memoText;  // what the reading last put into the memo
+
+private:
+    // dat/set.ini as last read, and the values read from it.
+    FileWatch settingsWatch_;
+    std::uint8_t settingsQianFromWu_ = 0;
+    std::uint8_t settingsShowStems_ = 0;
+    PlumTopicTexts plumTopics_;
 };
 
 }  // namespace chenglan

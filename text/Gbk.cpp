@@ -158,7 +158,9 @@ std::size_t GbkFindAscii(std::string_view text, char ch, std::size_t from) {
 std::size_t GbkFind(std::string_view text, std::string_view needle, std::size_t from) {
     std::size_t pos = 0;
     while (pos < text.size()) {
-        if (pos >= from && text.compare(pos, needle.size(), needle) == 0) return pos;
+        if (pos >= from && (needle.empty() || text[pos] == needle[0]) &&
+            text.compare(pos, needle.size(), needle) == 0)
+            return pos;
         pos += GbkCharLength(text, pos);
     }
     return std::string_view::npos;

@@ -168,6 +168,28 @@ TEST(Compose, ChartSettingsAreReadAtEveryReading) {
     EXPECT_EQ(engine.qianFromWu, 0);
 }
 
+TEST(Compose, DataFilesRewrittenBetweenReadingsAreReadAgain) {
+    // Same sizes before and after, rewritten in place straight away: only the contents differ.
+    AppDirectory dir("[set]\r\nnagan=1\r\n");
+    const fs::path meihy = fs::path(dir.path()) / "dat" / "meihy.dat";
+    std::ofstream(meihy, std::ios::binary) << "[乾卦]\r\n家宅=甲宅\r\n";
+    ReadingEngine engine(nullptr, nullptr, nullptr, dir.path());
+    engine.query = Query("111111", kNoon2000);
+    ASSERT_TRUE(engine.ComposeReading("铜钱摇卦"));
+    EXPECT_EQ(engine.showStems, 1);
+    EXPECT_NE(engine.plumText.find("  家宅：甲宅\n"), std::string::npos);
+
+    std::ofstream(fs::path(dir.path()) / "dat" / "set.ini", std::ios::binary) << "[set]\r\nnagan=0\r\n";
+    std::ofstream(meihy, std::ios::binary) << "[乾卦]\r\n家宅=乙宅\r\n";
+    ASSERT_TRUE(engine.ComposeReading("铜钱摇卦"));
+    EXPECT_EQ(engine.showStems, 0);
+    EXPECT_NE(engine.plumText.find("  家宅：乙宅\n"), std::string::npos);
+
+    fs::remove(meihy);
+    ASSERT_TRUE(engine.ComposeReading("铜钱摇卦"));
+    EXPECT_EQ(engine.plumText.find("家宅："), std::string::npos);
+}
+
 TEST(Compose, AnHourOfTwentyThreeBelongsToTheNextDay) {
     AppDirectory dir;
     ReadingEngine engine(nullptr, nullptr, nullptr, dir.path());
