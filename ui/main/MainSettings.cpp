@@ -30,9 +30,12 @@ MainSettings MainSettings::Load(const QString& path) {
     ini.Load(Path(path));
     s.geometry = QRect(ini.GetInt(kWinPos, "left", 10), ini.GetInt(kWinPos, "top", 10),
                        ini.GetInt(kWinPos, "width", 400), ini.GetInt(kWinPos, "height", 400));
+    s.geometrySaved = ini.HasKey(kWinPos, "left") || ini.HasKey(kWinPos, "top") || ini.HasKey(kWinPos, "width") ||
+                      ini.HasKey(kWinPos, "height");
     s.state = ini.GetInt(kWinPos, "state", 0);
     s.listWidth = std::max(30, ini.GetInt(kWinPos, "listwid", 180));
     s.memoWidth = std::max(30, ini.GetInt(kWinPos, "meowid", 120));
+    s.memoWidthSaved = ini.HasKey(kWinPos, "meowid");
     if (ini.HasKey(kMingGao, "fname")) s.fontName = FromGbk(ini.GetString(kMingGao, "fname"));
     s.fontSize = ini.GetInt(kMingGao, "fsize", 12);
     s.background = ColorFromWindows(ini.GetInt(kMingGao, "bcolor", 12635344));

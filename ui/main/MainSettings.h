@@ -11,9 +11,11 @@ namespace chenglan::ui {
 
 struct MainSettings {
     QRect geometry{10, 10, 400, 400};  // left, top, width, height
+    bool geometrySaved = false;        // the file holds the geometry (else: first start)
     int state = 0;                     // 0 normal, 1 minimised, 2 maximised
     int listWidth = 180;               // at least 30
     int memoWidth = 120;               // at least 30
+    bool memoWidthSaved = false;
     QString fontName = QStringLiteral("宋体");
     int fontSize = 12;
     QColor background = QColor(0xD0, 0xCC, 0xC0);  // Windows colour value 12635344 (0x00C0CCD0)

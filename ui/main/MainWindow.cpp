@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolButton>
@@ -39,6 +40,7 @@
 #include "ui/divination/LiuRenWindow.h"
 #include "ui/divination/ZaZhanWindow.h"
 #include "ui/main/InputCasts.h"
+#include "ui/main/WindowGeometry.h"
 #include "ui/panes/EngineBridge.h"
 #include "ui/panes/PaneMenus.h"
 #include "ui/panes/ReadingPane.h"
@@ -333,7 +335,17 @@ void MainWindow::onFirstShow() {
 }
 
 void MainWindow::ApplySettings() {
+    // The window opens on the screen that holds the saved position, kept whole on its work area.
+    const QScreen* target = settings_.geometrySaved ? QGuiApplication::screenAt(settings_.geometry.center()) : nullptr;
+    if (!target) target = screen();
+    const std::optional<QRect> saved =
+        settings_.geometrySaved ? std::optional<QRect>(settings_.geometry) : std::nullopt;
+    geometryReplaced_ = settings_.geometrySaved && IsImpossibleGeometry(settings_.geometry);
+    settings_.geometry = PlaceOnScreen(saved, target->availableGeometry());
     setGeometry(settings_.geometry);
+    // At first start the memo takes a quarter of the window unless its width was saved.
+    if (!settings_.geometrySaved && !settings_.memoWidthSaved)
+        settings_.memoWidth = qMax(settings_.memoWidth, settings_.geometry.width() / 4);
     if (settings_.state == 2) setWindowState(Qt::WindowMaximized);
     else if (settings_.state == 1) setWindowState(Qt::WindowMinimized);
     for (ReadingPane* pane : {sixLinePane_, plumPane_}) {
@@ -351,13 +363,16 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     settings_.state = (state & Qt::WindowMaximized) ? 2 : (state & Qt::WindowMinimized) ? 1 : 0;
     const bool normal = settings_.state == 0;
     if (normal) settings_.geometry = geometry();
+    // Impossible saved values are replaced by the geometry the window opened with, even when it
+    // closes maximised or minimised.
+    const bool writeGeometry = normal || geometryReplaced_;
     settings_.fontName = sixLinePane_->PaneFontFamily();
     settings_.fontSize = sixLinePane_->PaneFontSize();
     settings_.background = sixLinePane_->Background();
     const QList<int> sizes = splitter_->sizes();
     settings_.listWidth = qMax(30, sizes.value(0));
     settings_.memoWidth = qMax(30, sizes.value(2));
-    if (!settings_.Save(SettingsPath(), normal))
+    if (!settings_.Save(SettingsPath(), writeGeometry))
         QMessageBox::warning(this, QStringLiteral("注意"),
                              QStringLiteral("无法写入设置文件 %1").arg(SettingsPath()));
     event->accept();

@@ -83,6 +83,7 @@ private:
     QString appDir_;
     MainSettings settings_;
     bool shown_ = false;
+    bool geometryReplaced_ = false;  // the saved geometry was impossible and is written anew
 
     QueryInfo query_;
     QString methodName_;

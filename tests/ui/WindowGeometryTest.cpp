@@ -1,0 +1,124 @@
+// Where the main window opens: saved geometry kept on the screen, impossible values replaced and
+// never written back, a roomy first start.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "ui/main/MainSettings.h"
+#include "ui/main/MainWindow.h"
+#include "ui/main/WindowGeometry.h"
+
+using namespace chenglan::ui;
+
+namespace {
+
+// The whole window, frame allowance included, lies on `area`.
+bool OnArea(const QRect& client, const QRect& area) {
+    return area.contains(client.marginsAdded(kFrameAllowance));
+}
+
+}  // namespace
+
+class WindowGeometryTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void savedGeometryIsKeptOnTheScreen_data() {
+        QTest::addColumn<QRect>("saved");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("expected");
+        const QRect screen(0, 0, 1600, 1000);
+        const QRect fits(100, 100, 900, 600);
+        QTest::newRow("fits as saved") << fits << screen << fits;
+        QTest::newRow("right of the screen") << QRect(1700, 50, 900, 600) << screen << QRect(696, 50, 900, 600);
+        QTest::newRow("above and left") << QRect(-500, -400, 900, 600) << screen << QRect(4, 32, 900, 600);
+        QTest::newRow("below") << QRect(100, 2000, 900, 600) << screen << QRect(100, 396, 900, 600);
+        QTest::newRow("larger than the screen") << QRect(0, 0, 3000, 2000) << screen << QRect(4, 32, 1592, 964);
+        QTest::newRow("second screen to the right") << QRect(1700, 50, 900, 600) << QRect(1600, 0, 1600, 1000)
+                                                    << QRect(1700, 50, 900, 600);
+    }
+    void savedGeometryIsKeptOnTheScreen() {
+        QFETCH(QRect, saved);
+        QFETCH(QRect, available);
+        QFETCH(QRect, expected);
+        const QRect placed = PlaceOnScreen(saved, available);
+        QCOMPARE(placed, expected);
+        QVERIFY(OnArea(placed, available));
+    }
+
+    void impossibleOrMissingGeometryGivesTheFirstStartSize_data() {
+        QTest::addColumn<QRect>("saved");
+        QTest::newRow("negative height") << QRect(10, 10, 99999, -3);
+        QTest::newRow("huge width") << QRect(10, 10, 99999, 600);
+        QTest::newRow("zero size") << QRect(10, 10, 0, 0);
+        QTest::newRow("tiny") << QRect(10, 10, 40, 30);
+        QTest::newRow("absurd position") << QRect(9999999, 10, 900, 600);
+    }
+    void impossibleOrMissingGeometryGivesTheFirstStartSize() {
+        QFETCH(QRect, saved);
+        QVERIFY(IsImpossibleGeometry(saved));
+        const QRect screen(0, 0, 1366, 768);
+        QCOMPARE(PlaceOnScreen(saved, screen), FirstStartGeometry(screen));
+        QCOMPARE(PlaceOnScreen(std::nullopt, screen), FirstStartGeometry(screen));
+    }
+
+    void firstStartFitsCommonScreens_data() {
+        QTest::addColumn<QRect>("available");
+        QTest::newRow("1366x768 with a panel") << QRect(0, 0, 1366, 740);
+        QTest::newRow("1920x1080") << QRect(0, 0, 1920, 1050);
+        QTest::newRow("2560x1440 second screen") << QRect(1920, 0, 2560, 1440);
+    }
+    void firstStartFitsCommonScreens() {
+        QFETCH(QRect, available);
+        const QRect first = FirstStartGeometry(available);
+        QVERIFY(OnArea(first, available));
+        // Room for the record list, the chart with its reading and the memo side by side.
+        QVERIFY2(first.width() >= 1150 && first.height() >= 620, qPrintable(QStringLiteral("%1x%2").arg(first.width()).arg(first.height())));
+    }
+
+    // End to end: a window saved off screen with an impossible size opens whole on the screen, and
+    // what it writes back at exit is what it opened with, even when it closes maximised.
+    void impossibleSavedValuesAreNotWrittenBack() {
+        QTemporaryDir dir;
+        QDir(dir.path()).mkpath(QStringLiteral("dat"));
+        const QString ini = dir.path() + QStringLiteral("/dat/mvinit.ini");
+        QFile f(ini);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[winpos]\r\nleft=1700\r\ntop=10\r\nwidth=99999\r\nheight=-3\r\nstate=0\r\n");
+        f.close();
+        QRect opened;
+        {
+            MainWindow w(dir.path());
+            w.show();
+            opened = w.geometry();
+            QVERIFY2(OnArea(opened, w.screen()->availableGeometry()),
+                     qPrintable(QStringLiteral("%1,%2 %3x%4").arg(opened.x()).arg(opened.y()).arg(opened.width()).arg(opened.height())));
+            w.showMaximized();
+            QCoreApplication::processEvents();
+            w.close();
+        }
+        const MainSettings saved = MainSettings::Load(ini);
+        QCOMPARE(saved.state, 2);
+        QCOMPARE(saved.geometry, opened);
+        QVERIFY(!IsImpossibleGeometry(saved.geometry));
+    }
+};
+
+// Runs offscreen on a 1366×768 screen, the smallest the window is made for.
+int main(int argc, char** argv) {
+    QTemporaryDir config;
+    const QString path = config.path() + QStringLiteral("/screen.json");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return 1;
+    file.write(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": 1366, "height": 768,
+                 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toLocal8Bit());
+    QApplication app(argc, argv);
+    WindowGeometryTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "WindowGeometryTest.moc"
