@@ -7,7 +7,7 @@ namespace chenglan::store {
 namespace {
 
 StepHook g_stepHook = nullptr;
-std::int64_t g_freeSpace = -1;
+int g_room = -1;
 
 }  // namespace
 
@@ -17,17 +17,17 @@ void StepDone(StoreStep step) {
     if (g_stepHook) g_stepHook(step);
 }
 
-void SetFreeSpaceForTesting(std::int64_t bytes) { g_freeSpace = bytes < 0 ? -1 : bytes; }
+void SetRoomForTesting(int writes) { g_room = writes < 0 ? -1 : writes; }
 
-bool SpaceLimited() { return g_freeSpace >= 0; }
+bool RoomLimited() { return g_room >= 0; }
 
-bool TakeSpace(std::int64_t growth) {
-    if (g_freeSpace < 0 || growth <= 0) return true;
-    if (growth > g_freeSpace) {
+bool TakeRoom(std::int64_t growth) {
+    if (g_room < 0 || growth <= 0) return true;
+    if (g_room == 0) {
         errno = ENOSPC;
         return false;
     }
-    g_freeSpace -= growth;
+    --g_room;
     return true;
 }
 

@@ -27,13 +27,14 @@ using StepHook = void (*)(StoreStep step);
 void SetStepHookForTesting(StepHook hook);
 void StepDone(StoreStep step);
 
-// From now on, writes that make files grow by more than `bytes` in all fail as on a full disk
-// (ENOSPC); writes within a file's present size still succeed, as they do on a full disk.
-// A negative number lifts the limit.
-void SetFreeSpaceForTesting(std::int64_t bytes);
-// Takes `growth` bytes of the free space; false (errno ENOSPC) when they are not there.
-bool TakeSpace(std::int64_t growth);
-// Whether a free-space limit is set (the writer then works out how much a write grows its file).
-bool SpaceLimited();
+// From now on, the disk has room for `writes` more writes that make a file grow; every later one
+// fails as on a full disk (ENOSPC), while writes within a file's present size still succeed, as
+// they do on a full disk. A negative number lifts the limit.
+void SetRoomForTesting(int writes);
+// Takes the room for a write that grows its file by `growth` bytes; false (errno ENOSPC) when
+// there is none.
+bool TakeRoom(std::int64_t growth);
+// Whether a limit is set (the writer then works out whether a write grows its file).
+bool RoomLimited();
 
 }  // namespace chenglan::store

@@ -112,16 +112,16 @@ bool ReadExactly(const FileHandle& file, std::int64_t offset, void* buffer, std:
     return true;
 }
 
-// Under a test's free-space limit: whether the write may grow its file as far as it does.
-static bool SpaceForWrite(const FileHandle& file, std::int64_t end) {
-    if (!SpaceLimited()) return true;
+// Under a test's limit of room on the disk: whether the write may grow its file as far as it does.
+static bool RoomForWrite(const FileHandle& file, std::int64_t end) {
+    if (!RoomLimited()) return true;
     struct stat st;
-    return ::fstat(file.fd(), &st) == 0 && TakeSpace(end - st.st_size);
+    return ::fstat(file.fd(), &st) == 0 && TakeRoom(end - st.st_size);
 }
 
 bool WriteAt(const FileHandle& file, std::int64_t offset, const void* data, std::size_t size,
              const std::string& path, std::string& error) {
-    if (!SpaceForWrite(file, offset + static_cast<std::int64_t>(size))) {
+    if (!RoomForWrite(file, offset + static_cast<std::int64_t>(size))) {
         error = FileError("写文件出错", path);
         return false;
     }

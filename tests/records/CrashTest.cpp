@@ -1,55 +1,14 @@
-// A process killed at any step of adding, rewriting or deleting a case leaves a store that, once
-// the next operation has run, is whole and shows the case either as it was or as it was meant to
-// become — its record and its pane files together.
-#include <functional>
-
-#include "StoreFixture.h"
+// A process killed at any step of adding, rewriting or deleting a case, or of importing a store,
+// leaves a store that, once the next operation has run, is whole and shows the cases either as they
+// were or as they were meant to become — each record with its own pane files or none.
+#include "StoreChanges.h"
 
 namespace chenglan::storetest {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Scenario {
-    const char* name;
-    std::function<void(CaseStore&)> setUp;    // builds the store the operation starts from
-    std::function<void(CaseStore&)> operation;
-};
-
-void AddOf(CaseStore& db, const std::string& asker) {
-    CaseRecord r = SampleRecord(asker);
-    ASSERT_GE(db.AddCase(r, PanesOf(asker)), 0) << db.errorText();
-}
-
-// 31 cases, the first 30 deleted: the next add reuses slot 0.
-void ThirtyDeleted(CaseStore& db) {
-    for (int i = 0; i <= 30; ++i) AddOf(db, "A" + std::to_string(i));
-    for (int i = 0; i < 30; ++i) ASSERT_TRUE(db.DeleteRecord(i)) << db.errorText();
-}
-
-void TwoCases(CaseStore& db) {
-    AddOf(db, "A0");
-    AddOf(db, "A1");
-}
-
-void PrintTo(const Scenario& s, std::ostream* os) { *os << s.name; }
-
-const Scenario kScenarios[] = {
-    {"append", TwoCases, [](CaseStore& db) { AddOf(db, "NEW"); }},
-    {"reuse a deleted slot", ThirtyDeleted, [](CaseStore& db) { AddOf(db, "NEW"); }},
-    {"delete", TwoCases,
-     [](CaseStore& db) {
-         CaseRecord gone;
-         db.DeleteCase(1, gone);
-     }},
-    {"rewrite", TwoCases,
-     [](CaseStore& db) {
-         CaseRecord r = SampleRecord("NEW");
-         db.RewriteCase(1, r, PanesOf("NEW"));
-     }},
-};
-
-class CaseCrashTest : public StoreTest, public ::testing::WithParamInterface<Scenario> {
+class CaseCrashTest : public StoreTest, public ::testing::WithParamInterface<StoreChange> {
 protected:
     // A copy of the store at `from` in a fresh directory.
     std::string CopyOf(const std::string& from) {
@@ -66,13 +25,14 @@ protected:
 };
 
 TEST_P(CaseCrashTest, KilledAtAnyStepTheCaseIsAsItWasOrAsItBecomes) {
-    const Scenario& s = GetParam();
-    s.setUp(db);
+    const StoreChange& change = GetParam();
+    change.setUp(db);
+    if (HasFatalFailure()) return;
     StoreState before = ReadState(db);
     std::string done = CopyOf(dir);
     CaseStore finished;
     ASSERT_TRUE(finished.Open(done));
-    s.operation(finished);
+    ASSERT_TRUE(change.run(finished)) << finished.errorText();
     StoreState after = ReadState(finished);
     ASSERT_FALSE(after == before);
 
@@ -80,23 +40,19 @@ TEST_P(CaseCrashTest, KilledAtAnyStepTheCaseIsAsItWasOrAsItBecomes) {
     for (store::StoreStep step : kAllSteps) {
         SCOPED_TRACE(static_cast<int>(step));
         std::string copy = CopyOf(dir);
-        if (!RunAndKill(copy, step, s.operation)) continue;
+        if (!RunAndKill(copy, step, change.run)) continue;
         ++killed;
         CaseStore again;
         ASSERT_TRUE(again.Open(copy)) << again.errorText();
         StoreState state = ReadState(again);
         EXPECT_TRUE(state == before || state == after);
         ExpectWhole(again);
+        ExpectMissingPanesRewritable(again);
     }
-    EXPECT_GE(killed, 4);  // journal, slot, and at least two steps of the pane files
+    EXPECT_GE(killed, 4);  // at least the journal, and the pane files or the record files
 }
 
-INSTANTIATE_TEST_SUITE_P(Operations, CaseCrashTest, ::testing::ValuesIn(kScenarios),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             std::replace(name.begin(), name.end(), ' ', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Changes, CaseCrashTest, ::testing::ValuesIn(kStoreChanges), ChangeTestName);
 
 // A delete killed part-way followed by an add killed part-way into the freed slot: the record in
 // that slot never shows the deleted case's reading.
@@ -120,6 +76,7 @@ TEST_F(StoreTest, KilledDeleteThenKilledReuseNeverShowsAnotherCasesReading) {
         CaseStore again;
         ASSERT_TRUE(again.Open(dir)) << again.errorText();
         ExpectWhole(again);
+        ExpectMissingPanesRewritable(again);
     }
     fs::remove_all(start);
 }

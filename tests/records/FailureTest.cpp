@@ -3,53 +3,67 @@
 #include <sys/stat.h>
 
 #include <functional>
-#include <set>
+#include <map>
 
-#include "StoreFixture.h"
+#include "StoreChanges.h"
 
 namespace chenglan::storetest {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Lifts a test's free-space limit however the test ends.
-struct FreeSpace {
-    explicit FreeSpace(std::int64_t bytes) { store::SetFreeSpaceForTesting(bytes); }
-    ~FreeSpace() { store::SetFreeSpaceForTesting(-1); }
+// A disk with room for `writes` more writes that grow a file, however the test ends.
+struct FullDisk {
+    explicit FullDisk(int writes) { store::SetRoomForTesting(writes); }
+    ~FullDisk() { store::SetRoomForTesting(-1); }
 };
 
-TEST_F(StoreTest, AnAddThatRunsOutOfSpaceAnywhereLeavesNoTrace) {
-    AddCase("A0");
-    AddCase("A1");
+// The files whose writes a change needs room for, in the order it writes them (below the program
+// directory): the disk fills up at each of them in turn.
+const std::map<std::string, std::vector<std::string>> kWritesNeedingRoom = {
+    {"append", {"dat/morvel.journal", "morvel_f/2.rtf.part", "morvel_f/2m.rtf.part", "dat/morvel0.dat"}},
+    {"reuse a deleted slot", {"dat/morvel.journal", "morvel_f/0.rtf.part", "morvel_f/0m.rtf.part"}},
+    {"delete", {"dat/morvel.journal"}},
+    {"rewrite", {"dat/morvel.journal", "morvel_f/1.rtf.part", "morvel_f/1m.rtf.part"}},
+    {"import",
+     {"dat/morvel.journal", "dat/morvel.import/morvel0.dat.part", "dat/morvel.import/morvel_f/0.rtf.part",
+      "dat/morvel.import/morvel_f/0m.rtf.part", "dat/morvel.import/morvel_f/2.rtf.part",
+      "dat/morvel.import/morvel_f/2m.rtf.part"}},
+};
+
+class FullDiskTest : public StoreTest, public ::testing::WithParamInterface<StoreChange> {};
+
+// The disk fills up at every write of the change in turn: each failure says so, leaves no trace
+// and can be read while the disk is still full; with room for all writes the change succeeds.
+TEST_P(FullDiskTest, AChangeThatRunsOutOfRoomAnywhereLeavesNoTrace) {
+    const StoreChange& change = GetParam();
+    change.setUp(db);
+    if (HasFatalFailure()) return;
     const StoreState before = ReadState(db);
-    const CasePanes panes = {std::string(3000, 's'), std::string(2000, 'p')};
-    // More and more free space, until the add fits: it runs out at the journal, at either pane
-    // file and at the slot on the way.
-    std::set<std::string> failedAt;
-    std::int32_t added = -1;
-    for (std::int64_t space = 0; added < 0 && space < 20000; space += 250) {
-        CaseRecord r = SampleRecord("NEW");
+    std::vector<std::string> failedAt;
+    bool done = false;
+    for (int room = 0; !done && room < 20; ++room) {
         {
-            FreeSpace full(space);
-            added = db.AddCase(r, panes);
-            if (added >= 0) break;
-            EXPECT_NE(db.errorText().find("No space left"), std::string::npos) << db.errorText();
-            failedAt.insert(db.errorText().substr(0, db.errorText().find(':')));
-            EXPECT_EQ(FieldText(r.asker), "NEW");
+            FullDisk full(room);
+            done = change.run(db);
+            if (done) break;
+            const std::string& error = db.errorText();
+            EXPECT_NE(error.find("No space left"), std::string::npos) << error;
+            const std::size_t at = error.find(dir);
+            failedAt.push_back(at == std::string::npos ? error : error.substr(at + dir.size(), error.find(':') - at - dir.size()));
             EXPECT_EQ(ReadState(db), before);  // read while the disk is still full
         }
         CaseStore again;
-        ASSERT_TRUE(again.Open(dir));
+        ASSERT_TRUE(again.Open(dir)) << again.errorText();
         EXPECT_EQ(ReadState(again), before);
         ExpectWhole(again);
     }
-    EXPECT_EQ(added, 2);
-    const std::set<std::string> expected = {"写文件出错 " + dir + "dat/morvel.journal",
-                                            "写文件出错 " + dir + "morvel_f/2.rtf.part",
-                                            "写文件出错 " + dir + "morvel_f/2m.rtf.part",
-                                            "写文件出错 " + dir + "dat/morvel0.dat"};
-    EXPECT_EQ(failedAt, expected);
+    EXPECT_TRUE(done) << db.errorText();
+    EXPECT_FALSE(ReadState(db) == before);
+    EXPECT_EQ(failedAt, kWritesNeedingRoom.at(change.name));
 }
+
+INSTANTIATE_TEST_SUITE_P(Changes, FullDiskTest, ::testing::ValuesIn(kStoreChanges), ChangeTestName);
 
 TEST_F(StoreTest, AKilledChangeIsUndoneByAReaderOnAFullDisk) {
     AddCase("A0");
@@ -59,7 +73,7 @@ TEST_F(StoreTest, AKilledChangeIsUndoneByAReaderOnAFullDisk) {
             CaseRecord r = SampleRecord("NEW");
             mine.AddCase(r, PanesOf("NEW"));
         }));
-        FreeSpace full(0);
+        FullDisk full(0);
         EXPECT_EQ(ReadState(db), before);
         ExpectWhole(db);
     }

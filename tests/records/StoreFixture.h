@@ -187,6 +187,20 @@ protected:
         const std::string journal = store.programDir() + "dat/morvel.journal";
         EXPECT_TRUE(!std::filesystem::exists(journal) || std::filesystem::file_size(journal) == 0);
     }
+    // A live case whose pane files are missing (as after an import without them) gets them back
+    // when it is rewritten, as opening it in the window does, and then shows its own reading.
+    void ExpectMissingPanesRewritable(CaseStore& store) {
+        for (const auto& [id, c] : ReadState(store).live) {
+            if (c.second.sixLine && c.second.plum) continue;
+            CaseRecord r;
+            ASSERT_TRUE(store.ReadRecord(id, r)) << store.errorText();
+            ASSERT_TRUE(store.RewriteCase(id, r, PanesOf(c.first))) << store.errorText();
+            CasePanes panes;
+            ASSERT_TRUE(store.ReadCase(id, r, &panes)) << store.errorText();
+            EXPECT_EQ(panes.sixLine, PanesOf(c.first).sixLine) << "case " << id;
+            EXPECT_EQ(panes.plum, PanesOf(c.first).plum) << "case " << id;
+        }
+    }
     std::int32_t AddCase(const std::string& asker) {
         CaseRecord r = SampleRecord(asker);
         std::int32_t id = db.AddCase(r, PanesOf(asker));
