@@ -83,7 +83,42 @@ void BM_AddCase(benchmark::State& state) {
     }
     fs::remove_all(dir);
 }
-BENCHMARK(BM_AddCase)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AddCase)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The same work as two steps, the record first and then its pane files beside it, each file
+// written durably on its own: what an add cost before a case was one unit, which a kill between
+// the steps could leave half done.
+void BM_AddRecordThenPaneFiles(benchmark::State& state) {
+    std::string dir = ScratchDir("add-apart");
+    CaseStore db;
+    std::string error;
+    if (!db.Open(dir) || !store::MakeDirectory(db.PaneDir(), error)) std::abort();
+    const CasePanes panes = SamplePanes();
+    int i = 0;
+    for (auto _ : state) {
+        CaseRecord r = Sample(i++);
+        std::int32_t id = db.AddRecord(r);
+        if (id < 0 || !store::WriteFileDurably(db.PaneFilePath(id, false), *panes.sixLine, error) ||
+            !store::WriteFileDurably(db.PaneFilePath(id, true), *panes.plum, error))
+            std::abort();
+    }
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_AddRecordThenPaneFiles)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// A record alone, without pane files.
+void BM_AddRecord(benchmark::State& state) {
+    std::string dir = ScratchDir("add-record");
+    CaseStore db;
+    if (!db.Open(dir)) std::abort();
+    int i = 0;
+    for (auto _ : state) {
+        CaseRecord r = Sample(i++);
+        if (db.AddRecord(r) < 0) std::abort();
+    }
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_AddRecord)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_ReadRecord(benchmark::State& state) {
     std::string dir = BuildStore(300);
