@@ -34,8 +34,6 @@ int64_t MinuteKey(const YiTime& t) {
     return ((static_cast<int64_t>(t.month) * 32 + t.day) * 24 + t.hour) * 60 + t.minute;
 }
 
-bool InTableRange(int year) { return year >= kCalendarFirstYear && year <= kCalendarLastYear; }
-
 // Day pillar index of t's date (1583-01-01 is 29), moved on by one from 23:00.
 int DayIndex(const YiTime& t) {
     int64_t days = DayNumber(t.year, t.month, t.day) - DayNumber(1583, 1, 1);
@@ -84,7 +82,7 @@ void ChineseCalendar::GetSolarTerm(int16_t year, int16_t month, int16_t wantJie,
     term.year = year;
     term.month = month;
     term.day = term.hour = term.minute = 0;
-    if (!InTableRange(year) || month < 1 || month > 12) return;
+    if (!InCalendarYears(year) || month < 1 || month > 12) return;
     uint32_t word = SolarTermTable[year - kCalendarFirstYear][month - 1];
     tablecodec::TermMoment m = tablecodec::UnpackTerm(wantJie == 1 ? word & 0xFFFF : word >> 16);
     term.day = static_cast<int16_t>(m.day);
@@ -106,7 +104,7 @@ int16_t ChineseCalendar::SolarToLunar(const YiTime& solar, YiTime& lunar) const 
             }
         }
     }
-    if (!InTableRange(solar.year) || solar.month < 1 || solar.month > 12) {
+    if (!InCalendarYears(solar.year) || solar.month < 1 || solar.month > 12) {
         lunar.year = lunar.month = lunar.day = 0;
         return 0;
     }
@@ -121,7 +119,7 @@ int16_t ChineseCalendar::SolarToLunar(const YiTime& solar, YiTime& lunar) const 
 int16_t ChineseCalendar::LunarToSolar(const YiTime& lunar, int16_t leap, YiTime& solar, std::string& message) const {
     solar.hour = lunar.hour;
     solar.minute = lunar.minute;
-    if (lunar.day > 30 || lunar.day < 1 || !InTableRange(lunar.year) || lunar.month < 1 || lunar.month > 12) {
+    if (lunar.day > 30 || lunar.day < 1 || !InCalendarYears(lunar.year) || lunar.month < 1 || lunar.month > 12) {
         message = kNoSuchDate;
         return 0;
     }

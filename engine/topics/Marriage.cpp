@@ -162,7 +162,7 @@ std::string AnalyseMarriage(const ChartData& chart) {
     std::string out = Format("%s预测：（男看妻财，女看官鬼，配合世应）\r\n\r\n", "婚姻");
     std::string c;
     ApplyRules(t, kCommonRules, c);
-    for (int i = 0; i < 6; ++i)  // 23
+    for (int i = 0; i < 6; ++i)  // each moving line, from the bottom, names the discord of its relation
         if (t.moves(i)) c += kMovingDiscord[t.rel(i)];
     ApplyRules(t, kLateCommonRules, c);
 

@@ -204,7 +204,7 @@ bool PerpetualCalendarWindow::Redraw() {
     bool numeric = false;
     int year = yearEdit_->text().trimmed().toInt(&numeric);
     if (!numeric) year = 0;
-    if (year < kCalendarFirstYear || year > kCalendarLastYear) {
+    if (!InCalendarYears(year)) {
         Refuse(QStringLiteral("年份不对"), kYearRangeText);
         return false;
     }
@@ -273,7 +273,7 @@ void PerpetualCalendarWindow::ShowNow() {
 void PerpetualCalendarWindow::YearEntered() {
     bool numeric = false;
     const int year = yearEdit_->text().trimmed().toInt(&numeric);
-    if (!numeric || year < kCalendarFirstYear || year > kCalendarLastYear) {
+    if (!numeric || !InCalendarYears(year)) {
         Refuse(QStringLiteral("错误"), kYearRangeText);
         return;
     }
@@ -290,7 +290,7 @@ void PerpetualCalendarWindow::SelectDay(int day) {
 
 void PerpetualCalendarWindow::StepDays(int days) {
     const civil::Date d = civil::DateOf(civil::DayNumber(shown_.year, shown_.month, shown_.day) + days);
-    if (shown_.year == 0 || d.year < kCalendarFirstYear || d.year > kCalendarLastYear) return;
+    if (shown_.year == 0 || !InCalendarYears(d.year)) return;
     GoToDay(d.year, d.month, d.day);
 }
 
