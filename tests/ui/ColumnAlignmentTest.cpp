@@ -1,6 +1,7 @@
 // Every character of a chart row must start at its GBK column: the chart is laid out by bytes.
 #include <QApplication>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextLayout>
 #include <QtTest>
 
@@ -87,6 +88,31 @@ private slots:
         pane.ShowPaneText(styled);
         QCOMPARE(pane.toPlainText(), Chart());
         QVERIFY(!pane.IsEdited());
+        QVERIFY2(WorstOffset(pane) < 0.5, qPrintable(QString::number(WorstOffset(pane))));
+    }
+
+    // 字体设置 and 默认 reach the reading on view at once, sizes keeping their steps, columns straight.
+    void newPaneFontRestylesTheTextOnView() {
+        ReadingPane pane;
+        pane.SetPaneFont(QStringLiteral("宋体"), 12);
+        std::string gbk;
+        QString error;
+        QVERIFY(ToGbk(Chart(), gbk, error));
+        const int thirdRow = static_cast<int>(gbk.find('\n', gbk.find('\n') + 1)) + 1;
+        pane.ShowPaneText({gbk, {{std::size_t(thirdRow), gbk.size() - thirdRow, {}, -2, {}}}});
+        const auto sizeAt = [&](const QString& what) {
+            QTextCursor c(pane.document());
+            c.setPosition(static_cast<int>(pane.toPlainText().indexOf(what)) + 1);
+            return c.charFormat().font().resolve(pane.document()->defaultFont()).pointSizeF();
+        };
+        pane.SetPaneFont(QStringLiteral("宋体"), 16);
+        QCOMPARE(sizeAt(QStringLiteral("干支")), 16.0);
+        QCOMPARE(sizeAt(QStringLiteral("朱雀")), 14.0);
+        QVERIFY(!pane.IsEdited());
+        QVERIFY2(WorstOffset(pane) < 0.5, qPrintable(QString::number(WorstOffset(pane))));
+        pane.SetPaneFont(QStringLiteral("DejaVu Sans"), 9);
+        QCOMPARE(sizeAt(QStringLiteral("干支")), 9.0);
+        QCOMPARE(sizeAt(QStringLiteral("朱雀")), 7.0);
         QVERIFY2(WorstOffset(pane) < 0.5, qPrintable(QString::number(WorstOffset(pane))));
     }
 

@@ -1,6 +1,7 @@
 #include "ui/panes/ReadingPane.h"
 
 #include <QFontDatabase>
+#include <QList>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -32,14 +33,54 @@ ReadingPane::ReadingPane(QWidget* parent) : QTextEdit(parent) {
 ReadingPane::~ReadingPane() = default;
 
 void ReadingPane::SetPaneFont(const QString& family, int pointSize) {
+    const QString oldFamily = ResolvePaneFontFamily(family_);
+    const int oldSize = pointSize_;
     family_ = family;
     pointSize_ = pointSize > 0 ? pointSize : 12;
+    RestyleText(oldFamily, oldSize);
     QFont font(ResolvePaneFontFamily(family));
     font.setPointSize(pointSize_);
     font.setStyleHint(QFont::TypeWriter);
     document()->setDefaultFont(font);
     setFont(font);
     aligner_->rehighlight();
+}
+
+void ReadingPane::RestyleText(const QString& oldFamily, int oldSize) {
+    const QString newFamily = ResolvePaneFontFamily(family_);
+    const int shift = pointSize_ - oldSize;
+    if (shift == 0 && newFamily == oldFamily) return;
+    // The text carries its sizes (the reading's larger and smaller runs) in its character formats:
+    // each run moves by the same number of points, so the runs keep their sizes relative to the
+    // pane. Runs in the pane's old family take the new one; other families stay as the user set them.
+    struct Restyle {
+        int from;
+        int length;
+        QTextCharFormat format;
+    };
+    QList<Restyle> restyles;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat current = fragment.charFormat();
+            QTextCharFormat change;
+            if (current.fontPointSize() > 0) change.setFontPointSize(qMax(1.0, current.fontPointSize() + shift));
+            const QStringList families = current.fontFamilies().toStringList();
+            if (!families.isEmpty() && families.first() == oldFamily) change.setFontFamilies({newFamily});
+            if (!change.properties().isEmpty()) restyles.append({fragment.position(), fragment.length(), change});
+        }
+    }
+    if (restyles.isEmpty()) return;
+    const bool edited = document()->isModified();  // a new font is no edit of the text
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    for (const Restyle& r : restyles) {
+        cursor.setPosition(r.from);
+        cursor.setPosition(r.from + r.length, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(r.format);
+    }
+    cursor.endEditBlock();
+    document()->setModified(edited);
 }
 
 void ReadingPane::SetBackground(const QColor& color) {

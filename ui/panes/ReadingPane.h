@@ -22,6 +22,7 @@ public:
     // Empties the pane and its edited mark.
     void ClearPane();
 
+    // Sets the pane's font and restyles the text on view at once (sizes shift with the pane's).
     void SetPaneFont(const QString& family, int pointSize);
     QString PaneFontFamily() const { return family_; }
     int PaneFontSize() const { return pointSize_; }
@@ -30,6 +31,8 @@ public:
     bool IsEdited() const;
 
 private:
+    void RestyleText(const QString& oldFamily, int oldSize);
+
     ColumnAligner* aligner_;  // owned by the document
     QString family_;
     int pointSize_ = 12;
