@@ -70,6 +70,7 @@ TEST(CastCommand, ReadingOfTheCast) {
     const std::string head = U8(u8"本卦 122232  变卦 122222\n");
     EXPECT_EQ(r.out.substr(0, head.size()), head);
     for (const std::string& part : {U8(u8"求测人：张三"), U8(u8"起卦方式：时间起卦"), U8(u8"起卦公历：2000年2月5日12时0分"),
+                                    U8(u8"干支：  庚辰年  戊寅月  癸巳日  戊午时"),
                                     U8(u8"山水蒙"), U8(u8"山地剥")})
         EXPECT_NE(r.out.find(part), std::string::npos) << part;
     // A lifetime cast is read at the birth moment as a Gregorian date.

@@ -571,8 +571,8 @@ private slots:
         });
         QVERIFY(cast);
         QCOMPARE(cast->methodName, QStringLiteral("终身卦"));
-        QVERIFY(cast->birthTime);
-        ApplyBirthTime(*cast->birthTime, query);
+        QVERIFY(cast->castingTime);
+        ApplyCastingTime(*cast->castingTime, query);
         QCOMPARE(int(query.castTime.year), 1984);
         QCOMPARE(int(query.castTime.day), 3);
         QCOMPARE(int(query.lunarInput), 0);
@@ -586,7 +586,7 @@ private slots:
         QVERIFY(cast);
         QCOMPARE(cast->methodName, QStringLiteral("卦名起卦"));
         QCOMPARE(cast->cast.mainLines, std::string("121111"));
-        QVERIFY(!cast->birthTime);
+        QVERIFY(!cast->castingTime);
         WithBoxes([&] { cast = CastByDialog(nullptr, 5, settings, appDir); }, QMessageBox::NoButton,
                   [](QWidget* modal) { if (modal->isVisible()) qobject_cast<QDialog*>(modal)->reject(); });
         QVERIFY(!cast);

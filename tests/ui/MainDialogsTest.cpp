@@ -64,7 +64,7 @@ private slots:
         QDir(dir_.path()).mkpath(QStringLiteral("dat"));
         w_ = std::make_unique<MainWindow>(dir_.path());
         w_->show();
-        w_->Query().castTime = YiTime{2000, 1, 1, 12, 0};
+        w_->SetCastingTime({YiTime{2000, 1, 1, 12, 0}, false, false});
     }
     void cleanup() { w_.reset(); }
 
@@ -112,18 +112,57 @@ private slots:
         QCOMPARE(int(w_->Query().lunarInput), 0);
         QCOMPARE(int(w_->TimeSettings().lunarInput), 1);  // the dialog keeps the entry as made
 
-        // A time cast names its method and leaves the casting time alone.
+        // A time cast names its method and its entered moment becomes the casting time: the chart
+        // of 2000-02-05 12:00 is laid with that day's pillars, as `chenglan-cli cast time` lays it.
         Cast(2, Drive<TimeCastDialog>([](TimeCastDialog* d) {
             Child<QRadioButton>(*d, "Rdogl")->click();
             Child<QLineEdit>(*d, "Edtyear")->setText(QStringLiteral("2000"));
             Child<QComboBox>(*d, "cbom")->setCurrentIndex(1);
             Child<QComboBox>(*d, "cbod")->setCurrentIndex(4);
             Child<QComboBox>(*d, "cbos")->setCurrentIndex(12);
+            Child<QComboBox>(*d, "cbomin")->setCurrentIndex(0);
             d->onTimeCast();
         }));
         QCOMPARE(w_->MethodName(), QStringLiteral("时间起卦"));
         QCOMPARE(QByteArray(w_->Query().mainLines), QByteArray("122232"));
-        QCOMPARE(int(w_->Query().castTime.year), 1984);
+        const QString shown = w_->SixLinePane()->toPlainText();
+        for (const QString& part : {QStringLiteral("起卦公历：2000年2月5日12时0分"), QStringLiteral("庚辰年  戊寅月  癸巳日  戊午时"),
+                                    QStringLiteral("山水蒙"), QStringLiteral("山地剥")})
+            QVERIFY2(shown.contains(part), qPrintable(part + QStringLiteral("\n") + shown.left(300)));
+        QVERIFY(!w_->CastingTimes().FollowsClock());
+    }
+
+    // Until the user sets the casting time each cast takes the moment it is made; once set, the
+    // time stays; the window shows which is in force, and the user may return to the clock.
+    void castsFollowTheClockUntilTheTimeIsSet() {
+        auto now = std::make_shared<YiTime>(YiTime{2024, 3, 1, 9, 15});
+        w_->CastingTimes() = CastingTimeSource([now] { return *now; });
+        auto* button = Child<QToolButton>(*w_, "SpeedButton1");
+        auto* follow = Child<QCheckBox>(*w_, "ChkClock");
+        QVERIFY(w_->CastingTimes().FollowsClock());
+        QVERIFY(w_->ComposeAndShow());
+        QVERIFY(w_->SixLinePane()->toPlainText().contains(QStringLiteral("起卦公历：2024年3月1日9时15分")));
+        *now = YiTime{2024, 3, 1, 15, 40};  // the afternoon of the same day
+        QVERIFY(w_->ComposeAndShow());
+        QVERIFY(w_->SixLinePane()->toPlainText().contains(QStringLiteral("起卦公历：2024年3月1日15时40分")));
+
+        const QList<SeenBox> boxes = WithBoxes([&] { button->click(); }, QMessageBox::Ok,
+                                               Drive<CastingTimeDialog>([](CastingTimeDialog* d) {
+                                                   Child<QLineEdit>(*d, "Edtyear")->setText(QStringLiteral("2012"));
+                                                   d->onConfirm();
+                                               }));
+        QVERIFY(boxes.isEmpty());
+        QVERIFY(!follow->isChecked());
+        QCOMPARE(button->text(), QStringLiteral("2012-03-01 15:40"));
+        *now = YiTime{2024, 3, 2, 8, 0};
+        QVERIFY(w_->ComposeAndShow());
+        QVERIFY(w_->SixLinePane()->toPlainText().contains(QStringLiteral("起卦公历：2012年3月1日15时40分")));
+
+        follow->click();
+        QVERIFY(follow->isChecked());
+        QCOMPARE(button->text(), QStringLiteral("当前时间"));
+        QVERIFY(w_->ComposeAndShow());
+        QVERIFY(w_->SixLinePane()->toPlainText().contains(QStringLiteral("起卦公历：2024年3月2日8时0分")));
     }
 
     void castingTimeButton() {

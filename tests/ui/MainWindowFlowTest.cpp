@@ -14,6 +14,7 @@
 #include "ModalDriver.h"
 #include "Screenshot.h"
 #include "engine/ReadingEngine.h"
+#include "ui/casting/TimePickers.h"
 #include "ui/main/MainWindow.h"
 #include "ui/panes/ReadingPane.h"
 
@@ -60,7 +61,7 @@ private slots:
         QFile::copy(QStringLiteral(CHENGLAN_BINARY_DIR "/bin/dat/hzlen.dat"), dir_.path() + QStringLiteral("/dat/hzlen.dat"));
         w_ = std::make_unique<MainWindow>(dir_.path());
         w_->show();
-        w_->Query().castTime = chenglan::YiTime{2000, 1, 1, 12, 0};
+        w_->SetCastingTime({chenglan::YiTime{2000, 1, 1, 12, 0}, false, false});
     }
     void cleanup() { w_.reset(); }
 

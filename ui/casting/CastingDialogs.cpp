@@ -29,7 +29,13 @@ std::optional<DialogCast> CastByDialog(QWidget* parent, int method, TimeCastSett
             const std::optional<TimeCastResult> result = RunTimeCastDialog(parent, timeSettings, appDir);
             if (!result) return std::nullopt;
             DialogCast d{result->cast, result->kind == 1 ? QStringLiteral("终身卦") : QStringLiteral("时间起卦"), {}};
-            if (result->kind == 1) d.birthTime = result->date.gregorian;
+            if (result->kind == 1) {
+                d.castingTime = CastingTime{result->date.gregorian, false, false};
+            } else {
+                const TimeCastSettings& s = timeSettings;  // the dialog wrote the entered moment back
+                d.castingTime = CastingTime{YiTime{s.year, s.month, s.day, s.hour, s.minute}, s.lunarInput != 0,
+                                            s.leapMonth != 0};
+            }
             return d;
         }
         default:
@@ -39,19 +45,17 @@ std::optional<DialogCast> CastByDialog(QWidget* parent, int method, TimeCastSett
     return DialogCast{*cast, name, {}};
 }
 
-void ApplyBirthTime(const YiTime& birth, QueryInfo& query) {
-    query.castTime = birth;
-    query.lunarInput = 0;
-    query.leapMonth = 0;
+void ApplyCastingTime(const CastingTime& time, QueryInfo& query) {
+    query.castTime = time.time;
+    query.lunarInput = time.lunar ? 1 : 0;
+    query.leapMonth = time.leap ? 1 : 0;
 }
 
 bool EditCastingTime(QWidget* parent, QueryInfo& query, TimeCastSettings& timeSettings) {
     const std::optional<CastingTime> chosen =
         RunCastTimeDialog(parent, CastingTime{query.castTime, query.lunarInput != 0, query.leapMonth != 0});
     if (!chosen) return false;
-    query.castTime = chosen->time;
-    query.lunarInput = chosen->lunar ? 1 : 0;
-    query.leapMonth = chosen->leap ? 1 : 0;
+    ApplyCastingTime(*chosen, query);
     timeSettings.SetTime(chosen->time, chosen->lunar, chosen->leap);
     return true;
 }

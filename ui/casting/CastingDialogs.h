@@ -10,6 +10,7 @@
 #include "casting/Cast.h"
 #include "casting/TimeCast.h"
 #include "engine/QueryInfo.h"
+#include "ui/casting/TimePickers.h"
 
 class QWidget;
 
@@ -18,7 +19,9 @@ namespace chenglan::ui {
 struct DialogCast {
     Cast cast;
     QString methodName;               // 铜钱摇卦, 时间起卦, 终身卦, 卦名起卦 or 其它方式
-    std::optional<YiTime> birthTime;  // 终身卦: the birth moment, Gregorian
+    // Time casts fix the casting time: 时间起卦 the moment as entered (Gregorian or lunar),
+    // 终身卦 the birth moment as a Gregorian date.
+    std::optional<CastingTime> castingTime;
 };
 
 // Runs the dialog of `method`; nothing when it was cancelled. Time casting starts from and, after
@@ -26,8 +29,8 @@ struct DialogCast {
 std::optional<DialogCast> CastByDialog(QWidget* parent, int method, TimeCastSettings& timeSettings,
                                        const QString& appDir);
 
-// Writes a lifetime cast's birth moment as the casting time (Gregorian, not a leap month).
-void ApplyBirthTime(const YiTime& birth, QueryInfo& query);
+// Writes a casting time with its lunar and leap flags into the query.
+void ApplyCastingTime(const CastingTime& time, QueryInfo& query);
 
 // The casting-time dialog from the query's time; on OK the query's time and flags are set and
 // copied into the time-casting record. False when cancelled.

@@ -1,6 +1,7 @@
 #include "ui/main/MainWindow.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -196,9 +197,18 @@ void MainWindow::BuildBottomPanel(QWidget* panel) {
 
     castingTimeButton_ = new QToolButton;
     castingTimeButton_->setObjectName(QStringLiteral("SpeedButton1"));
-    castingTimeButton_->setText(QStringLiteral("…"));
-    row->addWidget(Labelled(QStringLiteral("起卦时间"), castingTimeButton_));
-    connect(castingTimeButton_, &QToolButton::clicked, this, [this] { EditCastingTime(this, query_, timeSettings_); });
+    connect(castingTimeButton_, &QToolButton::clicked, this, &MainWindow::onEditCastingTime);
+    followClockBox_ = new QCheckBox(QStringLiteral("随时钟"));
+    followClockBox_->setObjectName(QStringLiteral("ChkClock"));
+    followClockBox_->setToolTip(QStringLiteral("选中时每次起卦取当时的时间"));
+    connect(followClockBox_, &QCheckBox::clicked, this, &MainWindow::onFollowClockToggled);
+    auto* timeRow = new QWidget;
+    auto* timeLayout = new QHBoxLayout(timeRow);
+    timeLayout->setContentsMargins(0, 0, 0, 0);
+    timeLayout->addWidget(castingTimeButton_);
+    timeLayout->addWidget(followClockBox_);
+    row->addWidget(Labelled(QStringLiteral("起卦时间"), timeRow));
+    ShowCastingTimeSource();
 
     saveCaseButton_ = new QToolButton;
     saveCaseButton_->setObjectName(QStringLiteral("SbtoSave"));
@@ -317,11 +327,11 @@ void MainWindow::onFirstShow() {
                                           QFile::encodeName(appDir_).toStdString());
     settings_ = MainSettings::Load(SettingsPath());
     ApplySettings();
-    // The casting time starts at the clock (years beyond 2050 are held at 2050).
-    query_.castTime = ClockMoment();
-    query_.lunarInput = 0;
-    query_.leapMonth = 0;
-    timeSettings_.SetTime(query_.castTime, false, false);
+    // The casting time starts at the clock (years beyond 2050 are held at 2050) and follows it
+    // until the user sets it.
+    castingTime_.Refresh(query_);
+    timeSettings_.SetTime(query_.castTime, query_.lunarInput != 0, query_.leapMonth != 0);
+    ShowCastingTimeSource();
     useGodList_->clear();
     useGodList_->addItems(kRelationNames);
     useGodList_->setCurrentIndex(0);
@@ -391,6 +401,7 @@ bool MainWindow::ComposeAndShow() {
         QMessageBox::warning(this, QStringLiteral("错误"), error);
         return false;
     }
+    castingTime_.Refresh(query_);  // a cast made now is laid out for now, unless the user set the time
     query_.useGodRelation = static_cast<std::uint8_t>(qMax(0, useGodList_->currentIndex()));
     query_.longitude = kNoCoordinate;
     query_.latitude = kNoCoordinate;
@@ -446,12 +457,47 @@ void MainWindow::CastByMethod(int m) {
         case kMethodTime:
         case kMethodHexagramName:
         case kMethodTrigrams:
+            if (m == kMethodTime && castingTime_.FollowsClock()) {
+                castingTime_.Refresh(query_);  // the time cast starts at the present moment
+                timeSettings_.SetTime(query_.castTime, false, false);
+            }
             if (auto d = CastByDialog(this, m, timeSettings_, appDir_)) {
-                if (d->birthTime) ApplyBirthTime(*d->birthTime, query_);
+                if (d->castingTime) SetCastingTime(*d->castingTime);
                 ShowCast(d->cast, d->methodName);
             }
             return;
     }
+}
+
+void MainWindow::SetCastingTime(const CastingTime& time) {
+    ApplyCastingTime(time, query_);
+    castingTime_.SetByUser();
+    ShowCastingTimeSource();
+}
+
+void MainWindow::onEditCastingTime() {
+    castingTime_.Refresh(query_);  // the dialog starts at the time in force
+    if (!EditCastingTime(this, query_, timeSettings_)) return;
+    castingTime_.SetByUser();
+    ShowCastingTimeSource();
+}
+
+void MainWindow::onFollowClockToggled(bool follow) {
+    if (follow) {
+        castingTime_.FollowClock();
+    } else {
+        castingTime_.Refresh(query_);  // the present moment stays as the casting time
+        castingTime_.SetByUser();
+    }
+    ShowCastingTimeSource();
+}
+
+void MainWindow::ShowCastingTimeSource() {
+    castingTimeButton_->setText(castingTime_.Describe(query_));
+    castingTimeButton_->setToolTip(castingTime_.FollowsClock()
+                                       ? QStringLiteral("每次起卦取当时的时间；点击设置起卦时间")
+                                       : QStringLiteral("起卦时间已设定；点击修改，选中“随时钟”恢复当时的时间"));
+    followClockBox_->setChecked(castingTime_.FollowsClock());
 }
 
 void MainWindow::onExplain() {

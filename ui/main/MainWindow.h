@@ -8,6 +8,7 @@
 #include "casting/Cast.h"
 #include "casting/TimeCast.h"
 #include "engine/QueryInfo.h"
+#include "ui/main/CastingTimeSource.h"
 #include "ui/main/MainSettings.h"
 
 class QComboBox;
@@ -19,6 +20,7 @@ class QToolButton;
 class QPushButton;
 class QTreeWidget;
 class QAction;
+class QCheckBox;
 
 namespace chenglan {
 class ReadingEngine;
@@ -29,6 +31,7 @@ namespace chenglan::ui {
 class ReadingPane;
 class ReferenceWindows;
 class PaneBridge;
+struct CastingTime;
 class MemoBridge;
 
 class MainWindow : public QMainWindow {
@@ -50,6 +53,11 @@ public:
     const ReadingEngine* Engine() const { return engine_.get(); }
     bool ChartReady() const { return chartReady_; }
     QString MethodName() const { return methodName_; }
+
+    // Whether casts take the clock's moment or the time the user set.
+    CastingTimeSource& CastingTimes() { return castingTime_; }
+    // Sets the casting time as the user chose it (it stays until the user returns to the clock).
+    void SetCastingTime(const CastingTime& time);
 
     // Compose and show: hands the current query to the engine and shows the reading (布卦).
     // False when it was refused or the reading failed (the user has been told why).
@@ -78,6 +86,10 @@ private:
     void onSixLinePanePressed(const QPoint& position);
     void onUseGodRightClick();
     void OpenHelpFile(const QString& name);
+    void onEditCastingTime();
+    void onFollowClockToggled(bool follow);
+    // Shows on the casting-time button which time is in force.
+    void ShowCastingTimeSource();
     QString SettingsPath() const;
 
     QString appDir_;
@@ -88,6 +100,7 @@ private:
     QueryInfo query_;
     QString methodName_;
     TimeCastSettings timeSettings_;
+    CastingTimeSource castingTime_;
     RandomSource random_{0};
     bool chartReady_ = false;
     std::unique_ptr<PaneBridge> sixLineBridge_;
@@ -107,6 +120,7 @@ private:
     QLineEdit* matterEdit_ = nullptr;
     QComboBox* useGodList_ = nullptr;
     QToolButton* castingTimeButton_ = nullptr;
+    QCheckBox* followClockBox_ = nullptr;
     QToolButton* saveCaseButton_ = nullptr;
     QPushButton* composeButton_ = nullptr;
     QComboBox* castingMethodList_ = nullptr;
