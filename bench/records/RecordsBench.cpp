@@ -11,11 +11,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/common/RatioReporter.h"
 #include "records/CaseListText.h"
 #include "records/CaseStore.h"
 #include "text/GbkDecoder.h"
@@ -215,37 +215,6 @@ void BM_SearchFewHits100k(benchmark::State& state) {
     ListRows(state, c);
 }
 BENCHMARK(BM_SearchFewHits100k)->Unit(benchmark::kMillisecond);
-
-// Keeps the fastest real and CPU time of each benchmark for the ratios printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-            auto [it, fresh] = best_.try_emplace(run.run_name.function_name, Times{run.GetAdjustedRealTime(),
-                                                                                   run.GetAdjustedCPUTime()});
-            it->second.real = std::min(it->second.real, run.GetAdjustedRealTime());
-            it->second.cpu = std::min(it->second.cpu, run.GetAdjustedCPUTime());
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void PrintRatios(const std::string& floor, const std::vector<std::string>& names) const {
-        auto base = best_.find(floor);
-        if (base == best_.end()) return;
-        std::printf("\nAs multiples of %s (fastest run of each; real time, CPU time):\n", floor.c_str());
-        for (const auto& name : names)
-            if (auto it = best_.find(name); it != best_.end())
-                std::printf("%-24s real %5.2f x (%.1f ms against %.1f ms)   cpu %5.2f x (%.1f ms against %.1f ms)\n",
-                            name.c_str(), it->second.real / base->second.real, it->second.real, base->second.real,
-                            it->second.cpu / base->second.cpu, it->second.cpu, base->second.cpu);
-    }
-
-private:
-    struct Times {
-        double real, cpu;
-    };
-    std::map<std::string, Times> best_;
-};
 
 }  // namespace
 }  // namespace chenglan

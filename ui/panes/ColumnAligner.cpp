@@ -15,7 +15,7 @@ ColumnAligner::FontSpacing::FontSpacing(const QFont& font)
 qreal ColumnAligner::FontSpacing::For(QChar ch) {
     auto it = spacing_.constFind(ch.unicode());
     if (it != spacing_.constEnd()) return *it;
-    const qreal spacing = column_ * GbkWidth(ch) - metrics_.horizontalAdvance(QString(ch));
+    const qreal spacing = column_ * GbkWidth(ch) - metrics_.horizontalAdvance(ch);
     spacing_.insert(ch.unicode(), spacing);
     return spacing;
 }

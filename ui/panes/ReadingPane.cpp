@@ -4,6 +4,7 @@
 #include <QList>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <algorithm>
 
 #include "ui/common/GbkQt.h"
 #include "ui/panes/ColumnAligner.h"
@@ -98,31 +99,63 @@ void ReadingPane::ClearPane() {
     document()->setModified(false);
 }
 
-void ReadingPane::ShowPaneText(const PaneText& pane) {
-    const DisplayText display(pane.text);
-    const QString& text = display.text();
-    QTextCharFormat plain;
-    plain.setForeground(Qt::black);
-    plain.setFontPointSize(pointSize_);
-    plain.setFontWeight(QFont::Normal);
-    clear();
-    setCurrentCharFormat(plain);
-    setPlainText(text);
-    QTextCursor cursor(document());
+QList<ReadingPane::FormatRun> ReadingPane::FormatRuns(const PaneText& pane, const DisplayText& display) const {
+    const int length = static_cast<int>(display.text().size());
+    struct Range {
+        int from, to;
+        QTextCharFormat format;
+    };
+    QList<Range> styled;
+    QList<int> cuts = {0, length};
     for (const StyleSpan& span : pane.spans) {
         const int from = display.PositionOfByte(span.position);
         const int to = display.PositionOfByte(span.position + span.length);
         if (to <= from) continue;
-        cursor.setPosition(from);
-        cursor.setPosition(to, QTextCursor::KeepAnchor);
         QTextCharFormat format;
         if (span.colour) format.setForeground(QColor(QRgb(*span.colour)));
         if (span.sizeDelta) format.setFontPointSize(pointSize_ + *span.sizeDelta);
         if (span.bold) format.setFontWeight(*span.bold ? QFont::Bold : QFont::Normal);
-        cursor.mergeCharFormat(format);
+        styled.append({from, to, format});
+        cuts << from << to;
     }
+    std::sort(cuts.begin(), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+
+    QTextCharFormat plain;
+    plain.setForeground(Qt::black);
+    plain.setFontPointSize(pointSize_);
+    plain.setFontWeight(QFont::Normal);
+    // Between two cuts every span either covers the whole piece or none of it; the spans merge
+    // over it in order.
+    QList<FormatRun> runs;
+    for (qsizetype i = 0; i + 1 < cuts.size(); ++i) {
+        FormatRun run{cuts[i], cuts[i + 1], plain};
+        for (const Range& range : styled)
+            if (range.from <= run.from && run.to <= range.to) run.format.merge(range.format);
+        if (!runs.isEmpty() && runs.last().format == run.format) runs.last().to = run.to;
+        else runs.append(run);
+    }
+    return runs;
+}
+
+void ReadingPane::ShowPaneText(const PaneText& pane) {
+    const DisplayText display(pane.text);
+    const QString& text = display.text();
+    const QList<FormatRun> runs = FormatRuns(pane, display);
+    // The whole text goes in as one edit with its formats, so that the document is laid out and
+    // its columns aligned once; like any replaced content it leaves no undo history behind.
+    QTextDocument* doc = document();
+    doc->setUndoRedoEnabled(false);
+    QTextCursor cursor(doc);
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
+    cursor.setBlockCharFormat(QTextCharFormat());  // as an emptied document has it
+    for (const FormatRun& run : runs) cursor.insertText(text.mid(run.from, run.to - run.from), run.format);
+    cursor.endEditBlock();
+    doc->setUndoRedoEnabled(true);
     moveCursor(QTextCursor::Start);
-    document()->setModified(false);
+    doc->setModified(false);
 }
 
 }  // namespace chenglan::ui

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QTextCharFormat>
 #include <QTextEdit>
 
 #include "engine/ReadingDisplay.h"
@@ -10,6 +11,7 @@
 namespace chenglan::ui {
 
 class ColumnAligner;
+class DisplayText;
 
 class ReadingPane : public QTextEdit {
     Q_OBJECT
@@ -32,6 +34,14 @@ public:
 
 private:
     void RestyleText(const QString& oldFamily, int oldSize);
+
+    // A piece of the shown text and its format: the pane's plain format with every style span
+    // over it merged in, in order. Neighbours differ in format.
+    struct FormatRun {
+        int from, to;
+        QTextCharFormat format;
+    };
+    QList<FormatRun> FormatRuns(const PaneText& pane, const DisplayText& display) const;
 
     ColumnAligner* aligner_;  // owned by the document
     QString family_;

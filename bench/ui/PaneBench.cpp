@@ -1,0 +1,140 @@
+// Showing a reading in the window's panes against composing it: the engine composes a reading
+// (the floor), then each pane shows its text with the reading's colours and is laid out and
+// painted, offscreen, at the window's size. Ends by printing the showing as multiples of the
+// composing.
+#include <benchmark/benchmark.h>
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QString>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/common/RatioReporter.h"
+#include "engine/Hexagrams.h"
+#include "engine/ReadingEngine.h"
+#include "text/AppDir.h"
+#include "ui/common/GbkQt.h"
+#include "ui/panes/ReadingPane.h"
+
+namespace chenglan {
+namespace {
+
+constexpr const char* kCasts[] = {"111114", "222131", "343434", "121212", "444444", "333333", "212112", "122341"};
+
+std::string Gbk(const QString& text) {
+    std::string gbk;
+    QString error;
+    ui::ToGbk(text, gbk, error);
+    return gbk;
+}
+
+// Sets the query of the i-th reading of the run, as the engine's own benchmark does.
+void PrepareQuery(ReadingEngine& engine, int i) {
+    static const std::string asker = Gbk(QStringLiteral("某人"));
+    static const std::string matter = Gbk(QStringLiteral("关心的事情"));
+    QueryInfo q = EmptyQuery();
+    SetQueryText(q.asker, asker.c_str());
+    SetQueryText(q.matter, matter.c_str());
+    const char* lines = kCasts[i % 8];
+    SetQueryText(q.mainLines, lines);
+    SetQueryText(q.changedLines, ChangedLines(lines).c_str());
+    q.castTime = {static_cast<std::int16_t>(1950 + i % 100), static_cast<std::int16_t>(1 + i % 12),
+                  static_cast<std::int16_t>(1 + i % 28), static_cast<std::int16_t>(i % 24), 30};
+    q.useGodRelation = static_cast<std::uint8_t>(i % 5);
+    engine.query = q;
+    engine.displayToPanes = 0;
+}
+
+const std::string kMethodName = Gbk(QStringLiteral("铜钱摇卦"));
+
+void BM_ComposeReading(benchmark::State& state) {
+    ReadingEngine engine(nullptr, nullptr, nullptr, ApplicationDirectory());
+    int i = 0;
+    for (auto _ : state) {
+        PrepareQuery(engine, i++);
+        if (!engine.ComposeReading(kMethodName)) state.SkipWithError("reading refused");
+        benchmark::DoNotOptimize(engine.readingText.data());
+    }
+}
+BENCHMARK(BM_ComposeReading)->Unit(benchmark::kMicrosecond);
+
+// The panes of eight readings, composed once.
+const std::vector<ReadingPanes>& Readings() {
+    static const std::vector<ReadingPanes> readings = [] {
+        std::vector<ReadingPanes> all;
+        ReadingEngine engine(nullptr, nullptr, nullptr, ApplicationDirectory());
+        for (int i = 0; i < 8; ++i) {
+            PrepareQuery(engine, i);
+            if (!engine.ComposeReading(kMethodName)) std::abort();
+            all.push_back(ShowReading(engine.readingText, engine.plumText));
+        }
+        return all;
+    }();
+    return readings;
+}
+
+// The two panes at their size in the window, shown.
+struct Panes {
+    ui::ReadingPane sixLine, plum;
+    Panes() {
+        for (ui::ReadingPane* pane : {&sixLine, &plum}) {
+            pane->resize(560, 420);
+            pane->show();
+        }
+        QCoreApplication::processEvents();
+    }
+};
+
+// A reading shown as the window shows it: each pane emptied, then filled with its text and
+// colours, laid out to its end (the scroll bar needs the whole height) and painted.
+void Show(Panes& panes, const ReadingPanes& reading) {
+    for (auto [pane, text] : {std::pair{&panes.sixLine, &reading.sixLine}, std::pair{&panes.plum, &reading.plum}}) {
+        pane->ClearPane();
+        pane->ShowPaneText(*text);
+        benchmark::DoNotOptimize(pane->document()->documentLayout()->documentSize());
+        pane->repaint();
+    }
+}
+
+// Readings one after another in the same window.
+void BM_ShowReading(benchmark::State& state) {
+    const std::vector<ReadingPanes>& readings = Readings();
+    Panes panes;
+    int i = 0;
+    for (auto _ : state) Show(panes, readings[static_cast<std::size_t>(i++ % 8)]);
+}
+BENCHMARK(BM_ShowReading)->Unit(benchmark::kMicrosecond);
+
+// The first reading of a window: new panes, which have measured none of their characters yet
+// (the fonts themselves are loaded by the first run).
+void BM_ShowFirstReading(benchmark::State& state) {
+    const std::vector<ReadingPanes>& readings = Readings();
+    int i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto panes = std::make_unique<Panes>();
+        state.ResumeTiming();
+        Show(*panes, readings[static_cast<std::size_t>(i++ % 8)]);
+        state.PauseTiming();
+        panes.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ShowFirstReading)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace chenglan
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    chenglan::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios("BM_ComposeReading", {"BM_ShowReading", "BM_ShowFirstReading"});
+    benchmark::Shutdown();
+}
