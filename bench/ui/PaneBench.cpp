@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "bench/common/RatioReporter.h"
-#include "engine/Hexagrams.h"
+#include "bench/common/SampleQuery.h"
 #include "engine/ReadingEngine.h"
 #include "text/AppDir.h"
 #include "ui/common/GbkQt.h"
@@ -22,8 +22,6 @@
 namespace chenglan {
 namespace {
 
-constexpr const char* kCasts[] = {"111114", "222131", "343434", "121212", "444444", "333333", "212112", "122341"};
-
 std::string Gbk(const QString& text) {
     std::string gbk;
     QString error;
@@ -31,20 +29,11 @@ std::string Gbk(const QString& text) {
     return gbk;
 }
 
-// Sets the query of the i-th reading of the run, as the engine's own benchmark does.
+// The i-th query of the run, as the engine's own benchmark composes it.
 void PrepareQuery(ReadingEngine& engine, int i) {
     static const std::string asker = Gbk(QStringLiteral("某人"));
     static const std::string matter = Gbk(QStringLiteral("关心的事情"));
-    QueryInfo q = EmptyQuery();
-    SetQueryText(q.asker, asker.c_str());
-    SetQueryText(q.matter, matter.c_str());
-    const char* lines = kCasts[i % 8];
-    SetQueryText(q.mainLines, lines);
-    SetQueryText(q.changedLines, ChangedLines(lines).c_str());
-    q.castTime = {static_cast<std::int16_t>(1950 + i % 100), static_cast<std::int16_t>(1 + i % 12),
-                  static_cast<std::int16_t>(1 + i % 28), static_cast<std::int16_t>(i % 24), 30};
-    q.useGodRelation = static_cast<std::uint8_t>(i % 5);
-    engine.query = q;
+    engine.query = SampleQuery(i, asker.c_str(), matter.c_str());
     engine.displayToPanes = 0;
 }
 
