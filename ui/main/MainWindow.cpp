@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -21,7 +20,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include <QTextBlock>
@@ -38,6 +36,7 @@
 #include "ui/casting/StrokeEditorDialog.h"
 #include "ui/casting/TimePickers.h"
 #include "ui/common/GbkQt.h"
+#include "ui/common/HelpViewer.h"
 #include "ui/divination/LiuRenWindow.h"
 #include "ui/divination/ZaZhanWindow.h"
 #include "ui/main/InputCasts.h"
@@ -559,8 +558,7 @@ void MainWindow::onUseGodRightClick() {
 }
 
 void MainWindow::OpenHelpFile(const QString& name) {
-    const QString path = appDir_ + QStringLiteral("/dat/help/") + name;
-    if (QFile::exists(path)) QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    OpenHelpPage(*this, appDir_ + QStringLiteral("/dat/help/") + name);
 }
 
 }  // namespace chenglan::ui
