@@ -204,6 +204,81 @@ private slots:
         QVERIFY(pane.toolTip().isEmpty());
     }
 
+    void popUpEntriesAreEnabledOnlyWhenTheyCanAct() {
+        ReadingPane pane;
+        QMenu* menu = InstallPaneMenu(&pane, true);
+        const auto enabled = [&](const char* name) {
+            emit menu->aboutToShow();
+            return menu->findChild<QAction*>(QLatin1String(name))->isEnabled();
+        };
+        for (const char* name : {"MenuItem5", "MenuItem7", "MenuItem9", "MenuItem10", "MenuItem11", "RlySetFont"})
+            QVERIFY2(!enabled(name), name);  // empty pane: nothing to undo, copy, cut, delete or select
+        for (const char* name : {"Rlyimport", "RlysaveAs", "Rlyprint"}) QVERIFY2(enabled(name), name);
+        FillPane(pane);
+        QVERIFY(enabled("MenuItem11"));
+        QVERIFY(!enabled("MenuItem7"));
+        pane.selectAll();
+        for (const char* name : {"MenuItem7", "MenuItem9", "MenuItem10", "RlySetFont"}) QVERIFY2(enabled(name), name);
+        pane.textCursor().insertText(QStringLiteral("改"));
+        QVERIFY(enabled("MenuItem5"));
+        pane.setReadOnly(true);
+        pane.selectAll();
+        QVERIFY(enabled("MenuItem7"));
+        QVERIFY(!enabled("MenuItem9"));
+        QVERIFY(!enabled("MenuItem10"));
+    }
+
+    // A picture named .rtf is refused with a warning; the pane keeps its reading.
+    void binaryFileIsNotImported() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("picture.rtf"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\0", 20));
+        f.close();
+        ReadingPane pane;
+        FillPane(pane);
+        const QString before = pane.toPlainText();
+        PaneDialogsInUse().openFile = [&](QWidget*, QString& p) {
+            p = path;
+            return true;
+        };
+        const QList<SeenBox> boxes = WithBoxes([&] { ImportPaneFile(&pane); });
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].caption, QStringLiteral("注意"));
+        QVERIFY(boxes[0].text.startsWith(QStringLiteral("picture.rtf 不是RTF文件或文本文件")));
+        QCOMPARE(pane.toPlainText(), before);
+        QVERIFY(!pane.IsEdited());
+    }
+
+    void fileDialogsStartInTheFolderLastUsed() {
+        QTemporaryDir first, second;
+        QWidget window;
+        ReadingPane pane(&window);
+        FillPane(pane);
+        QStringList startedIn;
+        QString chosen;
+        PaneDialogsInUse().saveFile = [&](QWidget*, QString& path, int& filter) {
+            startedIn << path;
+            path = chosen;
+            filter = 0;
+            return true;
+        };
+        PaneDialogsInUse().openFile = [&](QWidget*, QString& path) {
+            startedIn << path;
+            path = chosen;
+            return true;
+        };
+        chosen = first.filePath(QStringLiteral("a"));
+        WithBoxes([&] { SavePaneAs(&pane); });
+        chosen = first.filePath(QStringLiteral("a.rtf"));
+        WithBoxes([&] { ImportPaneFile(&pane); });
+        chosen = second.filePath(QStringLiteral("b"));
+        WithBoxes([&] { SavePaneAs(&pane); });
+        WithBoxes([&] { SavePaneAs(&pane); });
+        QCOMPARE(startedIn, QStringList({QString(), first.path(), first.path(), second.path()}));
+    }
+
     void importsPlainText() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("note.txt"));

@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -61,7 +62,7 @@ bool ChooseSelectionFont(QWidget* parent, QFont& font, QColor& colour) {
 PaneDialogs QtDialogs() {
     PaneDialogs d;
     d.openFile = [](QWidget* parent, QString& path) {
-        path = QFileDialog::getOpenFileName(parent, QString(), QString(),
+        path = QFileDialog::getOpenFileName(parent, QStringLiteral("导入八卦文件"), path,
                                             QStringLiteral("All.rtf (*.rtf);;All.txt (*.txt)"));
         return !path.isEmpty();
     };
@@ -69,7 +70,7 @@ PaneDialogs QtDialogs() {
         const QString rtf = QStringLiteral("Rtf格式 (*.rtf)");
         const QString txt = QStringLiteral("Txt格式 (*.txt)");
         QString selected = rtf;
-        path = QFileDialog::getSaveFileName(parent, QString(), QString(), rtf + QStringLiteral(";;") + txt,
+        path = QFileDialog::getSaveFileName(parent, QStringLiteral("另存为"), path, rtf + QStringLiteral(";;") + txt,
                                             &selected);
         filter = selected == txt ? 1 : 0;
         return !path.isEmpty();
@@ -98,28 +99,48 @@ void Done(QWidget* parent) {
     QMessageBox::information(parent, QApplication::applicationName(), QStringLiteral("设置完成"));
 }
 
-// One entry of the pane menu: its caption, its item name on each pane, what it does, and
-// whether a separator follows it.
+// One entry of the pane menu: its caption, its item name on each pane, what it does, when it
+// can act (always when null), and whether a separator follows it.
 struct PaneMenuEntry {
     const char* caption;
     const char* sixLineName;
     const char* plumName;
     void (*run)(ReadingPane* pane);
+    bool (*canAct)(const ReadingPane* pane);
     bool separatorAfter;
 };
 
+bool CanUndo(const ReadingPane* p) { return p->document()->isUndoAvailable(); }
+bool HasSelection(const ReadingPane* p) { return p->textCursor().hasSelection(); }
+bool CanEditSelection(const ReadingPane* p) { return !p->isReadOnly() && HasSelection(p); }
+bool CanPaste(const ReadingPane* p) { return !p->isReadOnly() && p->canPaste(); }
+bool HasText(const ReadingPane* p) { return !p->document()->isEmpty(); }
+
 const PaneMenuEntry kPaneMenu[] = {
-    {"撤销", "MenuItem5", "MenuItem2", [](ReadingPane* p) { p->undo(); }, true},
-    {"复制", "MenuItem7", "MenuItem4", [](ReadingPane* p) { p->copy(); }, false},
-    {"粘贴", "MenuItem8", "MenuItem13", [](ReadingPane* p) { p->paste(); }, false},
-    {"剪切", "MenuItem9", "MenuItem14", [](ReadingPane* p) { p->cut(); }, false},
-    {"删除", "MenuItem10", "MenuItem15", [](ReadingPane* p) { p->textCursor().removeSelectedText(); }, false},
-    {"全选", "MenuItem11", "MenuItem16", [](ReadingPane* p) { p->selectAll(); }, true},
-    {"设置选中文字", "RlySetFont", "MenuItem18", SetSelectionFont, true},
-    {"导入八卦文件", "Rlyimport", "MenuItem20", ImportPaneFile, false},
-    {"另存为", "RlysaveAs", "MenuItem21", SavePaneAs, false},
-    {"打印卦例", "Rlyprint", "MenuItem22", PrintPane, false},
+    {"撤销", "MenuItem5", "MenuItem2", [](ReadingPane* p) { p->undo(); }, CanUndo, true},
+    {"复制", "MenuItem7", "MenuItem4", [](ReadingPane* p) { p->copy(); }, HasSelection, false},
+    {"粘贴", "MenuItem8", "MenuItem13", [](ReadingPane* p) { p->paste(); }, CanPaste, false},
+    {"剪切", "MenuItem9", "MenuItem14", [](ReadingPane* p) { p->cut(); }, CanEditSelection, false},
+    {"删除", "MenuItem10", "MenuItem15", [](ReadingPane* p) { p->textCursor().removeSelectedText(); },
+     CanEditSelection, false},
+    {"全选", "MenuItem11", "MenuItem16", [](ReadingPane* p) { p->selectAll(); }, HasText, true},
+    {"设置选中文字", "RlySetFont", "MenuItem18", SetSelectionFont, HasSelection, true},
+    {"导入八卦文件", "Rlyimport", "MenuItem20", ImportPaneFile, nullptr, false},
+    {"另存为", "RlysaveAs", "MenuItem21", SavePaneAs, nullptr, false},
+    {"打印卦例", "Rlyprint", "MenuItem22", PrintPane, nullptr, false},
 };
+
+// How much of a file is looked at to tell text from other files.
+constexpr qint64 kTextProbeBytes = 64 * 1024;
+
+// The folder the pane file dialogs last used, kept on the pane's window for the next dialog.
+constexpr char kLastFolderProperty[] = "chenglanPaneFolder";
+
+QString LastFolder(const ReadingPane* pane) { return pane->window()->property(kLastFolderProperty).toString(); }
+
+void RememberFolder(ReadingPane* pane, const QString& path) {
+    pane->window()->setProperty(kLastFolderProperty, QFileInfo(path).absolutePath());
+}
 
 }  // namespace
 
@@ -135,6 +156,9 @@ QMenu* InstallPaneMenu(ReadingPane* pane, bool sixLinePane) {
         QAction* action = menu->addAction(QString::fromUtf8(entry.caption));
         action->setObjectName(QLatin1String(sixLinePane ? entry.sixLineName : entry.plumName));
         QObject::connect(action, &QAction::triggered, pane, [pane, run = entry.run] { run(pane); });
+        if (entry.canAct)
+            QObject::connect(menu, &QMenu::aboutToShow, action,
+                             [pane, action, canAct = entry.canAct] { action->setEnabled(canAct(pane)); });
         if (entry.separatorAfter) menu->addSeparator();
     }
     pane->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -188,8 +212,17 @@ bool LoadPaneFile(ReadingPane* pane, const QString& path) {
 }
 
 void ImportPaneFile(ReadingPane* pane) {
-    QString path;
+    QString path = LastFolder(pane);
     if (!PaneDialogsInUse().openFile(pane, path)) return;
+    RememberFolder(pane, path);
+    // A picture, an archive or a program is refused before the pane is touched.
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly) && !LooksLikeText(file.read(kTextProbeBytes))) {
+        QMessageBox::warning(pane, QStringLiteral("注意"),
+                             QStringLiteral("%1 不是RTF文件或文本文件，没有导入。").arg(QFileInfo(path).fileName()));
+        return;
+    }
+    file.close();
     if (!LoadPaneFile(pane, path))
         QMessageBox::warning(pane, QStringLiteral("重试一次"), QStringLiteral("导入文件出错,请重试一次"),
                              QMessageBox::Ok);
@@ -204,9 +237,10 @@ bool WritePaneFile(const ReadingPane* pane, const QString& path, bool richText) 
 }
 
 void SavePaneAs(ReadingPane* pane) {
-    QString path;
+    QString path = LastFolder(pane);
     int filter = 0;
     if (!PaneDialogsInUse().saveFile(pane, path, filter)) return;
+    RememberFolder(pane, path);
     const QString extension = filter == 1 ? QStringLiteral(".txt") : QStringLiteral(".rtf");
     // A name that already carries the extension keeps it once.
     if (!path.endsWith(extension, Qt::CaseInsensitive)) path += extension;

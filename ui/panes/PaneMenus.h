@@ -18,9 +18,11 @@ class ReadingPane;
 // The file, font, colour and print dialogs the pane commands open. Each returns false when the
 // user cancels. Tests replace them.
 struct PaneDialogs {
-    // Open dialog: the chosen path.
+    // Open dialog, starting in the folder `path` holds (the one last used; empty at first): the
+    // chosen path.
     std::function<bool(QWidget*, QString& path)> openFile;
-    // Save dialog: the name as entered and the filter chosen (0 rich text, 1 plain text).
+    // Save dialog, starting in the folder `path` holds as the open dialog does: the name as
+    // entered and the filter chosen (0 rich text, 1 plain text).
     std::function<bool(QWidget*, QString& path, int& filter)> saveFile;
     // Font of a selection: preset with and returning the font and its colour.
     std::function<bool(QWidget*, QFont& font, QColor& colour)> selectionFont;
@@ -35,7 +37,8 @@ struct PaneDialogs {
 PaneDialogs& PaneDialogsInUse();
 
 // Gives the pane its pop-up menu: `PopRdtly` for the six-line pane, `PopRdtMh` for the plum pane
-// (the item names follow the menu).
+// (the item names follow the menu). Entries that need something to act on (undo, a selection,
+// text, the clipboard) are enabled only when it is there.
 QMenu* InstallPaneMenu(ReadingPane* pane, bool sixLinePane);
 
 // The commands of the menu, on one pane.

@@ -120,4 +120,16 @@ QString TextOfFileBytes(const QByteArray& bytes) {
     return text;
 }
 
+bool LooksLikeText(const QByteArray& bytes) {
+    qsizetype controls = 0;
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == 0) return false;
+        const bool layout = byte == '\t' || byte == '\n' || byte == '\r' || byte == '\f' || byte == '\v' ||
+                            byte == 0x1A || byte == 0x1B;
+        if (byte < 0x20 && !layout) ++controls;
+    }
+    return controls * 100 <= bytes.size();
+}
+
 }  // namespace chenglan::ui

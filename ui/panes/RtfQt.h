@@ -25,5 +25,9 @@ bool RtfToDocument(const QByteArray& rtf, QTextDocument& document);
 // UTF-8 when they are valid UTF-8 and not GBK) as text.
 QByteArray DocumentToGbkText(const QTextDocument& document);
 QString TextOfFileBytes(const QByteArray& bytes);
+// False for bytes that are no text a pane can show: a NUL byte, or more than one control
+// character (other than tab, line and page breaks, escape and the DOS end-of-file mark) in a
+// hundred bytes, as in pictures, archives and executables.
+bool LooksLikeText(const QByteArray& bytes);
 
 }  // namespace chenglan::ui
