@@ -454,8 +454,24 @@ private slots:
         QVERIFY(Child<QLabel>(dialog, "StxtHint")->text().startsWith(QStringLiteral("公：2001-2-6 23:0，")));
         // An impossible date is reported at once and nothing is saved.
         QList<SeenBox> boxes = WithBoxes([&] { Child<QComboBox>(dialog, "cbod")->setCurrentIndex(30); Child<QComboBox>(dialog, "cbom")->setCurrentIndex(1); });
-        QVERIFY(!boxes.isEmpty());
+        QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes.last().text, QStringLiteral("不存在这个日期"));
+        // ...once: turning the other pickers while it stays impossible reports nothing more, and
+        // the hint says what is wrong.
+        boxes = WithBoxes([&] {
+            Child<QComboBox>(dialog, "cbos")->setCurrentIndex(8);
+            Child<QComboBox>(dialog, "cbomin")->setCurrentIndex(30);
+            Child<QComboBox>(dialog, "cbod")->setCurrentIndex(29);
+        });
+        QVERIFY(boxes.isEmpty());
+        QCOMPARE(Child<QLabel>(dialog, "StxtHint")->text(), QStringLiteral("不存在这个日期"));
+        // A possible date in between, and the next impossible one is reported again.
+        boxes = WithBoxes([&] {
+            Child<QComboBox>(dialog, "cbod")->setCurrentIndex(27);
+            Child<QComboBox>(dialog, "cbod")->setCurrentIndex(30);
+        });
+        QCOMPARE(boxes.size(), 1);
+        Child<QComboBox>(dialog, "cbos")->setCurrentIndex(12);
         boxes = WithBoxes([&] { Child<QPushButton>(dialog, "Btnok")->click(); });
         QCOMPARE(boxes.size(), 1);
         QVERIFY(!dialog.Result());

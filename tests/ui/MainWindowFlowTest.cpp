@@ -106,10 +106,17 @@ private slots:
 
     void blankItemsDoNothing() {
         const chenglan::QueryInfo before = w_->Query();
+        Methods()->setCurrentIndex(7);  // as a click on the blank item below 数字起卦 leaves it
         const auto boxes = WithBoxes([&] { Methods()->activated(7); });
         QVERIFY(boxes.isEmpty());
         QCOMPARE(w_->Query().method, before.method);
         QVERIFY(w_->SixLinePane()->toPlainText().isEmpty());
+        QCOMPARE(Methods()->currentIndex(), 0);  // the method shown before stays shown
+        Methods()->setCurrentIndex(12);
+        WithBoxes([&] { Methods()->activated(12); });  // 随机起卦
+        Methods()->setCurrentIndex(13);
+        WithBoxes([&] { Methods()->activated(13); });
+        QCOMPARE(Methods()->currentText(), QStringLiteral("随机起卦"));
     }
 
     void emptyAskerIsRefused() {

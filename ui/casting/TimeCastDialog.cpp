@@ -47,7 +47,7 @@ TimeCastDialog::TimeCastDialog(TimeCastSettings& settings, const QString& appDir
     pickers_->SetEnterRecomputes(true);
     timeBox->addWidget(pickers_);
     column->addWidget(timeGroup);
-    connect(pickers_, &TimePickers::changed, this, [this] { ShowWorkingDate(); });
+    connect(pickers_, &TimePickers::changed, this, [this] { ShowWorkingDate(true); });
 
     kindTabs_ = new QTabWidget;
     kindTabs_->setObjectName(QStringLiteral("PageControl1"));
@@ -145,14 +145,20 @@ TimeCastSettings TimeCastDialog::ControlsToSettings() const {
     return s;
 }
 
-std::optional<WorkingDate> TimeCastDialog::ShowWorkingDate() {
+std::optional<WorkingDate> TimeCastDialog::ShowWorkingDate(bool pickerChange) {
     const Checked<WorkingDate> date = ComputeWorkingDate(ControlsToSettings(), byLunarMonth_);
     if (!date.ok()) {
-        QMessageBox::warning(this, FromGbk(date.refusal.caption), FromGbk(date.refusal.message));
+        const QString message = FromGbk(date.refusal.message);
+        hintLabel_->setText(message);  // the hint says what is wrong for as long as it is
+        // While the user goes on turning the pickers the same fault is not reported again.
+        if (pickerChange && message == reportedRefusal_) return std::nullopt;
+        reportedRefusal_ = message;
+        QMessageBox::warning(this, FromGbk(date.refusal.caption), message);
         const int year = pickers_->Year(0);
         if (!InCalendarYears(year)) pickers_->FocusYear();
         return std::nullopt;
     }
+    reportedRefusal_.clear();
     hintLabel_->setText(FromGbk(date.value.hint));
     return date.value;
 }

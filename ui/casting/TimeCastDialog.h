@@ -28,7 +28,8 @@ public:
     std::optional<TimeCastResult> Result() const { return result_; }
 
     // Recomputes the working date and its hint; on failure shows the box and returns nothing.
-    std::optional<WorkingDate> ShowWorkingDate();
+    // After a change of the pickers a fault already reported is not reported again.
+    std::optional<WorkingDate> ShowWorkingDate(bool pickerChange = false);
     void onTimeCast();
     void onLifetimeCast();
     TimePickers* Pickers() const { return pickers_; }
@@ -56,6 +57,7 @@ private:
     QRadioButton* byStemRadio_ = nullptr;
     QRadioButton* byBranchRadio_ = nullptr;
     std::optional<TimeCastResult> result_;
+    QString reportedRefusal_;  // the fault of the working date last reported, while it lasts
 };
 
 // Runs the dialog modally from the main window's record; the result of a successful cast.

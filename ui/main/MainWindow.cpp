@@ -428,7 +428,12 @@ void MainWindow::ShowCast(const Cast& cast, const QString& methodName) {
 }
 
 void MainWindow::onCastingMethodChosen(int index) {
-    if (index < 0 || index % 2 != 0) return;  // the blank items cast nothing
+    if (index < 0) return;
+    if (index % 2 != 0) {  // a blank item casts nothing and the method chosen before stays shown
+        castingMethodList_->setCurrentIndex(lastMethodItem_);
+        return;
+    }
+    lastMethodItem_ = index;
     CastByMethod(index / 2);
 }
 

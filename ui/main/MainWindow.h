@@ -124,6 +124,7 @@ private:
     QToolButton* saveCaseButton_ = nullptr;
     QPushButton* composeButton_ = nullptr;
     QComboBox* castingMethodList_ = nullptr;
+    int lastMethodItem_ = 0;  // the method item chosen last (a blank item goes back to it)
     QToolButton* explainButton_ = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "text/AppDir.h"
+#include "ui/common/MessageCaptions.h"
 #include "ui/common/Translations.h"
 #include "ui/main/MainWindow.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("澄岚六爻V3.3"));
     chenglan::ui::InstallChineseTranslations(app);
+    chenglan::ui::InstallMessageCaptions(app);
     app.setWindowIcon(QIcon(QStringLiteral(":/chenglan.svg")));
     chenglan::ui::MainWindow window(QFile::decodeName(chenglan::ApplicationDirectory().c_str()));
     window.show();

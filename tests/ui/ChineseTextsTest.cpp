@@ -1,15 +1,18 @@
-// Qt's own texts read in Chinese whatever the locale the program starts in.
+// Qt's own texts read in Chinese whatever the locale the program starts in; every message box
+// has a caption.
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 
+#include "ModalDriver.h"
+#include "ui/common/MessageCaptions.h"
 #include "ui/common/Translations.h"
 
 using namespace chenglan::ui;
 
-class TranslationsTest : public QObject {
+class ChineseTextsTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -26,6 +29,15 @@ private slots:
         QVERIFY(buttons.button(QDialogButtonBox::Save)->text().contains(QStringLiteral("保存")));
         QVERIFY(buttons.button(QDialogButtonBox::Open)->text().contains(QStringLiteral("打开")));
     }
+
+    void messageBoxWithoutCaptionTakesTheProgramsName() {
+        QCoreApplication::setApplicationName(QStringLiteral("澄岚六爻V3.3"));
+        QList<SeenBox> boxes = WithBoxes([] { QMessageBox::information(nullptr, QString(), QStringLiteral("设置完成")); });
+        boxes += WithBoxes([] { QMessageBox::warning(nullptr, QStringLiteral("错误"), QStringLiteral("不存在这个日期")); });
+        QCOMPARE(boxes.size(), 2);
+        QCOMPARE(boxes[0].caption, QStringLiteral("澄岚六爻V3.3"));
+        QCOMPARE(boxes[1].caption, QStringLiteral("错误"));
+    }
 };
 
 // Starts in an English locale, as a desktop set to English would.
@@ -37,8 +49,9 @@ int main(int argc, char** argv) {
         qCritical("Qt's Chinese translations are not installed (qt6-translations-l10n)");
         return 1;
     }
-    TranslationsTest test;
+    InstallMessageCaptions(app);
+    ChineseTextsTest test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "TranslationsTest.moc"
+#include "ChineseTextsTest.moc"
