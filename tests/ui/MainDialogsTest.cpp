@@ -163,6 +163,15 @@ private slots:
         QCOMPARE(button->text(), QStringLiteral("当前时间"));
         QVERIFY(w_->ComposeAndShow());
         QVERIFY(w_->SixLinePane()->toPlainText().contains(QStringLiteral("起卦公历：2024年3月2日8时0分")));
+
+        // A time written into the query otherwise (as a stored case shown again writes its own)
+        // is kept, not replaced by the clock.
+        w_->Query().castTime = YiTime{2008, 10, 17, 9, 30};
+        w_->Query().lunarInput = 1;
+        QVERIFY(w_->ComposeAndShow());
+        QVERIFY(w_->SixLinePane()->toPlainText().contains(QStringLiteral("起卦农历：戊子年")));
+        QVERIFY(!follow->isChecked());
+        QCOMPARE(button->text(), QStringLiteral("农2008-10-17 09:30"));
     }
 
     void castingTimeButton() {

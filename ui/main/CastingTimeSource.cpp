@@ -6,11 +6,26 @@ namespace chenglan::ui {
 
 CastingTimeSource::CastingTimeSource(Clock clock) : clock_(clock ? std::move(clock) : Clock(ClockMoment)) {}
 
-void CastingTimeSource::Refresh(QueryInfo& query) const {
+namespace {
+
+bool SameTime(const QueryInfo& a, const QueryInfo& b) {
+    return a.castTime.year == b.castTime.year && a.castTime.month == b.castTime.month &&
+           a.castTime.day == b.castTime.day && a.castTime.hour == b.castTime.hour &&
+           a.castTime.minute == b.castTime.minute && a.lunarInput == b.lunarInput && a.leapMonth == b.leapMonth;
+}
+
+}  // namespace
+
+void CastingTimeSource::Refresh(QueryInfo& query) {
     if (!followsClock_) return;
+    if (lastRefresh_ && !SameTime(*lastRefresh_, query)) {
+        followsClock_ = false;
+        return;
+    }
     query.castTime = clock_();
     query.lunarInput = 0;
     query.leapMonth = 0;
+    lastRefresh_ = query;
 }
 
 QString CastingTimeSource::Describe(const QueryInfo& query) const {

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "calendar/ChineseCalendar.h"
 #include "engine/QueryInfo.h"
@@ -20,12 +21,16 @@ public:
 
     bool FollowsClock() const { return followsClock_; }
     // While following the clock, sets the query's casting time to the clock's moment as a
-    // Gregorian date; a time the user set is left alone.
-    void Refresh(QueryInfo& query) const;
+    // Gregorian date; a time the user set is left alone. A time written into the query by other
+    // means since the last refresh (a stored case shown again) counts as set by the user.
+    void Refresh(QueryInfo& query);
     // The user has set the query's casting time: it stays.
     void SetByUser() { followsClock_ = false; }
     // Back to the clock: the next cast takes the moment it is made.
-    void FollowClock() { followsClock_ = true; }
+    void FollowClock() {
+        followsClock_ = true;
+        lastRefresh_.reset();
+    }
     // What the window shows: "当前时间" while following the clock, else the time in force, e.g.
     // "2000-02-05 12:00", "农2000-01-01 12:00", "农闰2020-04-01 10:00".
     QString Describe(const QueryInfo& query) const;
@@ -33,6 +38,7 @@ public:
 private:
     Clock clock_;
     bool followsClock_ = true;
+    std::optional<QueryInfo> lastRefresh_;  // the time fields as the last refresh wrote them
 };
 
 }  // namespace chenglan::ui

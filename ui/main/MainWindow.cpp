@@ -401,6 +401,7 @@ bool MainWindow::ComposeAndShow() {
         return false;
     }
     castingTime_.Refresh(query_);  // a cast made now is laid out for now, unless the user set the time
+    ShowCastingTimeSource();
     query_.useGodRelation = static_cast<std::uint8_t>(qMax(0, useGodList_->currentIndex()));
     query_.longitude = kNoCoordinate;
     query_.latitude = kNoCoordinate;
@@ -461,9 +462,9 @@ void MainWindow::CastByMethod(int m) {
         case kMethodTime:
         case kMethodHexagramName:
         case kMethodTrigrams:
-            if (m == kMethodTime && castingTime_.FollowsClock()) {
-                castingTime_.Refresh(query_);  // the time cast starts at the present moment
-                timeSettings_.SetTime(query_.castTime, false, false);
+            if (m == kMethodTime) {
+                castingTime_.Refresh(query_);  // following the clock, the time cast starts at the present moment
+                if (castingTime_.FollowsClock()) timeSettings_.SetTime(query_.castTime, false, false);
             }
             if (auto d = CastByDialog(this, m, timeSettings_, appDir_)) {
                 if (d->castingTime) SetCastingTime(*d->castingTime);
