@@ -327,6 +327,21 @@ private slots:
         QCOMPARE(w->Grid()->Texts().size(), before.size());
         QCOMPARE(w->Grid()->Texts().back().text, before.back().text);
         QCOMPARE(w->Shown().month, 1);
+
+        // The impossible date is reported once while the other pickers turn, and again only
+        // after a possible date came in between.
+        boxes = WithBoxes([&] {
+            Child<QComboBox>(w, "cbos")->setCurrentIndex(5);
+            Child<QComboBox>(w, "cbomin")->setCurrentIndex(5);
+            Child<QComboBox>(w, "cbod")->setCurrentIndex(29);
+        });
+        QVERIFY(boxes.isEmpty());
+        boxes = WithBoxes([&] {
+            Child<QComboBox>(w, "cbod")->setCurrentIndex(27);
+            Child<QComboBox>(w, "cbod")->setCurrentIndex(30);
+        });
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(w->Shown().day, 28);
     }
 };
 

@@ -200,12 +200,18 @@ void PerpetualCalendarWindow::Refuse(const QString& caption, const QString& text
     QMessageBox::warning(this, caption, text);
 }
 
+void PerpetualCalendarWindow::RefuseOnce(const QString& caption, const QString& text) {
+    if (caption + text == reportedFault_) return;
+    reportedFault_ = caption + text;
+    Refuse(caption, text);
+}
+
 bool PerpetualCalendarWindow::Redraw() {
     bool numeric = false;
     int year = yearEdit_->text().trimmed().toInt(&numeric);
     if (!numeric) year = 0;
     if (!InCalendarYears(year)) {
-        Refuse(QStringLiteral("年份不对"), kYearRangeText);
+        RefuseOnce(QStringLiteral("年份不对"), kYearRangeText);
         return false;
     }
     const YiTime moment{static_cast<int16_t>(year), static_cast<int16_t>(monthList_->currentIndex() + 1),
@@ -215,9 +221,10 @@ bool PerpetualCalendarWindow::Redraw() {
     const std::optional<CalendarMonth> month = ComputeCalendarMonth(moment.year, moment.month);
     const std::optional<MomentPillars> pillars = DescribePillars(moment, bySolarTermsBox_->isChecked());
     if (!month || !pillars) {  // a month exists for every year of the range: the day is missing
-        Refuse(QStringLiteral("日期不对"), QStringLiteral("不存在这个日期，请重新输入！"));
+        RefuseOnce(QStringLiteral("日期不对"), QStringLiteral("不存在这个日期，请重新输入！"));
         return false;
     }
+    reportedFault_.clear();
     {
         const QSignalBlocker quiet(yearUpDown_);
         yearUpDown_->setValue(year - kCalendarFirstYear);

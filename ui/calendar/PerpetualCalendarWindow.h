@@ -58,6 +58,8 @@ private:
     // An arrow key: the day `days` away from the one on view, across months, within the range.
     void StepDays(int days);
     void Refuse(const QString& caption, const QString& text);
+    // A fault of the pickers is reported once while it lasts, not again at every further change.
+    void RefuseOnce(const QString& caption, const QString& text);
 
     QLabel* zodiacLabel_;
     QLabel* titleLabel_;
@@ -76,6 +78,7 @@ private:
     QCheckBox* bySolarTermsBox_;
     QPlainTextEdit* pillarsMemo_;
     YiTime shown_;
+    QString reportedFault_;  // caption and text of the fault of the pickers last reported, while it lasts
 };
 
 }  // namespace chenglan::ui
