@@ -37,6 +37,8 @@
 #include "ui/casting/TimePickers.h"
 #include "ui/common/GbkQt.h"
 #include "ui/common/HelpViewer.h"
+#include "ui/common/PlainHeaderView.h"
+#include "ui/common/TextColour.h"
 #include "ui/divination/LiuRenWindow.h"
 #include "ui/divination/ZaZhanWindow.h"
 #include "ui/main/InputCasts.h"
@@ -77,7 +79,7 @@ QWidget* Labelled(const QString& caption, QWidget* field, const QColor& colour =
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(1);
     auto* label = new QLabel(caption);
-    if (colour.isValid()) label->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
+    if (colour.isValid()) SetTextColour(label, colour);
     label->setBuddy(field);
     layout->addWidget(label);
     layout->addWidget(field);
@@ -119,6 +121,7 @@ void MainWindow::BuildLayout() {
 
     recordList_ = new QTreeWidget(splitter_);
     recordList_->setObjectName(QStringLiteral("ListView1"));
+    recordList_->setHeader(new PlainHeaderView(Qt::Horizontal, recordList_));
     recordList_->setRootIsDecorated(false);
     recordList_->setMinimumWidth(30);
     recordList_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -130,9 +133,9 @@ void MainWindow::BuildLayout() {
 
     readingTabs_ = new QTabWidget(splitter_);
     readingTabs_->setObjectName(QStringLiteral("Page1"));
-    sixLinePane_ = new ReadingPane;
+    sixLinePane_ = new ReadingPane(readingTabs_);  // in the window's font from the start
     sixLinePane_->setObjectName(QStringLiteral("Redtmorvel"));
-    plumPane_ = new ReadingPane;
+    plumPane_ = new ReadingPane(readingTabs_);
     plumPane_->setObjectName(QStringLiteral("Redtmeihua"));
     readingTabs_->addTab(sixLinePane_, QStringLiteral("六爻解卦"));
     readingTabs_->addTab(plumPane_, QStringLiteral("梅花解卦"));
@@ -144,7 +147,7 @@ void MainWindow::BuildLayout() {
     QFont memoFont(ResolvePaneFontFamily(QStringLiteral("宋体")));
     memoFont.setPixelSize(14);
     memo_->setFont(memoFont);
-    memo_->setStyleSheet(QStringLiteral("color: #008000;"));
+    SetTextColour(memo_, QColor(0x00, 0x80, 0x00));
     memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo_->setMinimumWidth(30);
 
@@ -177,13 +180,13 @@ void MainWindow::BuildBottomPanel(QWidget* panel) {
     connect(newCaseButton_, &QPushButton::clicked, this, &MainWindow::onNewCase);
     row->addWidget(newCaseButton_);
 
-    askerEdit_ = new QLineEdit(QStringLiteral("某人"));
+    askerEdit_ = new QLineEdit(QStringLiteral("某人"), panel);  // measured in the window's font
     askerEdit_->setObjectName(QStringLiteral("Edtname"));
     askerEdit_->setFixedWidth(80);
     LimitGbkBytes(askerEdit_, 10);
     row->addWidget(Labelled(QStringLiteral("求测人"), askerEdit_));
 
-    matterEdit_ = new QLineEdit(QStringLiteral("关心的事情"));
+    matterEdit_ = new QLineEdit(QStringLiteral("关心的事情"), panel);
     matterEdit_->setObjectName(QStringLiteral("Cbolei"));
     matterEdit_->setFixedWidth(150);
     LimitGbkBytes(matterEdit_, 40);
@@ -227,7 +230,13 @@ void MainWindow::BuildBottomPanel(QWidget* panel) {
     castingMethodList_->setToolTip(QStringLiteral("点击起卦"));
     castingMethodList_->setMaxVisibleItems(16);
     connect(castingMethodList_, &QComboBox::activated, this, &MainWindow::onCastingMethodChosen);
-    castingMethodList_->setStyleSheet(QStringLiteral("QComboBox { color: blue; font-weight: bold; font-size: 13px; }"));
+    // Blue at 13 pixels, in the window's family and weight (a bold face would be one more font
+    // to load at start-up).
+    SetTextColour(castingMethodList_, Qt::blue);
+    SetTextColour(castingMethodList_->view(), Qt::blue);
+    QFont methodFont;  // only the size: the family comes from the window
+    methodFont.setPixelSize(13);
+    castingMethodList_->setFont(methodFont);
     row->addWidget(Labelled(QStringLiteral("选择起卦方式"), castingMethodList_));
 
     explainButton_ = new QToolButton;
@@ -537,7 +546,7 @@ void MainWindow::onNewCase() {
     sixLinePane_->ClearPane();
     plumPane_->ClearPane();
     saveCaseButton_->setText(QStringLiteral("存新"));
-    saveCaseButton_->setStyleSheet(QStringLiteral("color: black;"));
+    SetTextColour(saveCaseButton_, Qt::black);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

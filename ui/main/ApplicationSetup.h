@@ -1,0 +1,14 @@
+// What the desktop program sets up before its main window: its name, Qt's texts and message
+// captions in Chinese and one font family for every window.
+#pragma once
+
+class QApplication;
+
+namespace chenglan::ui {
+
+// Names the program, installs the Chinese translations and message captions and makes the panes' fixed-width Chinese
+// family the application's, at the default size: every widget then draws from one face, and no
+// second family (nor its own Chinese fallback) is loaded.
+void SetUpApplication(QApplication& app);
+
+}  // namespace chenglan::ui
