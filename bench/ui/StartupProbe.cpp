@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -34,7 +35,8 @@ protected:
                 quitting_ = true;
                 // A zero timer fires when the queue holds no other events: the rest of this
                 // paint, and whatever it posted, is done by then.
-                QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+                // exit(), not quit(): quitting closes the windows first, which is shutting down.
+                QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
             }
         }
         return false;
@@ -70,5 +72,6 @@ int main(int argc, char** argv) {
     window->show();
     const int status = app.exec();
     std::fprintf(stderr, "painted widgets: %d\n", watch.painted());
-    return status;
+    std::fflush(stderr);
+    std::_Exit(status);  // start-up ends here; tearing the window down is not part of it
 }

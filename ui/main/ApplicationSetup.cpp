@@ -5,6 +5,7 @@
 
 #include "ui/common/MessageCaptions.h"
 #include "ui/common/Translations.h"
+#include "ui/main/DrawnExtensionArrowStyle.h"
 #include "ui/panes/ReadingPane.h"
 
 namespace chenglan::ui {
@@ -13,6 +14,7 @@ void SetUpApplication(QApplication& app) {
     app.setApplicationName(QStringLiteral("澄岚六爻V3.3"));
     InstallChineseTranslations(app);
     InstallMessageCaptions(app);
+    QApplication::setStyle(new DrawnExtensionArrowStyle);  // the application owns it
     QFont font = QApplication::font();
     font.setFamilies({ResolvePaneFontFamily(QStringLiteral("宋体"))});
     QApplication::setFont(font);

@@ -1,12 +1,13 @@
 // What the desktop program sets up before its main window: its name, Qt's texts and message
-// captions in Chinese and one font family for every window.
+// captions in Chinese, its style and one font family for every window.
 #pragma once
 
 class QApplication;
 
 namespace chenglan::ui {
 
-// Names the program, installs the Chinese translations and message captions and makes the panes' fixed-width Chinese
+// Names the program, installs the Chinese translations and message captions and the program's
+// style (see DrawnExtensionArrowStyle), and makes the panes' fixed-width Chinese
 // family the application's, at the default size: every widget then draws from one face, and no
 // second family (nor its own Chinese fallback) is loaded.
 void SetUpApplication(QApplication& app);
