@@ -6,6 +6,29 @@ namespace chenglan {
 
 std::string DefaultClassName() { return "临时保存"; }
 
+std::string TrimClassLine(const std::string& line) {
+    // Blanks and control characters are single bytes below 0x21; no byte of a GBK double-byte
+    // character is that low, so the ends can be cut byte by byte.
+    auto kept = [](char c) { return static_cast<unsigned char>(c) > 0x20; };
+    auto first = std::find_if(line.begin(), line.end(), kept);
+    auto last = std::find_if(line.rbegin(), line.rend(), kept).base();
+    return first < last ? std::string(first, last) : std::string();
+}
+
+int FirstBadClassLine(const std::vector<std::string>& lines) {
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const std::string name = TrimClassLine(lines[k]);
+        if (name.empty() || name.size() > kMaxClassNameBytes) return static_cast<int>(k + 1);
+    }
+    return 0;
+}
+
+void StoreClassList(IniFile& settings, const std::vector<std::string>& lines) {
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        settings.SetString("classes", std::to_string(k + 1), TrimClassLine(lines[k]));
+    settings.SetInt("classes", "count", static_cast<int>(lines.size()));
+}
+
 std::vector<std::string> LoadClassList(const IniFile& settings, const std::string& missing) {
     std::vector<std::string> classes;
     // A damaged "count" must not make a list of millions of lines.

@@ -15,4 +15,14 @@ std::vector<std::string> LoadClassList(const IniFile& settings, const std::strin
 // The GBK text "临时保存".
 std::string DefaultClassName();
 
+// A class editor's line without the blanks and control characters at either end.
+std::string TrimClassLine(const std::string& line);
+// The number (from 1) of the first line that is no class name once trimmed — empty, or longer
+// than kMaxClassNameBytes — or 0 when every line is one.
+int FirstBadClassLine(const std::vector<std::string>& lines);
+inline constexpr std::size_t kMaxClassNameBytes = 12;
+// Writes the trimmed lines as keys "1" ... n and "count" = n. Keys above n from a longer earlier
+// list stay in the file (they are never read).
+void StoreClassList(IniFile& settings, const std::vector<std::string>& lines);
+
 }  // namespace chenglan

@@ -19,5 +19,26 @@ TEST(ClassList, ReadsCountKeysAndFillsMissingOnes) {
     EXPECT_EQ(LoadClassList(damaged, "").size(), 1000u);
 }
 
+TEST(ClassList, EditorRefusesTheFirstBadLineAndStoresTrimmedLines) {
+    struct Case {
+        std::vector<std::string> lines;
+        int bad;
+    };
+    const Case cases[] = {
+        {{"财运", "", "婚姻"}, 2},
+        {{"财运", " \t ", "婚姻"}, 2},
+        {{"七个汉字的类别"}, 1},       // 14 bytes
+        {{"六个汉字类别", " 婚姻 "}, 0},  // 12 bytes; blanks at the ends do not count
+        {{"abcdefghijkl", "abcdefghijklm"}, 2},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FirstBadClassLine(c.lines), c.bad) << c.lines.front();
+
+    IniFile ini;
+    ASSERT_TRUE(ini.LoadText("[classes]\r\ncount=3\r\n1=a\r\n2=b\r\n3=c\r\n"));
+    StoreClassList(ini, {" 财运\t", "婚姻 "});
+    EXPECT_EQ(LoadClassList(ini, ""), (std::vector<std::string>{"财运", "婚姻"}));
+    EXPECT_EQ(ini.GetString("classes", "3"), "c");  // a key above the new count stays
+}
+
 }  // namespace
 }  // namespace chenglan

@@ -113,6 +113,8 @@ void TimePickers::Load(const CastingTime& t) {
     loading_ = false;
 }
 
+void TimePickers::HideNowButton() { nowButton_->hide(); }
+
 int TimePickers::Year(int badYear) const {
     bool ok = false;
     const int year = yearEdit_->text().trimmed().toInt(&ok);

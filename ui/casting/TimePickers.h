@@ -40,6 +40,8 @@ public:
     // "现在时间": 公历, no leap month, the clock's date and time (see ClockMoment).
     void SetNow();
     void FocusYear();
+    // Dialogs that edit a stored time go without the "现在时间" button.
+    void HideNowButton();
     // Enter in the year edit recomputes (sends changed()) instead of pressing the default button.
     void SetEnterRecomputes(bool on) { enterRecomputes_ = on; }
 

@@ -1,5 +1,7 @@
 #include "ui/common/GbkQt.h"
 
+#include <QLineEdit>
+
 #include "text/Gbk.h"
 
 namespace chenglan::ui {
@@ -45,6 +47,18 @@ DisplayText::DisplayText(std::string_view gbk) {
 int DisplayText::PositionOfByte(std::size_t bytePos) const {
     if (bytePos >= positionOfByte_.size()) return static_cast<int>(text_.size());
     return positionOfByte_[bytePos];
+}
+
+void LimitGbkBytes(QLineEdit* edit, int maxBytes) {
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, maxBytes](const QString& text) {
+        int bytes = 0;
+        int keep = 0;
+        for (; keep < text.size(); ++keep) {
+            bytes += GbkWidth(text[keep]);
+            if (bytes > maxBytes) break;
+        }
+        if (keep < text.size()) edit->setText(text.left(keep));
+    });
 }
 
 }  // namespace chenglan::ui

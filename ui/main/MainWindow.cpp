@@ -19,7 +19,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <QTextBlock>
@@ -46,6 +46,7 @@
 #include "ui/panes/EngineBridge.h"
 #include "ui/panes/PaneMenus.h"
 #include "ui/panes/ReadingPane.h"
+#include "ui/records/CaseWorkflow.h"
 #include "ui/reference/ReferenceWindows.h"
 
 namespace chenglan::ui {
@@ -59,19 +60,6 @@ const QStringList kMethodNames = {QStringLiteral("铜钱摇卦"), QStringLiteral
                                   QStringLiteral("卦名起卦"), QStringLiteral("数字起卦"),
                                   QStringLiteral("汉字起卦"), QStringLiteral("其它方式"),
                                   QStringLiteral("随机起卦")};
-
-// A line edit that limits its text to `maxBytes` GBK bytes.
-void LimitGbkBytes(QLineEdit* edit, int maxBytes) {
-    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, maxBytes](const QString& text) {
-        int bytes = 0;
-        int keep = 0;
-        for (; keep < text.size(); ++keep) {
-            bytes += GbkWidth(text[keep]);
-            if (bytes > maxBytes) break;
-        }
-        if (keep < text.size()) edit->setText(text.left(keep));
-    });
-}
 
 QWidget* Labelled(const QString& caption, QWidget* field, const QColor& colour = QColor()) {
     auto* box = new QWidget;
@@ -119,17 +107,14 @@ void MainWindow::BuildLayout() {
     splitter_ = new QSplitter(Qt::Horizontal, central);
     splitter_->setChildrenCollapsible(false);
 
-    recordList_ = new QTreeWidget(splitter_);
+    recordList_ = new QTreeView(splitter_);
     recordList_->setObjectName(QStringLiteral("ListView1"));
     recordList_->setHeader(new PlainHeaderView(Qt::Horizontal, recordList_));
     recordList_->setRootIsDecorated(false);
     recordList_->setMinimumWidth(30);
     recordList_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    recordList_->setSelectionMode(QAbstractItemView::SingleSelection);
     recordList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    recordList_->setHeaderLabels({QStringLiteral("求测人"), QStringLiteral("日期"), QStringLiteral("类别"),
-                                QStringLiteral("占问事宜"), QStringLiteral("ID")});
-    const int widths[] = {70, 80, 60, 80, 5};
-    for (int i = 0; i < 5; ++i) recordList_->header()->resizeSection(i, widths[i]);
 
     readingTabs_ = new QTabWidget(splitter_);
     readingTabs_->setObjectName(QStringLiteral("Page1"));
@@ -218,6 +203,8 @@ void MainWindow::BuildBottomPanel(QWidget* panel) {
     saveCaseButton_->setToolTip(QStringLiteral("保存卦例"));
     saveCaseButton_->setAutoRaise(true);
     row->addWidget(saveCaseButton_);
+    cases_ = new CaseWorkflow(*this, *recordList_, *saveCaseButton_);
+    connect(saveCaseButton_, &QToolButton::clicked, cases_, [this] { cases_->SaveCase(); });
 
     composeButton_ = new QPushButton(QStringLiteral("布卦"));
     composeButton_->setObjectName(QStringLiteral("Btobg"));
@@ -270,11 +257,24 @@ void MainWindow::BuildBottomPanel(QWidget* panel) {
 
 void MainWindow::BuildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
+    file->setObjectName(QStringLiteral("Mfile"));
     QAction* save = file->addAction(QStringLiteral("保存卦例"));
+    save->setObjectName(QStringLiteral("mnuF_save"));
     save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    QAction* import = file->addAction(QStringLiteral("导入历史记录"));
-    QAction* exportAll = file->addAction(QStringLiteral("导出历史记录"));
-    QAction* clearAll = file->addAction(QStringLiteral("清除历史记录"));
+    connect(save, &QAction::triggered, cases_, [this] { cases_->SaveCase(); });
+    file->addSeparator();
+    const struct {
+        const char* name;
+        QString caption;
+        void (CaseWorkflow::*run)();
+    } history[] = {{"filesend", QStringLiteral("导入历史记录"), &CaseWorkflow::ImportHistory},
+                   {"fileImport", QStringLiteral("导出历史记录"), &CaseWorkflow::ExportHistory},
+                   {"mnuF_gl", QStringLiteral("清除历史记录"), &CaseWorkflow::ClearHistory}};
+    for (const auto& entry : history) {
+        QAction* action = file->addAction(entry.caption);
+        action->setObjectName(QLatin1String(entry.name));
+        connect(action, &QAction::triggered, cases_, entry.run);
+    }
     file->addSeparator();
     connect(file->addAction(QStringLiteral("退出")), &QAction::triggered, this, &QWidget::close);
 
@@ -317,9 +317,6 @@ void MainWindow::BuildMenus() {
     connect(help->addAction(QStringLiteral("软件帮助")), &QAction::triggered, this,
             [this] { OpenHelpFile(QStringLiteral("Morvel.html")); });
 
-    // Entries whose windows are not part of this program yet stay visible and disabled.
-    for (QAction* a : {save, import, exportAll, clearAll})
-        a->setEnabled(false);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -348,6 +345,7 @@ void MainWindow::onFirstShow() {
         castingMethodList_->addItem(name);
         castingMethodList_->addItem(QStringLiteral("  "));
     }
+    cases_->Start();
     castingMethodList_->setCurrentIndex(0);
     random_ = RandomSource::FromClock();
 }
@@ -377,6 +375,10 @@ void MainWindow::ApplySettings() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!cases_->SettlePendingChanges()) {
+        event->ignore();  // the edits could not be saved: the window stays with them
+        return;
+    }
     const Qt::WindowStates state = windowState();
     settings_.state = (state & Qt::WindowMaximized) ? 2 : (state & Qt::WindowMinimized) ? 1 : 0;
     const bool normal = settings_.state == 0;
@@ -397,6 +399,13 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool MainWindow::ComposeAndShow() {
+    if (askerEdit_->text().isEmpty() || matterEdit_->text().isEmpty()) return Compose(true);  // refused there
+    // A stored case's edits are saved (on Yes) while its chart is still ready to be saved.
+    if (!cases_->SettlePendingChanges()) return false;
+    return Compose(true);
+}
+
+bool MainWindow::Compose(bool toPanes) {
     chartReady_ = false;
     if (askerEdit_->text().isEmpty() || matterEdit_->text().isEmpty()) {
         QMessageBox::information(this, QStringLiteral("提示"), QStringLiteral("姓名或占问事宜不能为空"));
@@ -417,9 +426,10 @@ bool MainWindow::ComposeAndShow() {
     SetQueryText(query_.asker, asker.c_str());
     SetQueryText(query_.methodName, method.c_str());
     SetQueryText(query_.matter, matter.c_str());
+    cases_->TakeQuery(query_);
     memo_->clear();
     engine_->query = query_;
-    engine_->displayToPanes = 1;
+    engine_->displayToPanes = toPanes ? 1 : 0;
     if (!engine_->ComposeReading(query_.methodName)) {
         QMessageBox::critical(this, QStringLiteral("错误"), FromGbk(engine_->errorText));
         return false;
@@ -542,11 +552,23 @@ void MainWindow::onSixLinePanePressed(const QPoint& position) {
 }
 
 void MainWindow::onNewCase() {
-    chartReady_ = false;
+    if (!cases_->SettlePendingChanges()) return;
+    cases_->NewCase();
     sixLinePane_->ClearPane();
     plumPane_->ClearPane();
-    saveCaseButton_->setText(QStringLiteral("存新"));
-    SetTextColour(saveCaseButton_, Qt::black);
+    chartReady_ = false;
+}
+
+void MainWindow::ShowCaseFields(const CaseRecord& record) {
+    query_.castTime = record.castTime;
+    query_.lunarInput = record.lunarInput;
+    query_.leapMonth = record.leapMonth;
+    SetQueryText(query_.mainLines, std::string(FieldText(record.mainLines)).c_str());
+    SetQueryText(query_.changedLines, std::string(FieldText(record.changedLines)).c_str());
+    methodName_ = FromGbk(FieldText(record.methodName));
+    askerEdit_->setText(FromGbk(FieldText(record.asker)));
+    matterEdit_->setText(FromGbk(FieldText(record.matter)));
+    useGodList_->setCurrentIndex(qBound(0, record.useGodRelation, useGodList_->count() - 1));
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -8,6 +8,7 @@
 #include "casting/Cast.h"
 #include "casting/TimeCast.h"
 #include "engine/QueryInfo.h"
+#include "records/RecordFormat.h"
 #include "ui/main/CastingTimeSource.h"
 #include "ui/main/MainSettings.h"
 
@@ -18,7 +19,7 @@ class QSplitter;
 class QTabWidget;
 class QToolButton;
 class QPushButton;
-class QTreeWidget;
+class QTreeView;
 class QAction;
 class QCheckBox;
 
@@ -28,6 +29,7 @@ class ReadingEngine;
 
 namespace chenglan::ui {
 
+class CaseWorkflow;
 class ReadingPane;
 class ReferenceWindows;
 class PaneBridge;
@@ -62,6 +64,15 @@ public:
     // Compose and show: hands the current query to the engine and shows the reading (布卦).
     // False when it was refused or the reading failed (the user has been told why).
     bool ComposeAndShow();
+    // The reading of the current query (after the question about a stored case's edits); with
+    // `toPanes` false the panes keep the text they hold (a stored case's saved text).
+    bool Compose(bool toPanes);
+    // A stored case on view: the query, the asker and matter edits, the use-god list and the
+    // method name take its fields.
+    void ShowCaseFields(const CaseRecord& record);
+    // The chart on view is gone (its case was deleted): nothing to save or judge.
+    void ForgetChart() { chartReady_ = false; }
+    CaseWorkflow& Cases() const { return *cases_; }
     // Casting dispatch: casts by method m (0..6) and shows the reading.
     void CastByMethod(int m);
     // Sets the cast and the method name of the current query, then composes and shows it.
@@ -108,9 +119,10 @@ private:
     std::unique_ptr<MemoBridge> memoBridge_;
     std::unique_ptr<ReadingEngine> engine_;
     std::unique_ptr<ReferenceWindows> referenceWindows_;
+    CaseWorkflow* cases_ = nullptr;  // a child of the window
 
     QSplitter* splitter_ = nullptr;
-    QTreeWidget* recordList_ = nullptr;
+    QTreeView* recordList_ = nullptr;
     QTabWidget* readingTabs_ = nullptr;
     ReadingPane* sixLinePane_ = nullptr;
     ReadingPane* plumPane_ = nullptr;

@@ -1,0 +1,126 @@
+#include "ui/records/CaseInfoDialog.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "calendar/YearRange.h"
+#include "ui/casting/TimePickers.h"
+#include "ui/common/DialogButtons.h"
+#include "ui/common/GbkQt.h"
+#include "ui/records/RecordDialogParts.h"
+
+namespace chenglan::ui {
+void CopyEditedFields(const CaseRecord& edited, CaseRecord& record) {
+    record.castTime = edited.castTime;
+    record.lunarInput = edited.lunarInput;
+    record.leapMonth = edited.leapMonth;
+    record.useGodRelation = edited.useGodRelation;
+    SetField(record.asker, FieldText(edited.asker));
+    SetField(record.note, FieldText(edited.note));
+    SetField(record.category, FieldText(edited.category));
+    SetField(record.matter, FieldText(edited.matter));
+}
+
+CaseInfoDialog::CaseInfoDialog(const QString& appDir, const CaseRecord& record, QWidget* parent)
+    : QDialog(parent), record_(record) {
+    setObjectName(QStringLiteral("FrmInfo"));
+    setWindowTitle(QStringLiteral("卦例信息"));
+    auto* column = new QVBoxLayout(this);
+    pickers_ = new TimePickers;
+    pickers_->HideNowButton();
+    column->addWidget(pickers_);
+
+    auto* form = new QFormLayout;
+    askerEdit_ = new QLineEdit;
+    askerEdit_->setObjectName(QStringLiteral("Edtname"));
+    LimitGbkBytes(askerEdit_, 10);
+    matterEdit_ = new QLineEdit;
+    matterEdit_->setObjectName(QStringLiteral("CboEvent"));
+    LimitGbkBytes(matterEdit_, 40);
+    classBox_ = NewClassBox(appDir, 12);
+    useGodList_ = new QComboBox;
+    useGodList_->setObjectName(QStringLiteral("lstqu"));
+    useGodList_->addItems({QStringLiteral("兄弟"), QStringLiteral("子孙"), QStringLiteral("妻财"),
+                           QStringLiteral("官鬼"), QStringLiteral("父母")});
+    noteMemo_ = new QPlainTextEdit;
+    noteMemo_->setObjectName(QStringLiteral("Memo1"));
+    noteMemo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    form->addRow(QStringLiteral("姓名"), askerEdit_);
+    form->addRow(QStringLiteral("占问事宜"), matterEdit_);
+    form->addRow(QStringLiteral("类别"), classBox_);
+    form->addRow(QStringLiteral("用神"), useGodList_);
+    form->addRow(QStringLiteral("附加信息"), noteMemo_);
+    column->addLayout(form, 1);
+
+    auto* buttons = NewAcceptCancelButtons(this, QStringLiteral("保存"), QStringLiteral("BitBtn1"),
+                                           QStringLiteral("Button1"), [this] { onSave(); });
+    findChild<QPushButton*>(QStringLiteral("Button1"))->setText(QStringLiteral("关闭"));
+    column->addLayout(buttons);
+
+    // The record as it stands.
+    pickers_->Load({record.castTime, record.lunarInput == 1, record.leapMonth == 1});
+    askerEdit_->setText(FromGbk(FieldText(record.asker)));
+    matterEdit_->setText(FromGbk(FieldText(record.matter)));
+    classBox_->setEditText(FromGbk(FieldText(record.category)));
+    useGodList_->setCurrentIndex(qBound(0, record.useGodRelation, 4));
+    noteMemo_->setPlainText(NoteForMemo(FieldText(record.note)));
+    resize(460, 380);
+    setFixedSize(size());
+}
+
+bool CaseInfoDialog::Refuse(const QString& caption, const QString& text, QMessageBox::Icon icon) {
+    Tell(this, caption, text, icon);
+    return false;
+}
+
+void CaseInfoDialog::onSave() {
+    if (!AskYesNo(this, QStringLiteral("提示"), QStringLiteral("确定要保存修改吗？"), QMessageBox::Information)) return;
+    if (askerEdit_->text().isEmpty()) {
+        Refuse(QStringLiteral("提示"), QStringLiteral("姓名不能为空"), QMessageBox::Information);
+        return;
+    }
+    if (!InCalendarYears(pickers_->Year(0))) {
+        Refuse(QStringLiteral("年份错误"), QStringLiteral("年份必须在1900到2050年之间"), QMessageBox::Warning);
+        pickers_->FocusYear();
+        return;
+    }
+    const CastingTime time = pickers_->Read(0);
+    CaseRecord edited = record_;
+    edited.castTime = time.time;
+    edited.lunarInput = time.lunar ? 1 : 0;
+    edited.leapMonth = time.leap ? 1 : 0;
+    edited.useGodRelation = qMax(0, useGodList_->currentIndex());
+    if (noteMemo_->toPlainText().isEmpty()) {
+        Refuse(QStringLiteral("错误"), QStringLiteral("附加信息不能为空"), QMessageBox::Critical);
+        return;
+    }
+    if (classBox_->currentText().isEmpty()) {
+        Refuse(QStringLiteral("错误"), QStringLiteral("类别不能为空"), QMessageBox::Critical);
+        return;
+    }
+    if (matterEdit_->text().isEmpty()) {
+        Refuse(QStringLiteral("错误"), QStringLiteral("占问事宜不能为空"), QMessageBox::Critical);
+        return;
+    }
+    std::string asker, note, category, matter;
+    QString error;
+    if (!ToGbk(askerEdit_->text(), asker, error) || !MemoTextAsGbk(*noteMemo_, note, error) ||
+        !ToGbk(classBox_->currentText(), category, error) || !ToGbk(matterEdit_->text(), matter, error)) {
+        Refuse(QStringLiteral("错误"), error, QMessageBox::Critical);
+        return;
+    }
+    if (!NoteFits(this, note)) return;
+    SetField(edited.asker, asker);
+    SetField(edited.note, note);
+    SetField(edited.category, category);
+    SetField(edited.matter, matter);
+    record_ = edited;
+    accept();
+}
+
+}  // namespace chenglan::ui

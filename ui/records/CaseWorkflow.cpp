@@ -1,0 +1,348 @@
+#include "ui/records/CaseWorkflow.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QMenu>
+#include <QToolButton>
+#include <QTreeView>
+
+#include "records/QueryRecord.h"
+#include "ui/common/GbkQt.h"
+#include "ui/main/MainWindow.h"
+#include "ui/panes/ReadingPane.h"
+#include "ui/panes/RtfQt.h"
+#include "ui/records/CaseInfoDialog.h"
+#include "ui/records/CaseSearchDialog.h"
+#include "ui/records/ClassListDialog.h"
+#include "ui/records/RecordDialogParts.h"
+#include "ui/records/RecordListModel.h"
+#include "ui/records/SaveCaseDialog.h"
+
+namespace chenglan::ui {
+namespace {
+
+// The window's first list: the live cases among the first 300 slots.
+constexpr std::int32_t kFirstListEnd = 300;
+
+std::string Bytes(const QByteArray& bytes) { return {bytes.constData(), static_cast<std::size_t>(bytes.size())}; }
+QByteArray Bytes(const std::string& bytes) { return {bytes.data(), static_cast<qsizetype>(bytes.size())}; }
+
+std::string PathBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
+QString PathText(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+
+}  // namespace
+
+CaseWorkflow::CaseWorkflow(MainWindow& window, QTreeView& list, QToolButton& saveButton)
+    : QObject(&window), window_(window), list_(list), saveButton_(saveButton), model_(new RecordListModel(this)) {
+    list_.setModel(model_);
+    list_.setUniformRowHeights(true);  // rows are measured once, not one by one
+    const int widths[] = {70, 80, 60, 80, 5};
+    for (int i = 0; i < RecordListModel::ColumnCount; ++i) list_.header()->resizeSection(i, widths[i]);
+    connect(&list_, &QTreeView::doubleClicked, this, [this] { OpenSelected(); });
+    BuildListMenu();
+    SetStoredState(false);
+}
+
+CaseWorkflow::~CaseWorkflow() = default;
+
+void CaseWorkflow::BuildListMenu() {
+    listMenu_ = new QMenu(&list_);
+    listMenu_->setObjectName(QStringLiteral("PmenuRecord"));
+    auto add = [this](const char* name, const QString& caption, void (CaseWorkflow::*handler)()) {
+        QAction* action = listMenu_->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, handler);
+    };
+    add("pmenu_r_pai", QStringLiteral("查看卦像"), &CaseWorkflow::OpenSelected);
+    add("pmenu_r_edit", QStringLiteral("编辑卦例"), &CaseWorkflow::EditSelected);
+    add("pmenu_r_del", QStringLiteral("删除卦例"), &CaseWorkflow::DeleteSelected);
+    add("pmenu_c_edit", QStringLiteral("编辑类别"), &CaseWorkflow::EditClasses);
+    listMenu_->addSeparator();
+    add("pmenu_r_serach", QStringLiteral("查找卦例"), &CaseWorkflow::FindCases);
+    add("N2", QStringLiteral("显示全部卦例"), &CaseWorkflow::ShowAll);
+    list_.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&list_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { listMenu_->popup(list_.viewport()->mapToGlobal(at)); });
+}
+
+void CaseWorkflow::ReportStoreError(const QString& what) { ReportStoreError(what, store_.errorText()); }
+
+void CaseWorkflow::ReportStoreError(const QString& what, const std::string& gbkReason) {
+    const QString reason = FromGbk(gbkReason);
+    Tell(&window_, QStringLiteral("错误"), reason.isEmpty() ? what : what + QLatin1Char('\n') + reason,
+         QMessageBox::Critical);
+}
+
+bool CaseWorkflow::CaseIsGone(std::int32_t id) {
+    CaseRecord probe;
+    return !store_.ReadRecord(id, probe) && store_.errorText().empty();
+}
+
+void CaseWorkflow::ReportGone(std::int32_t id) {
+    model_->Remove(id);
+    Tell(&window_, QStringLiteral("提示"), QStringLiteral("编号为%1的卦例已不在记录库中（可能已被删除）。").arg(id));
+}
+
+void CaseWorkflow::Start() {
+    if (!store_.Open(PathBytes(window_.AppDir()))) {
+        ReportStoreError(QStringLiteral("无法打开卦例记录库。"));
+        return;
+    }
+    if (!model_->FillRange(store_, 0, kFirstListEnd)) ReportStoreError(QStringLiteral("卦例记录库读取出错，卦例列表可能不全。"));
+}
+
+void CaseWorkflow::SetStoredState(bool stored) {
+    viewingStored_ = stored;
+    if (!stored) viewedId_ = -1;
+    saveButton_.setText(stored ? QStringLiteral("存旧") : QStringLiteral("存新"));
+    saveButton_.setStyleSheet(stored ? QStringLiteral("color: blue;") : QStringLiteral("color: black;"));
+}
+
+void CaseWorkflow::NewCase() { SetStoredState(false); }
+
+void CaseWorkflow::TakeQuery(const QueryInfo& query) { CopyQueryIntoRecord(query, current_); }
+
+CasePanes CaseWorkflow::PanesOnView() const {
+    return {Bytes(DocumentToRtf(*window_.SixLinePane()->document())),
+            Bytes(DocumentToRtf(*window_.PlumPane()->document()))};
+}
+
+void CaseWorkflow::ClearPaneEditMarks() {
+    window_.SixLinePane()->document()->setModified(false);
+    window_.PlumPane()->document()->setModified(false);
+}
+
+CaseWorkflow::SaveOutcome CaseWorkflow::SaveCase() {
+    if (!window_.ChartReady()) {
+        Tell(&window_, QStringLiteral("提示"), QStringLiteral("请先排一个正确的盘后再保存"));
+        return SaveOutcome::Declined;
+    }
+    if (viewingStored_) {
+        const QString question = QStringLiteral("确定要修改，“%1-%2”，这条记录吗？")
+                                     .arg(FromGbk(FieldText(current_.asker)), FromGbk(DateText(current_)));
+        if (!AskYesNo(&window_, QStringLiteral("提示"), question, QMessageBox::Information)) return SaveOutcome::Declined;
+        if (!store_.RewriteCase(viewedId_, current_, PanesOnView())) {
+            const std::string reason = store_.errorText();
+            if (CaseIsGone(viewedId_)) {
+                // Another program deleted the case: its slot is no longer this case's. The text
+                // stays on view and can be saved as a new case.
+                model_->Remove(viewedId_);
+                SetStoredState(false);
+                Tell(&window_, QStringLiteral("错误"),
+                     QStringLiteral("这个卦例已不在记录库中（可能已被删除），没有保存。\n"
+                                    "卦例仍在窗口中，可按“存新”把它另存为新卦例。"),
+                     QMessageBox::Critical);
+                return SaveOutcome::Failed;
+            }
+            ReportStoreError(QStringLiteral("卦例没有保存。"), reason);
+            return SaveOutcome::Failed;
+        }
+        ClearPaneEditMarks();
+        model_->Update(viewedId_, current_);
+        Tell(&window_, QStringLiteral("提示"), QStringLiteral("已保存编辑后的文本。"));
+        return SaveOutcome::Saved;
+    }
+    SaveCaseDialog dialog(window_.AppDir(), &window_);
+    if (dialog.exec() != QDialog::Accepted) return SaveOutcome::Declined;
+    CaseRecord record = current_;
+    SetField(record.category, dialog.Category());
+    SetField(record.note, dialog.Note());
+    const std::int32_t id = store_.AddCase(record, PanesOnView());
+    if (id < 0) {
+        ReportStoreError(QStringLiteral("卦例没有保存。"));
+        return SaveOutcome::Failed;
+    }
+    current_ = record;
+    model_->Append(id, record);
+    return SaveOutcome::Saved;
+}
+
+bool CaseWorkflow::SettlePendingChanges() {
+    if (!viewingStored_ || !(window_.SixLinePane()->IsEdited() || window_.PlumPane()->IsEdited())) return true;
+    if (!AskYesNo(&window_, QStringLiteral("提示"), QStringLiteral("当前卦例文本已改变，要保存吗？"), QMessageBox::Warning))
+        return true;
+    return SaveCase() != SaveOutcome::Failed;
+}
+
+std::int32_t CaseWorkflow::SelectedId() {
+    const QModelIndexList rows = list_.selectionModel()->selectedRows();
+    if (rows.isEmpty()) {
+        Tell(&window_, QStringLiteral("提示"), QStringLiteral("请先选择一个卦例。"));
+        return -1;
+    }
+    return model_->IdAt(rows.first().row());
+}
+
+void CaseWorkflow::OpenSelected() {
+    const std::int32_t id = SelectedId();
+    if (id < 0) return;
+    CaseRecord record;
+    CasePanes panes;
+    if (!store_.ReadCase(id, record, &panes)) {
+        if (store_.errorText().empty()) ReportGone(id);
+        else ReportStoreError(QStringLiteral("无法打开这个卦例。"));
+        return;
+    }
+    if (!SettlePendingChanges()) return;
+    current_ = record;
+    window_.ShowCaseFields(record);
+    SetStoredState(true);
+    viewedId_ = id;
+
+    // The saved text is shown as it was saved; a case without its two pane files gets a fresh
+    // reading, which is then saved as its pane files.
+    const bool bothFiles = panes.sixLine && panes.plum;
+    bool loaded = false;
+    if (bothFiles) {
+        loaded = RtfToDocument(Bytes(*panes.sixLine), *window_.SixLinePane()->document()) &&
+                 RtfToDocument(Bytes(*panes.plum), *window_.PlumPane()->document());
+        if (!loaded)
+            Tell(&window_, QStringLiteral("注意"),
+                 QStringLiteral("卦例的文本文件已损坏，无法读取：\n%1\n%2\n现按卦重新排出；文件保持原样，按“存旧”才会覆盖它们。")
+                     .arg(PathText(store_.PaneFilePath(id, false)), PathText(store_.PaneFilePath(id, true))),
+                 QMessageBox::Warning);
+    }
+    if (!window_.Compose(!loaded)) return;
+    if (!bothFiles && !store_.RewriteCase(id, record, PanesOnView()))
+        ReportStoreError(QStringLiteral("卦例的文本文件无法写入，卦例照常显示。"));
+    ClearPaneEditMarks();
+}
+
+void CaseWorkflow::EditSelected() {
+    const std::int32_t id = SelectedId();
+    if (id < 0) return;
+    CaseRecord record;
+    if (!store_.ReadRecord(id, record)) {
+        if (store_.errorText().empty()) ReportGone(id);
+        else ReportStoreError(QStringLiteral("无法读取这个卦例。"));
+        return;
+    }
+    CaseInfoDialog dialog(window_.AppDir(), record, &window_);
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (!store_.WriteRecord(id, dialog.Record())) {
+        const std::string reason = store_.errorText();
+        if (CaseIsGone(id)) ReportGone(id);
+        else ReportStoreError(QStringLiteral("修改没有保存。"), reason);
+        return;
+    }
+    model_->Update(id, dialog.Record());
+    if (viewingStored_ && id == viewedId_) {
+        // The window's copy takes the edits, so that a later save does not write the old fields back.
+        CopyEditedFields(dialog.Record(), current_);
+        window_.ShowCaseFields(current_);
+    }
+}
+
+void CaseWorkflow::DeleteSelected() {
+    const std::int32_t id = SelectedId();
+    if (id < 0) return;
+    const int row = model_->RowOf(id);
+    const QString asker = model_->index(row, RecordListModel::AskerColumn).data().toString();
+    if (!AskYesNo(&window_, QStringLiteral("注意"), QStringLiteral("确定要删除\"%1\"这个卦例吗？").arg(asker),
+                  QMessageBox::Warning, true))
+        return;
+    const bool onView = viewingStored_ && id == viewedId_;
+    if (onView && !AskYesNo(&window_, QStringLiteral("提示"), QStringLiteral("确定要删除当前正在查看的卦例吗？"),
+                            QMessageBox::Warning))
+        return;
+    CaseRecord gone;
+    if (!store_.DeleteCase(id, gone)) {
+        if (store_.errorText().empty()) ReportGone(id);
+        else ReportStoreError(QStringLiteral("卦例没有删除。"));
+        return;
+    }
+    model_->Remove(id);
+    if (onView) {
+        // The freed slot is no longer this case's: back to the new-case state.
+        window_.SixLinePane()->ClearPane();
+        window_.PlumPane()->ClearPane();
+        window_.ForgetChart();
+        SetStoredState(false);
+    }
+}
+
+void CaseWorkflow::EditClasses() {
+    ClassListDialog dialog(window_.AppDir(), &window_);
+    dialog.exec();
+}
+
+void CaseWorkflow::FillList(const std::vector<std::int32_t>& ids) {
+    if (!model_->Fill(store_, ids)) ReportStoreError(QStringLiteral("卦例记录库读取出错，卦例列表可能不全。"));
+}
+
+void CaseWorkflow::FindCases() {
+    CaseSearchDialog dialog(window_.AppDir(), store_, criteria_, &window_);
+    if (dialog.exec() == QDialog::Accepted) FillList(dialog.Ids());
+}
+
+void CaseWorkflow::ShowAll() {
+    const std::int32_t count = store_.RecordCount();
+    if (count < 0) {
+        ReportStoreError(QStringLiteral("无法读取卦例记录库。"));
+        return;
+    }
+    if (count == 0) {
+        Tell(&window_, QStringLiteral("提示"), QStringLiteral("没有记录，无从查找。"));
+        return;
+    }
+    std::vector<std::int32_t> ids;
+    if (!store_.Search(SearchCriteria{}, ids)) {
+        ReportStoreError(QStringLiteral("卦例记录库读取出错。"));
+        return;
+    }
+    if (ids.empty()) {
+        Tell(&window_, QStringLiteral("信息"), QStringLiteral("没有找到符合条件的卦例。"));
+        return;
+    }
+    FillList(ids);
+}
+
+void CaseWorkflow::ExportHistory() {
+    QString dir = QFileDialog::getExistingDirectory(&window_, QStringLiteral("导出历史记录"), QString());
+    if (dir.isEmpty()) return;
+    if (!dir.endsWith(QLatin1Char('/'))) dir += QLatin1Char('/');
+    if (!store_.ExportTo(PathBytes(dir))) {
+        ReportStoreError(QStringLiteral("导出没有完成。"));
+        return;
+    }
+    Tell(&window_, QStringLiteral("提示"), QStringLiteral("成功导出，已保存到") + dir + QStringLiteral("目录下"));
+}
+
+void CaseWorkflow::ImportHistory() {
+    if (!AskYesNo(&window_, QStringLiteral("注意了"), QStringLiteral("执行此操作将覆盖现有的历史记录，要继续吗？"),
+                  QMessageBox::Warning, true))
+        return;
+    const QString file = QFileDialog::getOpenFileName(&window_, QStringLiteral("导入历史记录"),
+                                                      QStringLiteral("morvel0.dat"), QStringLiteral("all.dat (*.dat)"));
+    if (file.isEmpty()) return;
+    // The store checks the source and copies it aside before it replaces anything, so a bad
+    // source leaves the present records as they are.
+    if (!store_.ImportFrom(PathBytes(file))) {
+        ReportStoreError(QStringLiteral("导入没有完成，现有的历史记录保持原样。"));
+        return;
+    }
+    CloseForRestart(QStringLiteral("成功导入，请重启软件！"));
+}
+
+void CaseWorkflow::ClearHistory() {
+    if (!AskYesNo(&window_, QStringLiteral("注意了"), QStringLiteral("这将清除所有历史记录，要继续吗？"),
+                  QMessageBox::Warning, true) ||
+        !AskYesNo(&window_, QStringLiteral("注意了"), QStringLiteral("确定要清除吗？"), QMessageBox::Warning, true))
+        return;
+    if (!store_.ClearAll()) {
+        ReportStoreError(QStringLiteral("清除没有完成。"));
+        return;
+    }
+    CloseForRestart(QStringLiteral("清除完成,请重启软件。"));
+}
+
+void CaseWorkflow::CloseForRestart(const QString& message) {
+    // The case on view belonged to the store that is gone: nothing of it may be saved at closing.
+    SetStoredState(false);
+    model_->Clear();
+    Tell(&window_, QStringLiteral("提示"), message);
+    window_.close();
+}
+
+}  // namespace chenglan::ui

@@ -1,0 +1,46 @@
+// Pieces the record dialogs and the case workflow share: the class list from the settings file,
+// Yes/No questions with their icons, trimming as the dialogs trim, and text limits in GBK bytes.
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+#include <string>
+#include <string_view>
+
+class QComboBox;
+class QPlainTextEdit;
+class QWidget;
+
+namespace chenglan::ui {
+
+// dat/mvinit.ini of the application directory.
+QString MainSettingsPath(const QString& appDir);
+
+// The class names of the settings file; a missing key reads as 临时保存 (the editor: as "").
+QStringList ClassNames(const QString& appDir, bool forEditor = false);
+
+// An editable class box filled from the class list, its text limited to `maxBytes` GBK bytes.
+QComboBox* NewClassBox(const QString& appDir, int maxBytes);
+
+// The text without blanks and control characters at either end.
+QString TrimBlanks(const QString& text);
+
+// A memo's text as the record stores it: GBK with CR LF line ends. False with `error` set when
+// GBK cannot hold a character of it.
+bool MemoTextAsGbk(const QPlainTextEdit& memo, std::string& gbk, QString& error);
+// A stored note for a memo (CR LF become line breaks).
+QString NoteForMemo(std::string_view gbk);
+
+// True when a note of these GBK bytes fits the record's field (1000 bytes); otherwise says so.
+bool NoteFits(QWidget* parent, const std::string& noteGbk);
+
+// Asks a Yes/No question; true on Yes. `defaultNo` makes No the default button.
+bool AskYesNo(QWidget* parent, const QString& caption, const QString& text, QMessageBox::Icon icon,
+              bool defaultNo = false);
+
+// A message box with one OK button.
+void Tell(QWidget* parent, const QString& caption, const QString& text,
+          QMessageBox::Icon icon = QMessageBox::Information);
+
+}  // namespace chenglan::ui

@@ -1,0 +1,60 @@
+// The record list of the main window as an item model: one row per case with the columns 求测人,
+// 日期, 类别, 占问事宜 and ID. A row keeps only the listed fields of its slot, as GBK bytes, and
+// turns them into text when the view asks for a cell, so that a list of a hundred thousand cases
+// fills in about the time one scan of the store takes.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "records/CaseStore.h"
+
+namespace chenglan::ui {
+
+class RecordListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { AskerColumn, DateColumn, CategoryColumn, MatterColumn, IdColumn, ColumnCount };
+
+    explicit RecordListModel(QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    // Lists the live cases among `ids`, in the order given. False when the store failed on the
+    // way (store.errorText() says why); the cases read before the fault are listed.
+    bool Fill(CaseStore& store, const std::vector<std::int32_t>& ids);
+    // Lists the live cases among the ids firstId ... endId - 1 in ascending order.
+    bool FillRange(CaseStore& store, std::int32_t firstId, std::int32_t endId);
+    void Clear();
+
+    // Adds a row for case `id` at the end, or sets the columns of its row when it is listed.
+    void Append(std::int32_t id, const CaseRecord& record);
+    void Update(std::int32_t id, const CaseRecord& record);
+    void Remove(std::int32_t id);
+
+    // The id of a row (-1 outside the list) and the row of an id (-1 when it is not listed).
+    std::int32_t IdAt(int row) const;
+    int RowOf(std::int32_t id) const;
+
+private:
+    // The listed fields of one case as GBK bytes; each text ends at its first zero byte.
+    struct Row {
+        std::int32_t id = 0;
+        char asker[sizeof CaseRecord::asker] = {};
+        char date[kDateTextRoom] = {};
+        char category[sizeof CaseRecord::category] = {};
+        char matter[sizeof CaseRecord::matter] = {};
+    };
+    static Row RowOfView(const CaseView& view);
+    static Row RowOfRecord(std::int32_t id, const CaseRecord& record);
+    static std::string_view Text(const char* field, std::size_t width);
+
+    std::vector<Row> rows_;
+};
+
+}  // namespace chenglan::ui
