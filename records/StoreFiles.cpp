@@ -193,7 +193,8 @@ bool MakeDirectory(const std::string& dir, std::string& error) {
 }
 
 bool RemoveFile(const std::string& path, std::string& error) {
-    if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
+    // A path below something that is no folder holds no file either.
+    if (::unlink(path.c_str()) == 0 || errno == ENOENT || errno == ENOTDIR) return true;
     error = FileError("无法删除文件", path);
     return false;
 }

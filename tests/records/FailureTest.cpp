@@ -65,6 +65,22 @@ TEST_P(FullDiskTest, AChangeThatRunsOutOfRoomAnywhereLeavesNoTrace) {
 
 INSTANTIATE_TEST_SUITE_P(Changes, FullDiskTest, ::testing::ValuesIn(kStoreChanges), ChangeTestName);
 
+// The pane folder is a file: no pane file can be placed, and the failed add must not leave the
+// store stuck on undoing files that cannot exist.
+TEST_F(StoreTest, AnAddWhosePaneFolderIsAFileLeavesTheStoreUsable) {
+    AddCase("A0");
+    fs::remove_all(dir + "morvel_f");
+    WriteBytes(dir + "morvel_f", {'x'});
+    const StoreState before = ReadState(db);
+    CaseRecord r = SampleRecord("NEW");
+    EXPECT_EQ(db.AddCase(r, PanesOf("NEW")), -1);
+    EXPECT_FALSE(db.errorText().empty());
+    CaseStore again;
+    ASSERT_TRUE(again.Open(dir)) << again.errorText();
+    EXPECT_EQ(again.RecordCount(), 1) << again.errorText();
+    EXPECT_EQ(ReadState(again), before);
+}
+
 TEST_F(StoreTest, AKilledChangeIsUndoneByAReaderOnAFullDisk) {
     AddCase("A0");
     const StoreState before = ReadState(db);

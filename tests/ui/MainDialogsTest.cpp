@@ -34,18 +34,6 @@ QAction* MenuAction(QMainWindow& w, const QString& text) {
     return nullptr;
 }
 
-// Runs `drive` on the first visible modal dialog of type T.
-template <typename T>
-std::function<void(QWidget*)> Drive(std::function<void(T*)> drive) {
-    auto done = std::make_shared<bool>(false);
-    return [drive, done](QWidget* modal) {
-        auto* dialog = qobject_cast<T*>(modal);
-        if (*done || !dialog || !dialog->isVisible()) return;
-        *done = true;
-        drive(dialog);
-    };
-}
-
 }  // namespace
 
 class MainDialogsTest : public QObject {

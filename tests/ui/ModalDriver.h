@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <utility>
 
 struct SeenBox {
     QString caption;
@@ -43,3 +44,51 @@ inline QList<SeenBox> WithBoxes(const std::function<void()>& action,
     timer->stop();
     return *seen;
 }
+
+// As WithBoxes, answering the boxes in turn with `answers`; boxes beyond them get their default
+// button.
+inline QList<SeenBox> WithAnswers(const std::function<void()>& action, QList<QMessageBox::StandardButton> answers,
+                                  const std::function<void(QWidget*)>& onOtherModal = {}) {
+    auto seen = std::make_shared<QList<SeenBox>>();
+    auto queue = std::make_shared<QList<QMessageBox::StandardButton>>(std::move(answers));
+    QTimer timer;
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, [seen, queue, onOtherModal] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (!box->isVisible() || box->property("answered").toBool()) return;
+            box->setProperty("answered", true);
+            seen->append({box->windowTitle(), box->text(), box->icon()});
+            const QMessageBox::StandardButton answer = queue->isEmpty() ? QMessageBox::NoButton : queue->takeFirst();
+            QAbstractButton* button = answer != QMessageBox::NoButton ? box->button(answer) : nullptr;
+            if (!button) button = box->defaultButton();
+            if (!button && !box->buttons().isEmpty()) button = box->buttons().first();
+            // Clicked from the event loop, not from this timer's own call, so that a box the
+            // click opens in turn is answered too.
+            if (button) QTimer::singleShot(0, button, &QAbstractButton::click);
+            else QTimer::singleShot(0, box, &QWidget::close);
+        } else if (onOtherModal) {
+            onOtherModal(modal);
+        }
+    });
+    timer.start();
+    action();
+    timer.stop();
+    return *seen;
+}
+
+// Runs `drive` once, on the first visible modal window of type T.
+template <typename T>
+std::function<void(QWidget*)> Drive(std::function<void(T*)> drive) {
+    auto done = std::make_shared<bool>(false);
+    return [drive, done](QWidget* modal) {
+        auto* dialog = qobject_cast<T*>(modal);
+        if (*done || !dialog || !dialog->isVisible()) return;
+        *done = true;
+        drive(dialog);
+    };
+}
+
+// Clicks a button from the event loop (not from the caller's own call, which may be a timer's).
+inline void ClickLater(QAbstractButton* button) { QTimer::singleShot(0, button, &QAbstractButton::click); }

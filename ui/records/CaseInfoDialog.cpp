@@ -59,8 +59,8 @@ CaseInfoDialog::CaseInfoDialog(const QString& appDir, const CaseRecord& record, 
 
     auto* buttons = NewAcceptCancelButtons(this, QStringLiteral("保存"), QStringLiteral("BitBtn1"),
                                            QStringLiteral("Button1"), [this] { onSave(); });
-    findChild<QPushButton*>(QStringLiteral("Button1"))->setText(QStringLiteral("关闭"));
     column->addLayout(buttons);
+    findChild<QPushButton*>(QStringLiteral("Button1"))->setText(QStringLiteral("关闭"));
 
     // The record as it stands.
     pickers_->Load({record.castTime, record.lunarInput == 1, record.leapMonth == 1});

@@ -1,0 +1,433 @@
+// The case records of the main window: saving new and stored cases with their pane files,
+// opening, the pending-changes question, deleting and editing the case on view, the list at
+// start-up, show-all and search, the history commands, and the faults of the store and its files.
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTreeView>
+#include <QtTest>
+
+#include "CaseFixture.h"
+#include "ChildWidget.h"
+#include "ModalDriver.h"
+#include "Screenshot.h"
+#include "records/CaseStore.h"
+#include "ui/main/MainWindow.h"
+#include "ui/panes/ReadingPane.h"
+#include "ui/panes/RtfQt.h"
+#include "ui/records/CaseInfoDialog.h"
+#include "ui/records/CaseSearchDialog.h"
+#include "ui/records/CaseWorkflow.h"
+#include "ui/records/RecordListModel.h"
+#include "ui/records/SaveCaseDialog.h"
+
+using namespace chenglan;
+using namespace chenglan::ui;
+
+namespace {
+
+QStringList Texts(const QList<SeenBox>& boxes) {
+    QStringList texts;
+    for (const SeenBox& b : boxes) texts << b.text;
+    return texts;
+}
+
+// Answers a file dialog with `path`.
+std::function<void(QWidget*)> ChooseFile(const QString& path) {
+    return Drive<QFileDialog>([path](QFileDialog* d) {
+        d->selectFile(path);
+        QTimer::singleShot(0, d, &QDialog::accept);
+    });
+}
+
+}  // namespace
+
+class CaseRecordsTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<MainWindow> w_;
+
+    QString Dir() const { return dir_->path(); }
+    QString PaneFile(int id, bool plum) const {
+        return Dir() + QStringLiteral("/morvel_f/%1%2.rtf").arg(id).arg(plum ? QStringLiteral("m") : QString());
+    }
+    CaseWorkflow& Cases() { return w_->Cases(); }
+    RecordListModel& List() { return Cases().Model(); }
+    std::vector<std::int32_t> ListedIds() {
+        std::vector<std::int32_t> ids;
+        for (int row = 0; row < List().rowCount(); ++row) ids.push_back(List().IdAt(row));
+        return ids;
+    }
+    QToolButton* SaveButton() { return Child<QToolButton>(*w_, "SbtoSave"); }
+
+    QList<SeenBox> StartWindow() {
+        w_ = std::make_unique<MainWindow>(Dir());
+        const QList<SeenBox> boxes = WithAnswers([&] { w_->show(); }, {});
+        w_->Query().castTime = YiTime{2000, 1, 1, 12, 0};
+        return boxes;
+    }
+    // A fresh store-less program directory with a class list.
+    void FreshDir() {
+        w_.reset();
+        dir_ = std::make_unique<QTemporaryDir>();
+        WriteClassList(Dir());
+    }
+    void LayOut(const QString& asker = QStringLiteral("某人")) {
+        Child<QLineEdit>(*w_, "Edtname")->setText(asker);
+        QVERIFY(w_->ComposeAndShow());
+    }
+    QList<SeenBox> SaveNew(QList<QMessageBox::StandardButton> answers = {}) {
+        return WithAnswers([&] { Cases().SaveCase(); }, answers, Drive<SaveCaseDialog>([](SaveCaseDialog* d) {
+                               Child<QComboBox>(*d, "CboFenLei")->setEditText(QStringLiteral("财运"));
+                               ClickLater(Child<QPushButton>(*d, "Btnok"));
+                           }));
+    }
+    // Selects case `id` in the list and runs the pop-up menu entry `action`.
+    QList<SeenBox> OnCase(std::int32_t id, const char* action, QList<QMessageBox::StandardButton> answers = {},
+                          const std::function<void(QWidget*)>& other = {}) {
+        auto* list = Child<QTreeView>(*w_, "ListView1");
+        list->selectionModel()->select(List().index(List().RowOf(id), 0),
+                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        return WithAnswers([&] { Child<QAction>(*w_, action)->trigger(); }, answers, other);
+    }
+    QList<SeenBox> Menu(const char* action, QList<QMessageBox::StandardButton> answers = {},
+                        const std::function<void(QWidget*)>& other = {}) {
+        return WithAnswers([&] { Child<QAction>(*w_, action)->trigger(); }, answers, other);
+    }
+    CaseRecord Stored(std::int32_t id, bool* live = nullptr) {
+        CaseStore store;
+        CaseRecord r;
+        const bool ok = store.Open(QFile::encodeName(Dir()).toStdString()) && store.ReadRecord(id, r);
+        if (live) *live = ok;
+        return r;
+    }
+    std::int32_t SlotCount() {
+        CaseStore store;
+        return store.Open(QFile::encodeName(Dir()).toStdString()) ? store.RecordCount() : -1;
+    }
+    QString PaneFileText(int id, bool plum) {
+        QFile f(PaneFile(id, plum));
+        QTextDocument doc;
+        return f.open(QIODevice::ReadOnly) && RtfToDocument(f.readAll(), doc) ? doc.toPlainText() : QString();
+    }
+    void EditSixLinePane(const QString& text) {
+        QTextCursor c(w_->SixLinePane()->document());
+        c.insertText(text);
+        QVERIFY(w_->SixLinePane()->IsEdited());
+    }
+
+private slots:
+    void init() {
+        FreshDir();
+        StartWindow();
+    }
+    void cleanup() {
+        w_.reset();
+        dir_.reset();
+    }
+
+    void savingTwiceStoresTwoCasesEachWithItsPaneFiles() {
+        QCOMPARE(Texts(SaveNew()), QStringList{QStringLiteral("请先排一个正确的盘后再保存")});
+        LayOut();
+        QVERIFY(SaveNew().isEmpty());
+        QVERIFY(SaveNew().isEmpty());
+        QCOMPARE(ListedIds(), (std::vector<std::int32_t>{0, 1}));
+        QCOMPARE(SlotCount(), 2);
+        for (int id : {0, 1})
+            for (bool plum : {false, true}) QVERIFY2(QFile::exists(PaneFile(id, plum)), qPrintable(PaneFile(id, plum)));
+        QVERIFY(PaneFileText(1, false).contains(QStringLiteral("地天泰")));
+        const CaseRecord r = Stored(1);
+        QCOMPARE(FromGbk(FieldText(r.category)), QStringLiteral("财运"));
+        QCOMPARE(FromGbk(FieldText(r.note)), QStringLiteral("备注:"));
+        QCOMPARE(FromGbk(FieldText(r.methodName)), QStringLiteral("其他方式"));
+        QCOMPARE(List().index(1, RecordListModel::DateColumn).data().toString(), QStringLiteral("公2000-1-1"));
+        QCOMPARE(SaveButton()->text(), QStringLiteral("存新"));
+        SaveScreenshot(*w_, QStringLiteral("records-list"));
+    }
+
+    // One store: the window's cases are the command line's, and the other way round.
+    void theWindowAndTheCommandLineShareTheStore() {
+        LayOut(QStringLiteral("窗口"));
+        QVERIFY(SaveNew().isEmpty());
+        const QString cli = QStringLiteral(CHENGLAN_BINARY_DIR "/bin/chenglan-cli");
+        QProcess list;
+        list.start(cli, {QStringLiteral("records"), QStringLiteral("list"), QStringLiteral("--data-dir"), Dir()});
+        QVERIFY(list.waitForFinished(20000));
+        QVERIFY2(QString::fromUtf8(list.readAllStandardOutput()).contains(QStringLiteral("窗口")), "window's case not listed");
+        QCOMPARE(QProcess::execute(cli, {QStringLiteral("records"), QStringLiteral("add"), QStringLiteral("--lines"),
+                                         QStringLiteral("111114"), QStringLiteral("--time"), QStringLiteral("2008-10-17T09:30"),
+                                         QStringLiteral("--asker"), QStringLiteral("命令行"), QStringLiteral("--matter"),
+                                         QStringLiteral("求财"), QStringLiteral("--category"), QStringLiteral("财运"),
+                                         QStringLiteral("--note"), QStringLiteral("备注:"), QStringLiteral("--data-dir"), Dir()}),
+                 0);
+        QVERIFY(Menu("N2").isEmpty());
+        QCOMPARE(ListedIds(), (std::vector<std::int32_t>{0, 1}));
+        QCOMPARE(List().index(1, RecordListModel::AskerColumn).data().toString(), QStringLiteral("命令行"));
+    }
+
+    void openingShowsTheSavedTextAndSavingRewritesInPlace() {
+        LayOut();
+        QVERIFY(SaveNew().isEmpty());
+        WithAnswers([&] { Child<QPushButton>(*w_, "BtoNewGua")->click(); }, {});
+        QVERIFY(w_->SixLinePane()->toPlainText().isEmpty());
+        QVERIFY(OnCase(0, "pmenu_r_pai").isEmpty());
+        QVERIFY(w_->ChartReady() && Cases().ViewingStored() && Cases().ViewedId() == 0);
+        QCOMPARE(SaveButton()->text(), QStringLiteral("存旧"));
+        QVERIFY(SaveButton()->styleSheet().contains(QStringLiteral("blue")));
+        QVERIFY(w_->SixLinePane()->toPlainText().contains(QStringLiteral("地天泰")));
+        QVERIFY(!w_->SixLinePane()->IsEdited());
+
+        EditSixLinePane(QStringLiteral("手记"));
+        QCOMPARE(Texts(WithAnswers([&] { Cases().SaveCase(); }, {QMessageBox::Yes})),
+                 (QStringList{QStringLiteral("确定要修改，“某人-公2000-1-1”，这条记录吗？"), QStringLiteral("已保存编辑后的文本。")}));
+        QCOMPARE(SlotCount(), 1);
+        QVERIFY(!w_->SixLinePane()->IsEdited());
+        // The hand-edited text comes back as saved.
+        WithAnswers([&] { Child<QPushButton>(*w_, "BtoNewGua")->click(); }, {});
+        QVERIFY(OnCase(0, "pmenu_r_pai").isEmpty());
+        QVERIFY(w_->SixLinePane()->toPlainText().startsWith(QStringLiteral("手记")));
+        SaveScreenshot(*w_, QStringLiteral("records-reopened"));
+        // No selection: the user is asked to choose.
+        Child<QTreeView>(*w_, "ListView1")->selectionModel()->clearSelection();
+        QCOMPARE(Texts(Menu("pmenu_r_pai")), QStringList{QStringLiteral("请先选择一个卦例。")});
+    }
+
+    void openingWithoutBothPaneFilesWritesThemAnew() {
+        LayOut();
+        QVERIFY(SaveNew().isEmpty());
+        QVERIFY(QFile::remove(PaneFile(0, true)));
+        QFile six(PaneFile(0, false));
+        QTextDocument old;
+        old.setPlainText(QStringLiteral("旧文本"));
+        QVERIFY(six.open(QIODevice::WriteOnly) && six.write(DocumentToRtf(old)) > 0);
+        six.close();
+        QVERIFY(OnCase(0, "pmenu_r_pai").isEmpty());
+        QVERIFY(w_->SixLinePane()->toPlainText().contains(QStringLiteral("地天泰")));
+        QVERIFY(PaneFileText(0, false).contains(QStringLiteral("地天泰")));
+        QVERIFY(PaneFileText(0, true).contains(QStringLiteral("地天泰")));
+        QVERIFY(!w_->SixLinePane()->IsEdited() && !w_->PlumPane()->IsEdited());
+    }
+
+    // A pane file that is there but is no rich text is reported and left alone.
+    void aDamagedPaneFileIsReportedAndKept() {
+        LayOut();
+        QVERIFY(SaveNew().isEmpty());
+        QFile plum(PaneFile(0, true));
+        QVERIFY(plum.open(QIODevice::WriteOnly) && plum.write("not rich text") > 0);
+        plum.close();
+        const QList<SeenBox> boxes = OnCase(0, "pmenu_r_pai");
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(boxes[0].text.contains(QStringLiteral("已损坏")));
+        QVERIFY(w_->ChartReady());
+        QVERIFY(w_->SixLinePane()->toPlainText().contains(QStringLiteral("地天泰")));
+        QFile again(PaneFile(0, true));
+        QVERIFY(again.open(QIODevice::ReadOnly));
+        QCOMPARE(again.readAll(), QByteArray("not rich text"));
+    }
+
+    void answeringYesToPendingChangesSavesTheFirstCaseBeforeTheSecondOpens() {
+        LayOut(QStringLiteral("甲"));
+        QVERIFY(SaveNew().isEmpty());
+        LayOut(QStringLiteral("乙"));
+        QVERIFY(SaveNew().isEmpty());
+        QVERIFY(OnCase(0, "pmenu_r_pai").isEmpty());
+        EditSixLinePane(QStringLiteral("改动"));
+        const QStringList asked = Texts(OnCase(1, "pmenu_r_pai", {QMessageBox::Yes, QMessageBox::Yes}));
+        QCOMPARE(asked.value(0), QStringLiteral("当前卦例文本已改变，要保存吗？"));
+        QCOMPARE(asked.value(1), QStringLiteral("确定要修改，“甲-公2000-1-1”，这条记录吗？"));
+        QCOMPARE(Cases().ViewedId(), 1);
+        QCOMPARE(Child<QLineEdit>(*w_, "Edtname")->text(), QStringLiteral("乙"));
+        QVERIFY(PaneFileText(0, false).startsWith(QStringLiteral("改动")));
+        QVERIFY(!PaneFileText(1, false).contains(QStringLiteral("改动")));
+        QCOMPARE(FromGbk(FieldText(Stored(0).asker)), QStringLiteral("甲"));
+    }
+
+    void deletingTheCaseOnViewReturnsToTheNewCaseState() {
+        LayOut();
+        QVERIFY(SaveNew().isEmpty());
+        QVERIFY(OnCase(0, "pmenu_r_pai").isEmpty());
+        QCOMPARE(Texts(OnCase(0, "pmenu_r_del")), QStringList{QStringLiteral("确定要删除\"某人\"这个卦例吗？")});  // No
+        QCOMPARE(SlotCount(), 1);
+        QCOMPARE(Texts(OnCase(0, "pmenu_r_del", {QMessageBox::Yes, QMessageBox::Yes})),
+                 (QStringList{QStringLiteral("确定要删除\"某人\"这个卦例吗？"), QStringLiteral("确定要删除当前正在查看的卦例吗？")}));
+        bool live = true;
+        Stored(0, &live);
+        QVERIFY(!live);
+        QVERIFY(!QFile::exists(PaneFile(0, false)) && !QFile::exists(PaneFile(0, true)));
+        QVERIFY(ListedIds().empty());
+        QVERIFY(w_->SixLinePane()->toPlainText().isEmpty() && w_->PlumPane()->toPlainText().isEmpty());
+        QVERIFY(!Cases().ViewingStored());
+        QCOMPARE(SaveButton()->text(), QStringLiteral("存新"));
+        QCOMPARE(Texts(WithAnswers([&] { Child<QAction>(*w_, "mnuF_save")->trigger(); }, {})),
+                 QStringList{QStringLiteral("请先排一个正确的盘后再保存")});
+        // A new chart is saved as a new case; the freed slot stays deleted.
+        LayOut();
+        QVERIFY(SaveNew().isEmpty());
+        QCOMPARE(ListedIds(), std::vector<std::int32_t>{1});
+        Stored(0, &live);
+        QVERIFY(!live);
+    }
+
+    void editingTheCaseOnViewRefreshesTheWindowsCopy() {
+        LayOut();
+        QVERIFY(SaveNew().isEmpty());
+        QVERIFY(OnCase(0, "pmenu_r_pai").isEmpty());
+        const QList<SeenBox> boxes = OnCase(0, "pmenu_r_edit", {QMessageBox::Yes}, Drive<CaseInfoDialog>([](CaseInfoDialog* d) {
+                                                 Child<QLineEdit>(*d, "Edtname")->setText(QStringLiteral("李四"));
+                                                 ClickLater(Child<QPushButton>(*d, "BitBtn1"));
+                                             }));
+        QCOMPARE(Texts(boxes), QStringList{QStringLiteral("确定要保存修改吗？")});
+        QCOMPARE(List().index(0, RecordListModel::AskerColumn).data().toString(), QStringLiteral("李四"));
+        QCOMPARE(Child<QLineEdit>(*w_, "Edtname")->text(), QStringLiteral("李四"));
+        // A later save of the case on view keeps the edit.
+        EditSixLinePane(QStringLiteral("再改"));
+        QCOMPARE(Texts(WithAnswers([&] { Cases().SaveCase(); }, {QMessageBox::Yes})).value(0),
+                 QStringLiteral("确定要修改，“李四-公2000-1-1”，这条记录吗？"));
+        QCOMPARE(FromGbk(FieldText(Stored(0).asker)), QStringLiteral("李四"));
+    }
+
+    void startUpListsTheFirst300SlotsAndShowAllListsEveryLiveCase() {
+        FreshDir();
+        std::vector<SlotSpec> cases(301, SlotSpec{QStringLiteral("删"), true});
+        for (int id : {0, 2, 300}) cases[static_cast<std::size_t>(id)] = {QStringLiteral("张三"), false};
+        WriteStore(Dir(), cases);
+        QVERIFY(StartWindow().isEmpty());
+        QCOMPARE(ListedIds(), (std::vector<std::int32_t>{0, 2}));
+        QVERIFY(Menu("N2").isEmpty());
+        QCOMPARE(ListedIds(), (std::vector<std::int32_t>{0, 2, 300}));
+    }
+
+    void showAllOnAnEmptyAndOnAnAllDeletedStore() {
+        QCOMPARE(Texts(Menu("N2")), QStringList{QStringLiteral("没有记录，无从查找。")});
+        FreshDir();
+        WriteStore(Dir(), {{QStringLiteral("甲"), true}, {QStringLiteral("乙"), true}});
+        StartWindow();
+        QCOMPARE(Texts(Menu("N2")), QStringList{QStringLiteral("没有找到符合条件的卦例。")});
+        QVERIFY(ListedIds().empty());
+    }
+
+    void searchListsTheMatchesAndKeepsItsCriteria() {
+        FreshDir();
+        WriteStore(Dir(), {{QStringLiteral("张三")}, {QStringLiteral("李四")}, {QStringLiteral("小张"), false, 2010}});
+        StartWindow();
+        auto search = [&](const QString& name, const QString& y1, const QString& y2) {
+            return Menu("pmenu_r_serach", {QMessageBox::Yes}, Drive<CaseSearchDialog>([=](CaseSearchDialog* d) {
+                            Child<QLineEdit>(*d, "Edtname")->setText(name);
+                            Child<QLineEdit>(*d, "LedtY1")->setText(y1);
+                            Child<QLineEdit>(*d, "LedtY2")->setText(y2);
+                            ClickLater(Child<QPushButton>(*d, "BtnSearch"));
+                        }));
+        };
+        QCOMPARE(Texts(search(QStringLiteral("张"), QString(), QString())),
+                 QStringList{QStringLiteral("共找到2条记录，要显示到卦例列表中吗？")});
+        QCOMPARE(ListedIds(), (std::vector<std::int32_t>{0, 2}));
+        QCOMPARE(Texts(search(QString(), QStringLiteral("2008"), QStringLiteral("2008"))),
+                 QStringList{QStringLiteral("共找到2条记录，要显示到卦例列表中吗？")});
+        QCOMPARE(ListedIds(), (std::vector<std::int32_t>{0, 1}));
+        // The emptied name dropped its criterion, yet the dialog shows it again.
+        QCOMPARE(Cases().Criteria().askerMatch, MatchMode::Off);
+        QString shown;
+        Menu("pmenu_r_serach", {}, Drive<CaseSearchDialog>([&](CaseSearchDialog* d) {
+                 shown = Child<QLineEdit>(*d, "Edtname")->text();
+                 QTimer::singleShot(0, d, &QDialog::reject);
+             }));
+        QCOMPARE(shown, QStringLiteral("张"));
+    }
+
+    void historyIsExportedClearedAndImportedThroughTheFileMenu() {
+        LayOut();
+        QVERIFY(SaveNew().isEmpty());
+        QVERIFY(SaveNew().isEmpty());
+        QTemporaryDir target;
+        const QString to = target.path() + QStringLiteral("/");
+        QCOMPARE(Texts(Menu("fileImport", {}, ChooseFile(target.path()))),
+                 QStringList{QStringLiteral("成功导出，已保存到") + to + QStringLiteral("目录下")});
+        QCOMPARE(QFileInfo(to + QStringLiteral("morvel0.dat")).size(), 20 + 2 * 1212);
+        QCOMPARE(QDir(to + QStringLiteral("morvel_f")).entryList(QDir::Files).size(), 4);
+
+        // A source that is no store is refused and the store stays.
+        QFile junk(to + QStringLiteral("junk.dat"));
+        QVERIFY(junk.open(QIODevice::WriteOnly) && junk.write(QByteArray(20, '\xFF')) == 20);
+        junk.close();
+        const QList<SeenBox> refused = Menu("filesend", {QMessageBox::Yes}, ChooseFile(junk.fileName()));
+        QCOMPARE(refused.size(), 2);
+        QCOMPARE(refused[1].icon, QMessageBox::Critical);
+        QVERIFY(w_->isVisible());
+        QCOMPARE(SlotCount(), 2);
+
+        // No at the second question changes nothing.
+        QCOMPARE(Texts(Menu("mnuF_gl", {QMessageBox::Yes, QMessageBox::No})).size(), 2);
+        QCOMPARE(SlotCount(), 2);
+        QCOMPARE(Texts(Menu("mnuF_gl", {QMessageBox::Yes, QMessageBox::Yes})).value(2), QStringLiteral("清除完成,请重启软件。"));
+        QVERIFY(!w_->isVisible());
+        QCOMPARE(SlotCount(), 0);
+        QVERIFY(!QFile::exists(PaneFile(0, false)));
+
+        StartWindow();
+        QVERIFY(ListedIds().empty());
+        QCOMPARE(Texts(Menu("filesend", {QMessageBox::Yes}, ChooseFile(to + QStringLiteral("morvel0.dat")))),
+                 (QStringList{QStringLiteral("执行此操作将覆盖现有的历史记录，要继续吗？"), QStringLiteral("成功导入，请重启软件！")}));
+        QVERIFY(!w_->isVisible());
+        StartWindow();
+        QCOMPARE(ListedIds(), (std::vector<std::int32_t>{0, 1}));
+        QVERIFY(QFile::exists(PaneFile(1, true)));
+    }
+
+    void aPaneFileThatCannotBeWrittenSavesNothingAndSaysSo() {
+        LayOut();
+        // The pane folder is a file: no pane file can be written there.
+        QFile blocker(Dir() + QStringLiteral("/morvel_f"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QList<SeenBox> boxes = SaveNew();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+        QVERIFY(boxes[0].text.startsWith(QStringLiteral("卦例没有保存。")));
+        QCOMPARE(SlotCount(), 0);
+        QVERIFY(ListedIds().empty());
+    }
+
+    void aCaseDeletedByAnotherProgramWhileOnViewIsNotSavedOverItsSlot() {
+        LayOut();
+        QVERIFY(SaveNew().isEmpty());
+        QVERIFY(OnCase(0, "pmenu_r_pai").isEmpty());
+        EditSixLinePane(QStringLiteral("改动"));
+        {
+            CaseStore other;
+            QVERIFY(other.Open(QFile::encodeName(Dir()).toStdString()) && other.DeleteRecord(0));
+        }
+        const QStringList said = Texts(WithAnswers([&] { Cases().SaveCase(); }, {QMessageBox::Yes}));
+        QCOMPARE(said.size(), 2);
+        QVERIFY(said[1].contains(QStringLiteral("已不在记录库中")));
+        QVERIFY(!said.contains(QStringLiteral("已保存编辑后的文本。")));
+        QVERIFY(!Cases().ViewingStored());
+        QVERIFY(w_->SixLinePane()->toPlainText().startsWith(QStringLiteral("改动")));
+        // The text on view is saved as a new case.
+        QVERIFY(SaveNew().isEmpty());
+        QCOMPARE(ListedIds(), std::vector<std::int32_t>{1});
+        QVERIFY(PaneFileText(1, false).startsWith(QStringLiteral("改动")));
+    }
+
+    void aDamagedStoreIsReportedAndNotWrittenOver() {
+        FreshDir();
+        QFile store(Dir() + QStringLiteral("/dat/morvel0.dat"));
+        const QByteArray damaged(20, '\x7F');
+        QVERIFY(store.open(QIODevice::WriteOnly) && store.write(damaged) == 20);
+        store.close();
+        const QList<SeenBox> boxes = StartWindow();
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(boxes[0].text.startsWith(QStringLiteral("无法打开卦例记录库。")));
+        LayOut();
+        const QList<SeenBox> save = SaveNew();
+        QCOMPARE(save.size(), 1);
+        QCOMPARE(save[0].icon, QMessageBox::Critical);
+        QVERIFY(store.open(QIODevice::ReadOnly));
+        QCOMPARE(store.readAll(), damaged);
+    }
+};
+
+QTEST_MAIN(CaseRecordsTest)
+#include "CaseRecordsTest.moc"
