@@ -15,6 +15,7 @@
 #include "ModalDriver.h"
 #include "Screenshot.h"
 #include "records/CaseStore.h"
+#include "ui/casting/TimePickers.h"
 #include "ui/main/MainWindow.h"
 #include "ui/panes/ReadingPane.h"
 #include "ui/panes/RtfQt.h"
@@ -66,7 +67,7 @@ class CaseRecordsTest : public QObject {
     QList<SeenBox> StartWindow() {
         w_ = std::make_unique<MainWindow>(Dir());
         const QList<SeenBox> boxes = WithAnswers([&] { w_->show(); }, {});
-        w_->Query().castTime = YiTime{2000, 1, 1, 12, 0};
+        w_->SetCastingTime({YiTime{2000, 1, 1, 12, 0}, false, false});
         return boxes;
     }
     // A fresh store-less program directory with a class list.
@@ -173,6 +174,7 @@ private slots:
         QVERIFY(SaveNew().isEmpty());
         WithAnswers([&] { Child<QPushButton>(*w_, "BtoNewGua")->click(); }, {});
         QVERIFY(w_->SixLinePane()->toPlainText().isEmpty());
+        w_->CastingTimes().FollowClock();  // a case opens at its own moment all the same
         QVERIFY(OnCase(0, "pmenu_r_pai").isEmpty());
         QVERIFY(w_->ChartReady() && Cases().ViewingStored() && Cases().ViewedId() == 0);
         QCOMPARE(SaveButton()->text(), QStringLiteral("存旧"));

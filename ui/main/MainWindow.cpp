@@ -569,6 +569,8 @@ void MainWindow::ShowCaseFields(const CaseRecord& record) {
     askerEdit_->setText(FromGbk(FieldText(record.asker)));
     matterEdit_->setText(FromGbk(FieldText(record.matter)));
     useGodList_->setCurrentIndex(qBound(0, record.useGodRelation, useGodList_->count() - 1));
+    castingTime_.SetByUser();  // the case's own moment, not the clock's
+    ShowCastingTimeSource();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
