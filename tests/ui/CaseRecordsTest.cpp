@@ -178,7 +178,7 @@ private slots:
         QVERIFY(OnCase(0, "pmenu_r_pai").isEmpty());
         QVERIFY(w_->ChartReady() && Cases().ViewingStored() && Cases().ViewedId() == 0);
         QCOMPARE(SaveButton()->text(), QStringLiteral("存旧"));
-        QVERIFY(SaveButton()->styleSheet().contains(QStringLiteral("blue")));
+        QCOMPARE(SaveButton()->palette().color(QPalette::ButtonText), QColor(Qt::blue));
         QVERIFY(w_->SixLinePane()->toPlainText().contains(QStringLiteral("地天泰")));
         QVERIFY(!w_->SixLinePane()->IsEdited());
 
@@ -263,6 +263,7 @@ private slots:
         QVERIFY(w_->SixLinePane()->toPlainText().isEmpty() && w_->PlumPane()->toPlainText().isEmpty());
         QVERIFY(!Cases().ViewingStored());
         QCOMPARE(SaveButton()->text(), QStringLiteral("存新"));
+        QCOMPARE(SaveButton()->palette().color(QPalette::ButtonText), QColor(Qt::black));
         QCOMPARE(Texts(WithAnswers([&] { Child<QAction>(*w_, "mnuF_save")->trigger(); }, {})),
                  QStringList{QStringLiteral("请先排一个正确的盘后再保存")});
         // A new chart is saved as a new case; the freed slot stays deleted.

@@ -9,6 +9,7 @@
 
 #include "records/QueryRecord.h"
 #include "ui/common/GbkQt.h"
+#include "ui/common/TextColour.h"
 #include "ui/main/MainWindow.h"
 #include "ui/panes/ReadingPane.h"
 #include "ui/panes/RtfQt.h"
@@ -96,7 +97,7 @@ void CaseWorkflow::SetStoredState(bool stored) {
     viewingStored_ = stored;
     if (!stored) viewedId_ = -1;
     saveButton_.setText(stored ? QStringLiteral("存旧") : QStringLiteral("存新"));
-    saveButton_.setStyleSheet(stored ? QStringLiteral("color: blue;") : QStringLiteral("color: black;"));
+    SetTextColour(&saveButton_, stored ? Qt::blue : Qt::black);
 }
 
 void CaseWorkflow::NewCase() { SetStoredState(false); }
