@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QToolButton>
 #include <QTreeView>
+#include <limits>
 
 #include "records/QueryRecord.h"
 #include "ui/common/GbkQt.h"
@@ -90,7 +91,7 @@ void CaseWorkflow::Start() {
         ReportStoreError(QStringLiteral("无法打开卦例记录库。"));
         return;
     }
-    if (!model_->FillRange(store_, 0, kFirstListEnd)) ReportStoreError(QStringLiteral("卦例记录库读取出错，卦例列表可能不全。"));
+    if (model_->FillRange(store_, 0, kFirstListEnd) < 0) ReportStoreError(QStringLiteral("卦例记录库读取出错，卦例列表可能不全。"));
 }
 
 void CaseWorkflow::SetStoredState(bool stored) {
@@ -287,16 +288,10 @@ void CaseWorkflow::ShowAll() {
         Tell(&window_, QStringLiteral("提示"), QStringLiteral("没有记录，无从查找。"));
         return;
     }
-    std::vector<std::int32_t> ids;
-    if (!store_.Search(SearchCriteria{}, ids)) {
-        ReportStoreError(QStringLiteral("卦例记录库读取出错。"));
-        return;
-    }
-    if (ids.empty()) {
-        Tell(&window_, QStringLiteral("信息"), QStringLiteral("没有找到符合条件的卦例。"));
-        return;
-    }
-    FillList(ids);
+    // Every live case in one scan; a store without one keeps the list as it is.
+    const int found = model_->FillRange(store_, 0, std::numeric_limits<std::int32_t>::max(), true);
+    if (found < 0) ReportStoreError(QStringLiteral("卦例记录库读取出错，卦例列表可能不全。"));
+    else if (found == 0) Tell(&window_, QStringLiteral("信息"), QStringLiteral("没有找到符合条件的卦例。"));
 }
 
 void CaseWorkflow::ExportHistory() {

@@ -76,12 +76,15 @@ void RecordListModel::Clear() {
     endResetModel();
 }
 
-bool RecordListModel::FillRange(CaseStore& store, std::int32_t firstId, std::int32_t endId) {
+int RecordListModel::FillRange(CaseStore& store, std::int32_t firstId, std::int32_t endId, bool keepWhenNone) {
+    std::vector<Row> found;
+    const bool ok = store.ScanCases(firstId, endId, [&found](const CaseView& view) { found.push_back(RowOfView(view)); });
+    const int count = static_cast<int>(found.size());
+    if (ok && count == 0 && keepWhenNone) return 0;
     beginResetModel();
-    rows_.clear();
-    const bool ok = store.ScanCases(firstId, endId, [this](const CaseView& view) { rows_.push_back(RowOfView(view)); });
+    rows_ = std::move(found);
     endResetModel();
-    return ok;
+    return ok ? count : -1;
 }
 
 bool RecordListModel::Fill(CaseStore& store, const std::vector<std::int32_t>& ids) {

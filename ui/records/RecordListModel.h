@@ -28,8 +28,11 @@ public:
     // Lists the live cases among `ids`, in the order given. False when the store failed on the
     // way (store.errorText() says why); the cases read before the fault are listed.
     bool Fill(CaseStore& store, const std::vector<std::int32_t>& ids);
-    // Lists the live cases among the ids firstId ... endId - 1 in ascending order.
-    bool FillRange(CaseStore& store, std::int32_t firstId, std::int32_t endId);
+    // Lists the live cases among the ids firstId ... endId - 1 in ascending order, in one scan of
+    // the store. With `keepWhenNone`, a range without a live case leaves the list as it was.
+    // Returns the number of cases found, or -1 when the store failed on the way (the cases read
+    // before the fault are listed).
+    int FillRange(CaseStore& store, std::int32_t firstId, std::int32_t endId, bool keepWhenNone = false);
     void Clear();
 
     // Adds a row for case `id` at the end, or sets the columns of its row when it is listed.

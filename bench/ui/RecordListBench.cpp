@@ -1,0 +1,155 @@
+// The window's record list over a store of 100,000 cases against the store's own search over
+// the same store: filling the list with the ids a search found (rows made, the view laid out and
+// its visible rows painted, offscreen), and 显示全部卦例 as a whole (one scan that lists every
+// live case).
+// Ends by printing both as multiples of the search.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <QApplication>
+#include <QPixmap>
+#include <QTreeView>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "bench/common/RatioReporter.h"
+#include "records/CaseStore.h"
+#include "ui/common/GbkQt.h"
+#include "ui/records/RecordListModel.h"
+
+namespace chenglan {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::int32_t kCases = 100000;
+
+std::string Gbk(const QString& text) {
+    std::string gbk;
+    QString error;
+    if (!ui::ToGbk(text, gbk, error)) std::abort();
+    return gbk;
+}
+
+// A store of kCases live cases written straight into its record files.
+struct BigStore {
+    std::string dir;
+    BigStore() {
+        dir = (fs::temp_directory_path() / "chenglan-bench-list-XXXXXX").string();
+        if (!mkdtemp(dir.data())) std::abort();
+        dir += "/";
+        fs::create_directories(dir + "dat");
+        const std::string askers[] = {Gbk(QStringLiteral("张三")), Gbk(QStringLiteral("李四")),
+                                      Gbk(QStringLiteral("王五")), Gbk(QStringLiteral("小张"))};
+        const std::string category = Gbk(QStringLiteral("财运"));
+        const std::string matter = Gbk(QStringLiteral("问近期财运如何"));
+        RecordFileHeader header;
+        header.slotCount = kCases;
+        header.fileCount = static_cast<std::int16_t>(FileCountFor(kCases));
+        for (int f = 0; f < header.fileCount; ++f) {
+            std::ofstream out(dir + "dat/morvel" + std::to_string(f) + ".dat", std::ios::binary);
+            if (f == 0) {
+                const auto head = header.Encode();
+                out.write(reinterpret_cast<const char*>(head.data()), head.size());
+            }
+            for (std::int32_t id = f * SlotsPerFile; id < std::min(kCases, (f + 1) * SlotsPerFile); ++id) {
+                CaseRecord r;
+                r.id = id;
+                SetField(r.asker, askers[id % 4]);
+                SetField(r.category, category);
+                SetField(r.matter, matter);
+                SetField(r.mainLines, "222131");
+                SetField(r.changedLines, "222121");
+                r.castTime = {static_cast<std::int16_t>(1990 + id % 40), 5, 6, 7, 8};
+                const auto bytes = r.Encode();
+                out.write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+            }
+        }
+    }
+    ~BigStore() { fs::remove_all(dir); }
+};
+
+CaseStore& Store() {
+    static BigStore big;
+    static CaseStore store;
+    static const bool opened = store.Open(big.dir);
+    if (!opened) std::abort();
+    return store;
+}
+
+// The list as the window holds it: the model in a view of the list's usual size.
+struct ListOnScreen {
+    ui::RecordListModel model;
+    QTreeView view;
+    ListOnScreen() {
+        view.setModel(&model);
+        view.setUniformRowHeights(true);
+        view.setRootIsDecorated(false);
+        view.resize(300, 500);
+        view.show();
+    }
+    // Lays out the view and paints what it shows.
+    void Paint() {
+        QApplication::processEvents();
+        QPixmap picture(view.size());
+        view.render(&picture);
+    }
+};
+
+void BM_Search100k(benchmark::State& state) {
+    std::vector<std::int32_t> ids;
+    for (auto _ : state)
+        if (!Store().Search(SearchCriteria{}, ids)) std::abort();
+    state.counters["ids"] = static_cast<double>(ids.size());
+}
+BENCHMARK(BM_Search100k)->Unit(benchmark::kMillisecond);
+
+void BM_FillList100k(benchmark::State& state) {
+    std::vector<std::int32_t> ids;
+    if (!Store().Search(SearchCriteria{}, ids)) std::abort();
+    ListOnScreen list;
+    for (auto _ : state) {
+        if (!list.model.Fill(Store(), ids)) std::abort();
+        list.Paint();
+    }
+    state.counters["rows"] = list.model.rowCount();
+}
+BENCHMARK(BM_FillList100k)->Unit(benchmark::kMillisecond);
+
+void BM_ShowAll100k(benchmark::State& state) {
+    ListOnScreen list;
+    for (auto _ : state) {
+        if (list.model.FillRange(Store(), 0, std::numeric_limits<std::int32_t>::max(), true) != kCases) std::abort();
+        list.Paint();
+    }
+    state.counters["rows"] = list.model.rowCount();
+}
+BENCHMARK(BM_ShowAll100k)->Unit(benchmark::kMillisecond);
+
+// Start-up's list: the live cases among the first 300 slots.
+void BM_FirstList300(benchmark::State& state) {
+    ListOnScreen list;
+    for (auto _ : state) {
+        if (!list.model.FillRange(Store(), 0, 300)) std::abort();
+        list.Paint();
+    }
+}
+BENCHMARK(BM_FirstList300)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace chenglan
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    chenglan::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios("BM_Search100k", {"BM_FillList100k", "BM_ShowAll100k"});
+    benchmark::Shutdown();
+}
