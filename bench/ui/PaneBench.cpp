@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/common/RatioReporter.h"
+#include "bench/common/QtBenchMain.h"
 #include "bench/common/SampleQuery.h"
 #include "engine/ReadingEngine.h"
 #include "text/AppDir.h"
@@ -118,12 +118,5 @@ BENCHMARK(BM_ShowFirstReading)->Unit(benchmark::kMicrosecond);
 }  // namespace chenglan
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    chenglan::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios("BM_ComposeReading", {"BM_ShowReading", "BM_ShowFirstReading"});
-    benchmark::Shutdown();
+    return chenglan::RunQtBenchmarks(argc, argv, "BM_ComposeReading", {"BM_ShowReading", "BM_ShowFirstReading"});
 }

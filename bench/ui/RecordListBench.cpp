@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/common/RatioReporter.h"
+#include "bench/common/QtBenchMain.h"
 #include "records/CaseStore.h"
 #include "ui/common/GbkQt.h"
 #include "ui/records/RecordListModel.h"
@@ -144,12 +144,5 @@ BENCHMARK(BM_FirstList300)->Unit(benchmark::kMillisecond);
 }  // namespace chenglan
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    chenglan::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios("BM_Search100k", {"BM_FillList100k", "BM_ShowAll100k"});
-    benchmark::Shutdown();
+    return chenglan::RunQtBenchmarks(argc, argv, "BM_Search100k", {"BM_FillList100k", "BM_ShowAll100k"});
 }

@@ -228,6 +228,15 @@ private slots:
         QFile again(PaneFile(0, true));
         QVERIFY(again.open(QIODevice::ReadOnly));
         QCOMPARE(again.readAll(), QByteArray("not rich text"));
+
+        // A pane file that cannot be read at all: the case is not opened, the window stays.
+        WithAnswers([&] { Child<QPushButton>(*w_, "BtoNewGua")->click(); }, {});
+        QVERIFY(QFile::remove(PaneFile(0, false)) && QDir().mkdir(PaneFile(0, false)));
+        const QList<SeenBox> unreadable = OnCase(0, "pmenu_r_pai");
+        QCOMPARE(unreadable.size(), 1);
+        QCOMPARE(unreadable[0].icon, QMessageBox::Critical);
+        QVERIFY(!Cases().ViewingStored() && !w_->ChartReady());
+        QVERIFY(QFileInfo(PaneFile(0, false)).isDir());
     }
 
     void answeringYesToPendingChangesSavesTheFirstCaseBeforeTheSecondOpens() {
