@@ -2,6 +2,7 @@
 #include <cstring>
 #include <string>
 
+#include "ProgramInfo.h"
 #include "cli/Commands.h"
 #include "cli/Output.h"
 
@@ -16,7 +17,7 @@ std::string Usage() {
         text += c.summary;
         text += '\n';
     }
-    text += "\n'chenglan-cli COMMAND --help' shows a command's usage.\n";
+    text += "\n'chenglan-cli COMMAND --help' shows a command's usage; 'chenglan-cli --version' the version.\n";
     return text;
 }
 
@@ -28,6 +29,10 @@ int main(int argc, char** argv) {
     std::string name = argv[1];
     if (name == "--help" || name == "-h" || name == "help") {
         PrintUtf8(Usage());
+        return kExitOk;
+    }
+    if (name == "--version") {
+        PrintUtf8(std::string("chenglan-cli ") + chenglan::kProgramVersion + "\n");
         return kExitOk;
     }
     Words words(argv + 2, argv + argc);

@@ -45,3 +45,13 @@ function(chenglan_bench module)
   target_compile_definitions(${target} PRIVATE CHENGLAN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
+
+# chenglan_gzipped(TARGET FILE): builds FILE.gz (as Debian wants documents: best compression, no
+# name or time stamp inside) with the default build, under the target name TARGET.
+find_program(GZIP gzip REQUIRED)
+function(chenglan_gzipped target file)
+  add_custom_command(OUTPUT ${file}.gz
+    COMMAND ${GZIP} -9nkf ${file}
+    DEPENDS ${file} VERBATIM)
+  add_custom_target(${target} ALL DEPENDS ${file}.gz)
+endfunction()

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and the tests need, when any is missing.
+# Installs the Debian packages the build, the program, the tests and the package need, when any
+# is missing.
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,7 @@ packages=(
   libopencc-dev opencc unicode-data libbz2-dev
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
   fonts-noto-cjk xvfb xauth
+  dpkg-dev file lintian appstream desktop-file-utils help2man librsvg2-bin
 )
 
 missing=()

@@ -6,12 +6,16 @@
 #include "ui/common/MessageCaptions.h"
 #include "ui/common/Translations.h"
 #include "ui/main/DrawnExtensionArrowStyle.h"
+#include "ui/main/ProgramTitle.h"
 #include "ui/panes/ReadingPane.h"
 
 namespace chenglan::ui {
 
 void SetUpApplication(QApplication& app) {
-    app.setApplicationName(QStringLiteral("澄岚六爻V3.3"));
+    app.setApplicationName(ProgramTitle());
+    app.setApplicationVersion(QLatin1String(kProgramVersion));
+    // Desktops match the window to its desktop entry (and so its icon and name) by this id.
+    app.setDesktopFileName(QLatin1String(kApplicationId));
     InstallChineseTranslations(app);
     InstallMessageCaptions(app);
     QApplication::setStyle(new DrawnExtensionArrowStyle);  // the application owns it

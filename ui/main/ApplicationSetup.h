@@ -6,7 +6,7 @@ class QApplication;
 
 namespace chenglan::ui {
 
-// Names the program, installs the Chinese translations and message captions and the program's
+// Names the program (title, version and desktop id), installs the Chinese translations and message captions and the program's
 // style (see DrawnExtensionArrowStyle), and makes the panes' fixed-width Chinese
 // family the application's, at the default size: every widget then draws from one face, and no
 // second family (nor its own Chinese fallback) is loaded.

@@ -42,6 +42,7 @@
 #include "ui/divination/LiuRenWindow.h"
 #include "ui/divination/ZaZhanWindow.h"
 #include "ui/main/InputCasts.h"
+#include "ui/main/ProgramTitle.h"
 #include "ui/main/WindowGeometry.h"
 #include "ui/panes/EngineBridge.h"
 #include "ui/panes/PaneMenus.h"
@@ -52,7 +53,6 @@
 namespace chenglan::ui {
 namespace {
 
-const QString kCaption = QStringLiteral("澄岚六爻V3.3");
 const QStringList kRelationNames = {QStringLiteral("兄弟"), QStringLiteral("子孙"),
                                     QStringLiteral("妻财"), QStringLiteral("官鬼"),
                                     QStringLiteral("父母")};
@@ -84,7 +84,7 @@ MainWindow::MainWindow(const QString& appDir, QWidget* parent)
     SetQueryText(query_.mainLines, "222131");
     SetQueryText(query_.changedLines, "222121");
     query_.method = kMethodTrigrams;
-    setWindowTitle(kCaption);
+    setWindowTitle(ProgramTitle());
     QFont font(ResolvePaneFontFamily(QStringLiteral("宋体")));
     font.setPixelSize(12);
     setFont(font);
