@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "calendar/CalendarMonth.h"
@@ -50,7 +51,9 @@ TEST(CalendarMonth, LunarDateUnderEveryDay) {
         {2023, 4, 10, "闰二月二十", true},
     };
     for (const Case& k : cases) {
-        const CalendarDay& day = ComputeCalendarMonth(k.y, k.m)->days.at(k.d - 1);
+        const std::optional<CalendarMonth> month = ComputeCalendarMonth(k.y, k.m);
+        ASSERT_TRUE(month) << k.y << "-" << k.m;
+        const CalendarDay& day = month->days.at(k.d - 1);
         EXPECT_EQ(day.day, k.d);
         EXPECT_EQ(day.lunarName, k.name) << k.y << "-" << k.m << "-" << k.d;
         EXPECT_EQ(day.leap, k.leap) << k.y << "-" << k.m << "-" << k.d;
