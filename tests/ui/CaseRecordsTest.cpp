@@ -254,6 +254,14 @@ private slots:
         QVERIFY(PaneFileText(0, false).startsWith(QStringLiteral("改动")));
         QVERIFY(!PaneFileText(1, false).contains(QStringLiteral("改动")));
         QCOMPARE(FromGbk(FieldText(Stored(0).asker)), QStringLiteral("甲"));
+
+        // 布卦 over an edited stored case: the edits are saved while its chart can still be saved.
+        EditSixLinePane(QStringLiteral("乙的改动"));
+        QCOMPARE(Texts(WithAnswers([&] { Child<QPushButton>(*w_, "Btobg")->click(); }, {QMessageBox::Yes, QMessageBox::Yes})),
+                 (QStringList{QStringLiteral("当前卦例文本已改变，要保存吗？"), QStringLiteral("确定要修改，“乙-公2000-1-1”，这条记录吗？"),
+                              QStringLiteral("已保存编辑后的文本。")}));
+        QVERIFY(PaneFileText(1, false).startsWith(QStringLiteral("乙的改动")));
+        QVERIFY(w_->ChartReady() && Cases().ViewingStored());
     }
 
     void deletingTheCaseOnViewReturnsToTheNewCaseState() {
@@ -421,6 +429,31 @@ private slots:
         QVERIFY(SaveNew().isEmpty());
         QCOMPARE(ListedIds(), std::vector<std::int32_t>{1});
         QVERIFY(PaneFileText(1, false).startsWith(QStringLiteral("改动")));
+    }
+
+    // Closing with edits of a stored case: Yes saves them; a save that fails keeps the window open.
+    void closingAsksAboutEditsAndStaysWhenTheyCannotBeSaved() {
+        LayOut();
+        QVERIFY(SaveNew().isEmpty());
+        QVERIFY(OnCase(0, "pmenu_r_pai").isEmpty());
+        EditSixLinePane(QStringLiteral("改动"));
+        {
+            CaseStore other;
+            QVERIFY(other.Open(QFile::encodeName(Dir()).toStdString()) && other.DeleteRecord(0));
+        }
+        const QStringList said = Texts(WithAnswers([&] { w_->close(); }, {QMessageBox::Yes, QMessageBox::Yes}));
+        QCOMPARE(said.value(0), QStringLiteral("当前卦例文本已改变，要保存吗？"));
+        QVERIFY(said.value(2).contains(QStringLiteral("已不在记录库中")));
+        QVERIFY(w_->isVisible());
+        QVERIFY(w_->SixLinePane()->toPlainText().startsWith(QStringLiteral("改动")));
+
+        LayOut();
+        QVERIFY(SaveNew().isEmpty());
+        QVERIFY(OnCase(1, "pmenu_r_pai").isEmpty());
+        EditSixLinePane(QStringLiteral("再改"));
+        WithAnswers([&] { w_->close(); }, {QMessageBox::Yes, QMessageBox::Yes});
+        QVERIFY(!w_->isVisible());
+        QVERIFY(PaneFileText(1, false).startsWith(QStringLiteral("再改")));
     }
 
     void aDamagedStoreIsReportedAndNotWrittenOver() {
