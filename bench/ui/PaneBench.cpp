@@ -1,12 +1,13 @@
 // Showing a reading in the window's panes against composing it: the engine composes a reading
-// (the floor), then each pane shows its text with the reading's colours and is laid out and
-// painted, offscreen, at the window's size. Ends by printing the showing as multiples of the
+// (the floor), then each pane shows its text with the reading's colours and is laid out, and
+// the pane on view is painted, offscreen, at the window's size. Ends by printing the showing as multiples of the
 // composing.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QString>
+#include <QTabWidget>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -65,27 +66,31 @@ const std::vector<ReadingPanes>& Readings() {
     return readings;
 }
 
-// The two panes at their size in the window, shown.
+// The two panes as the window holds them: tabs of one tab widget at its size in the window, the
+// six-line pane on view and the plum pane behind it.
 struct Panes {
-    ui::ReadingPane sixLine, plum;
+    QTabWidget tabs;
+    ui::ReadingPane* sixLine = new ui::ReadingPane;
+    ui::ReadingPane* plum = new ui::ReadingPane;
     Panes() {
-        for (ui::ReadingPane* pane : {&sixLine, &plum}) {
-            pane->resize(560, 420);
-            pane->show();
-        }
+        tabs.addTab(sixLine, QStringLiteral("六爻解卦"));
+        tabs.addTab(plum, QStringLiteral("梅花解卦"));
+        tabs.resize(560, 420);
+        tabs.show();
         QCoreApplication::processEvents();
     }
 };
 
 // A reading shown as the window shows it: each pane emptied, then filled with its text and
-// colours, laid out to its end (the scroll bar needs the whole height) and painted.
+// colours and laid out to its end (the scroll bar needs the whole height); then the window
+// is painted.
 void Show(Panes& panes, const ReadingPanes& reading) {
-    for (auto [pane, text] : {std::pair{&panes.sixLine, &reading.sixLine}, std::pair{&panes.plum, &reading.plum}}) {
+    for (auto [pane, text] : {std::pair{panes.sixLine, &reading.sixLine}, std::pair{panes.plum, &reading.plum}}) {
         pane->ClearPane();
         pane->ShowPaneText(*text);
         benchmark::DoNotOptimize(pane->document()->documentLayout()->documentSize());
-        pane->repaint();
     }
+    panes.tabs.repaint();
 }
 
 // Readings one after another in the same window.

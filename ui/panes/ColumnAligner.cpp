@@ -21,9 +21,8 @@ qreal ColumnAligner::FontSpacing::For(QChar ch) {
 }
 
 ColumnAligner::FontSpacing& ColumnAligner::SpacingOf(const QFont& font) {
-    const QString key = font.key();
-    auto it = fonts_.find(key);
-    if (it == fonts_.end()) it = fonts_.insert(key, FontSpacing(font));
+    auto it = fonts_.find(font);
+    if (it == fonts_.end()) it = fonts_.insert(font, FontSpacing(font));
     return *it;
 }
 

@@ -31,7 +31,7 @@ private:
     };
     FontSpacing& SpacingOf(const QFont& font);
 
-    QHash<QString, FontSpacing> fonts_;  // by QFont::key()
+    QHash<QFont, FontSpacing> fonts_;
 };
 
 }  // namespace chenglan::ui
