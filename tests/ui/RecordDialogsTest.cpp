@@ -91,7 +91,7 @@ private slots:
         QCOMPARE(Child<QPlainTextEdit>(d, "Memo1")->toPlainText(), QStringLiteral("第一行\n第二行"));
         SaveScreenshot(d, QStringLiteral("dialog-case-info"));
         auto* name = Child<QLineEdit>(d, "Edtname");
-        auto* year = Child<QLineEdit>(d, "Edtyear");
+        auto* year = Child<QLineEdit>(d, "EdtYear");
         name->clear();
         year->setText(QStringLiteral("1899"));
         QCOMPARE(Said([&] { d.onSave(); }), (QStringList{QStringLiteral("确定要保存修改吗？"), QStringLiteral("姓名不能为空")}));

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
+#include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -111,6 +112,14 @@ void TimePickers::Load(const CastingTime& t) {
     hourList_->setCurrentIndex(qBound(0, static_cast<int>(t.time.hour), 23));
     minuteList_->setCurrentIndex(qBound(0, static_cast<int>(t.time.minute), 59));
     loading_ = false;
+}
+
+void TimePickers::NameYearControls(const QString& editName, const QString& upDownName) {
+    yearEdit_->setObjectName(editName);
+    yearUpDown_->setObjectName(upDownName);
+    QFont bold = yearEdit_->font();
+    bold.setBold(true);
+    yearEdit_->setFont(bold);
 }
 
 void TimePickers::HideNowButton() { nowButton_->hide(); }

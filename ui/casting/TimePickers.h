@@ -42,6 +42,9 @@ public:
     void FocusYear();
     // Dialogs that edit a stored time go without the "现在时间" button.
     void HideNowButton();
+    // Gives the year edit and its up-down other object names (the record dialog spells them its
+    // own way), the edit in bold.
+    void NameYearControls(const QString& editName, const QString& upDownName);
     // Enter in the year edit recomputes (sends changed()) instead of pressing the default button.
     void SetEnterRecomputes(bool on) { enterRecomputes_ = on; }
 

@@ -33,6 +33,7 @@ CaseInfoDialog::CaseInfoDialog(const QString& appDir, const CaseRecord& record, 
     auto* column = new QVBoxLayout(this);
     pickers_ = new TimePickers;
     pickers_->HideNowButton();
+    pickers_->NameYearControls(QStringLiteral("EdtYear"), QStringLiteral("UpDyear"));
     column->addWidget(pickers_);
 
     auto* form = new QFormLayout;
