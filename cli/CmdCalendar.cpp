@@ -14,6 +14,7 @@
 #include "cli/Args.h"
 #include "cli/Commands.h"
 #include "cli/Output.h"
+#include "cli/ParseInt.h"
 
 namespace chenglan::cli {
 namespace {
@@ -75,9 +76,9 @@ bool ParseMoment(const std::string& text, YiTime& t) {
     return true;
 }
 
-bool ParseInt(const std::string& text, int& value) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc() && end == text.data() + text.size() && value > -10000 && value < 10000;
+// A number of at most four digits (a year, month or day as typed).
+bool ParseDatePart(const std::string& text, int& value) {
+    return ParseInt(text, value) && value > -10000 && value < 10000;
 }
 
 std::string TwoDigits(int n) {
@@ -123,7 +124,7 @@ int Day(const Words& rest, bool lunarMonths) {
 
 int Lunar(const Words& rest, bool leap) {
     int y, m, d;
-    if (rest.size() != 3 || !ParseInt(rest[0], y) || !ParseInt(rest[1], m) || !ParseInt(rest[2], d))
+    if (rest.size() != 3 || !ParseDatePart(rest[0], y) || !ParseDatePart(rest[1], m) || !ParseDatePart(rest[2], d))
         return UsageError("lunar needs YEAR MONTH DAY as numbers", kUsage);
     if (!InCalendarYears(y)) return FailGbk(kYearRange);
     if (m < 1 || m > 12) return FailGbk(kNoSuchDay);

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdio>
 #include <ctime>
 #include <optional>
@@ -14,6 +13,7 @@
 #include "cli/Args.h"
 #include "cli/Commands.h"
 #include "cli/Output.h"
+#include "cli/ParseInt.h"
 #include "engine/Hexagrams.h"
 #include "engine/QueryInfo.h"
 #include "text/AppDir.h"
@@ -85,11 +85,6 @@ Printed OfNumber(const NumberCast& n, const char* methodName, int method) {
     Printed p = Made(n.cast, methodName, Sums(n), method);
     if (method != kMethodRandom) p.numbers = n;  // a random cast keeps no number details
     return p;
-}
-
-bool ParseInt(std::string_view word, int& value) {
-    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-    return ec == std::errc() && end == word.data() + word.size();
 }
 
 // "YYYY-MM-DDTHH:MM" (or a date alone, meaning 00:00) into the settings' date and time.

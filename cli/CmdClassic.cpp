@@ -1,9 +1,9 @@
-#include <charconv>
 #include <string>
 
 #include "cli/Args.h"
 #include "cli/Commands.h"
 #include "cli/Output.h"
+#include "cli/ParseInt.h"
 #include "reference/ClassicTextPage.h"
 #include "text/Gbk.h"
 
@@ -40,8 +40,7 @@ int RunClassic(const Words& words) {
     if (args.positional().size() != 1) return UsageError("classic needs one hexagram name or number", kUsage);
     const std::string& word = args.positional()[0];
     int number = -1;
-    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), number);
-    if (ec == std::errc() && end == word.data() + word.size()) {
+    if (ParseInt(word, number)) {
         if (number < 0 || number > 63) return UsageError("the number must be 0-63", kUsage);
     } else {
         std::string problem;

@@ -1,10 +1,10 @@
 // chenglan-cli records: the case-record store of the application directory.
-#include <charconv>
 #include <cstdio>
 
 #include "cli/Args.h"
 #include "cli/Commands.h"
 #include "cli/Output.h"
+#include "cli/ParseInt.h"
 #include "calendar/YearRange.h"
 #include "cli/QueryOptions.h"
 #include "engine/ReadingEngine.h"
@@ -128,8 +128,7 @@ int Add(CaseStore& db, const Args& args, const std::string& dataDir) {
 }
 
 bool ParseId(const std::string& word, std::int32_t& id) {
-    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), id);
-    return ec == std::errc() && end == word.data() + word.size() && id >= 0;
+    return ParseInt(word, id) && id >= 0;
 }
 
 // Reads --years FROM-TO as the search dialog checks its two year edits.
@@ -137,9 +136,8 @@ int ParseYears(const std::string& text, SearchCriteria& c) {
     int from = 0, to = 0;
     auto dash = text.find('-', 1);
     if (dash == std::string::npos) return UsageError("--years needs FROM-TO, e.g. 2008-2010", kUsage);
-    auto [e1, c1] = std::from_chars(text.data(), text.data() + dash, from);
-    auto [e2, c2] = std::from_chars(text.data() + dash + 1, text.data() + text.size(), to);
-    if (c1 != std::errc() || c2 != std::errc() || e1 != text.data() + dash || e2 != text.data() + text.size())
+    const std::string_view whole(text);
+    if (!ParseInt(whole.substr(0, dash), from) || !ParseInt(whole.substr(dash + 1), to))
         return UsageError("--years needs FROM-TO, e.g. 2008-2010", kUsage);
     if (!InCalendarYears(from) || !InCalendarYears(to))
         return FailGbk("年份必须在" + std::to_string(kCalendarFirstYear) + "到" + std::to_string(kCalendarLastYear) +

@@ -1,8 +1,7 @@
-#include <charconv>
-
 #include "cli/Args.h"
 #include "cli/Commands.h"
 #include "cli/Output.h"
+#include "cli/ParseInt.h"
 #include "text/TextTable.h"
 
 namespace chenglan::cli {
@@ -25,8 +24,7 @@ int RunText(const Words& words) {
     if (args.positional().size() != 1) return UsageError("text needs one ID", usage);
     const std::string& word = args.positional()[0];
     int id = 0;
-    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), id);
-    if (ec != std::errc() || end != word.data() + word.size()) return UsageError("ID must be a number", usage);
+    if (!ParseInt(word, id)) return UsageError("ID must be a number", usage);
     std::string_view text = TextTable::Get(id);
     if (text.empty()) return FailUtf8("no text has id " + word);
     PrintGbk(text);

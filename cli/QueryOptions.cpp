@@ -1,6 +1,5 @@
 #include "cli/QueryOptions.h"
 
-#include <charconv>
 
 #include "cli/Output.h"
 #include "engine/Hexagrams.h"
@@ -17,11 +16,6 @@ const std::set<std::string> kQueryFlags = {"lunar", "leap"};
 std::set<std::string> WithQueryOptions(const std::set<std::string>& options, std::set<std::string> extra) {
     extra.insert(options.begin(), options.end());
     return extra;
-}
-
-bool ParseInt(const std::string& s, int& value) {
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    return ec == std::errc() && end == s.data() + s.size();
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/Args.h"
+#include "cli/ParseInt.h"
 #include "engine/QueryInfo.h"
 
 namespace chenglan::cli {
@@ -19,8 +20,5 @@ std::set<std::string> WithQueryOptions(const std::set<std::string>& options, std
 // Fills `q` (an EmptyQuery) from the query options. Returns kExitOk, or the exit code of the usage
 // error it has already reported with `usage`.
 int ParseQueryOptions(const Args& args, QueryInfo& q, const std::string& usage);
-
-// A whole decimal number.
-bool ParseInt(const std::string& s, int& value);
 
 }  // namespace chenglan::cli
