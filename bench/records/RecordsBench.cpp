@@ -10,12 +10,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "bench/common/RatioReporter.h"
+#include "bench/common/RecordFiles.h"
 #include "records/CaseListText.h"
 #include "records/CaseStore.h"
 #include "text/GbkDecoder.h"
@@ -24,12 +24,6 @@ namespace chenglan {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ScratchDir(const char* tag) {
-    std::string dir = fs::temp_directory_path() / (std::string("chenglan-bench-") + tag + "-XXXXXX");
-    if (!mkdtemp(dir.data())) std::abort();
-    return dir + "/";
-}
 
 CaseRecord Sample(int i) {
     static const char* askers[] = {"张三", "李四", "王五", "赵六", "小张", "陈七"};
@@ -48,23 +42,7 @@ CaseRecord Sample(int i) {
 // A store of `count` records written straight into its files (as a store of that size would be).
 std::string BuildStore(std::int32_t count) {
     std::string dir = ScratchDir("store");
-    fs::create_directories(dir + "dat");
-    RecordFileHeader h;
-    h.slotCount = count;
-    h.fileCount = static_cast<std::int16_t>(FileCountFor(count));
-    for (int f = 0; f < h.fileCount; ++f) {
-        std::ofstream out(dir + "dat/morvel" + std::to_string(f) + ".dat", std::ios::binary);
-        if (f == 0) {
-            auto head = h.Encode();
-            out.write(reinterpret_cast<const char*>(head.data()), head.size());
-        }
-        for (std::int32_t id = f * SlotsPerFile; id < std::min(count, (f + 1) * SlotsPerFile); ++id) {
-            CaseRecord r = Sample(id);
-            r.id = id;
-            auto bytes = r.Encode();
-            out.write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        }
-    }
+    WriteRecordFiles(dir, count, Sample);
     return dir;
 }
 

@@ -1,7 +1,7 @@
 // Showing a reading in the window's panes against composing it: the engine composes a reading
-// (the floor), then each pane shows its text with the reading's colours and is laid out, and
-// the pane on view is painted, offscreen, at the window's size. Ends by printing the showing as multiples of the
-// composing.
+// (the floor), then each pane shows its text with the reading's colours and is laid out, and the
+// pane on view is painted, offscreen, at the window's size. Ends by printing the showing as
+// multiples of the composing.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractTextDocumentLayout>
@@ -13,22 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "bench/common/GbkFromQt.h"
 #include "bench/common/QtBenchMain.h"
 #include "bench/common/SampleQuery.h"
 #include "engine/ReadingEngine.h"
 #include "text/AppDir.h"
-#include "ui/common/GbkQt.h"
 #include "ui/panes/ReadingPane.h"
 
 namespace chenglan {
 namespace {
-
-std::string Gbk(const QString& text) {
-    std::string gbk;
-    QString error;
-    ui::ToGbk(text, gbk, error);
-    return gbk;
-}
 
 // The i-th query of the run, as the engine's own benchmark composes it.
 void PrepareQuery(ReadingEngine& engine, int i) {

@@ -4,73 +4,47 @@
 // live case).
 // Ends by printing both as multiples of the search.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <QApplication>
 #include <QPixmap>
 #include <QTreeView>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "bench/common/GbkFromQt.h"
 #include "bench/common/QtBenchMain.h"
+#include "bench/common/RecordFiles.h"
 #include "records/CaseStore.h"
-#include "ui/common/GbkQt.h"
 #include "ui/records/RecordListModel.h"
 
 namespace chenglan {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr std::int32_t kCases = 100000;
-
-std::string Gbk(const QString& text) {
-    std::string gbk;
-    QString error;
-    if (!ui::ToGbk(text, gbk, error)) std::abort();
-    return gbk;
-}
 
 // A store of kCases live cases written straight into its record files.
 struct BigStore {
-    std::string dir;
+    std::string dir = ScratchDir("list");
     BigStore() {
-        dir = (fs::temp_directory_path() / "chenglan-bench-list-XXXXXX").string();
-        if (!mkdtemp(dir.data())) std::abort();
-        dir += "/";
-        fs::create_directories(dir + "dat");
         const std::string askers[] = {Gbk(QStringLiteral("张三")), Gbk(QStringLiteral("李四")),
                                       Gbk(QStringLiteral("王五")), Gbk(QStringLiteral("小张"))};
         const std::string category = Gbk(QStringLiteral("财运"));
         const std::string matter = Gbk(QStringLiteral("问近期财运如何"));
-        RecordFileHeader header;
-        header.slotCount = kCases;
-        header.fileCount = static_cast<std::int16_t>(FileCountFor(kCases));
-        for (int f = 0; f < header.fileCount; ++f) {
-            std::ofstream out(dir + "dat/morvel" + std::to_string(f) + ".dat", std::ios::binary);
-            if (f == 0) {
-                const auto head = header.Encode();
-                out.write(reinterpret_cast<const char*>(head.data()), head.size());
-            }
-            for (std::int32_t id = f * SlotsPerFile; id < std::min(kCases, (f + 1) * SlotsPerFile); ++id) {
-                CaseRecord r;
-                r.id = id;
-                SetField(r.asker, askers[id % 4]);
-                SetField(r.category, category);
-                SetField(r.matter, matter);
-                SetField(r.mainLines, "222131");
-                SetField(r.changedLines, "222121");
-                r.castTime = {static_cast<std::int16_t>(1990 + id % 40), 5, 6, 7, 8};
-                const auto bytes = r.Encode();
-                out.write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-            }
-        }
+        WriteRecordFiles(dir, kCases, [&](std::int32_t id) {
+            CaseRecord r;
+            SetField(r.asker, askers[id % 4]);
+            SetField(r.category, category);
+            SetField(r.matter, matter);
+            SetField(r.mainLines, "222131");
+            SetField(r.changedLines, "222121");
+            r.castTime = {static_cast<std::int16_t>(1990 + id % 40), 5, 6, 7, 8};
+            return r;
+        });
     }
-    ~BigStore() { fs::remove_all(dir); }
+    ~BigStore() { std::filesystem::remove_all(dir); }
 };
 
 CaseStore& Store() {
@@ -100,43 +74,49 @@ struct ListOnScreen {
     }
 };
 
+// The store is written and opened before the timed loops: the first benchmark to run must not
+// time that.
 void BM_Search100k(benchmark::State& state) {
+    CaseStore& store = Store();
     std::vector<std::int32_t> ids;
     for (auto _ : state)
-        if (!Store().Search(SearchCriteria{}, ids)) std::abort();
+        if (!store.Search(SearchCriteria{}, ids)) std::abort();
     state.counters["ids"] = static_cast<double>(ids.size());
 }
 BENCHMARK(BM_Search100k)->Unit(benchmark::kMillisecond);
 
-void BM_FillList100k(benchmark::State& state) {
-    std::vector<std::int32_t> ids;
-    if (!Store().Search(SearchCriteria{}, ids)) std::abort();
+// Each run fills the list with `fill`, which says whether it listed what it should, and lays the
+// list out and paints it.
+template <typename Fill>
+void FillAndPaint(benchmark::State& state, Fill fill) {
     ListOnScreen list;
     for (auto _ : state) {
-        if (!list.model.Fill(Store(), ids)) std::abort();
+        if (!fill(list.model)) std::abort();
         list.Paint();
     }
     state.counters["rows"] = list.model.rowCount();
 }
+
+void BM_FillList100k(benchmark::State& state) {
+    CaseStore& store = Store();
+    std::vector<std::int32_t> ids;
+    if (!store.Search(SearchCriteria{}, ids)) std::abort();
+    FillAndPaint(state, [&](ui::RecordListModel& model) { return model.Fill(store, ids); });
+}
 BENCHMARK(BM_FillList100k)->Unit(benchmark::kMillisecond);
 
 void BM_ShowAll100k(benchmark::State& state) {
-    ListOnScreen list;
-    for (auto _ : state) {
-        if (list.model.FillRange(Store(), 0, std::numeric_limits<std::int32_t>::max(), true) != kCases) std::abort();
-        list.Paint();
-    }
-    state.counters["rows"] = list.model.rowCount();
+    CaseStore& store = Store();
+    FillAndPaint(state, [&](ui::RecordListModel& model) {
+        return model.FillRange(store, 0, std::numeric_limits<std::int32_t>::max(), true) == kCases;
+    });
 }
 BENCHMARK(BM_ShowAll100k)->Unit(benchmark::kMillisecond);
 
 // Start-up's list: the live cases among the first 300 slots.
 void BM_FirstList300(benchmark::State& state) {
-    ListOnScreen list;
-    for (auto _ : state) {
-        if (!list.model.FillRange(Store(), 0, 300)) std::abort();
-        list.Paint();
-    }
+    CaseStore& store = Store();
+    FillAndPaint(state, [&](ui::RecordListModel& model) { return model.FillRange(store, 0, 300) == 300; });
 }
 BENCHMARK(BM_FirstList300)->Unit(benchmark::kMillisecond);
 

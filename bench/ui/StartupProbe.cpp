@@ -1,7 +1,8 @@
 // Cold start of the desktop program, measured as a whole process from outside (for example with
 // `/usr/bin/time -v`): `startup_probe main DIR` sets the application up as the program does and
-// opens the main window on the application directory DIR, `startup_probe bare` a bare QMainWindow of the same size, `startup_probe bare-cjk` the bare
-// window with one label in the panes' Chinese font (the floor the program is measured against).
+// opens the main window on the application directory DIR, `startup_probe bare` a bare QMainWindow
+// of the same size, `startup_probe bare-cjk` the bare window with one label in the panes' Chinese
+// font (the floor the program is measured against).
 // Each quits once its window has been exposed and painted in full: after the first paint of the
 // window, when the events that paint brought have all been handled. It prints how many widgets
 // were painted, so that a run that painted nothing shows.

@@ -9,15 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "GbkText.h"
 #include "records/RecordFormat.h"
-#include "ui/common/GbkQt.h"
-
-inline std::string Gbk(const QString& text) {
-    std::string gbk;
-    QString error;
-    if (!chenglan::ui::ToGbk(text, gbk, error)) qFatal("not GBK");
-    return gbk;
-}
 
 // dat/mvinit.ini with the classes 财运 and 婚姻.
 inline void WriteClassList(const QString& appDir) {

@@ -12,6 +12,7 @@
 
 #include "CaseFixture.h"
 #include "ChildWidget.h"
+#include "FileContents.h"
 #include "ModalDriver.h"
 #include "Screenshot.h"
 #include "records/CaseStore.h"
@@ -29,12 +30,6 @@ using namespace chenglan;
 using namespace chenglan::ui;
 
 namespace {
-
-QStringList Texts(const QList<SeenBox>& boxes) {
-    QStringList texts;
-    for (const SeenBox& b : boxes) texts << b.text;
-    return texts;
-}
 
 // Answers a file dialog with `path`.
 std::function<void(QWidget*)> ChooseFile(const QString& path) {
@@ -66,7 +61,7 @@ class CaseRecordsTest : public QObject {
 
     QList<SeenBox> StartWindow() {
         w_ = std::make_unique<MainWindow>(Dir());
-        const QList<SeenBox> boxes = WithAnswers([&] { w_->show(); }, {});
+        const QList<SeenBox> boxes = WithAnswers([&] { w_->show(); });
         w_->SetCastingTime({YiTime{2000, 1, 1, 12, 0}, false, false});
         return boxes;
     }
@@ -86,28 +81,34 @@ class CaseRecordsTest : public QObject {
                                ClickLater(Child<QPushButton>(*d, "Btnok"));
                            }));
     }
+    // 新卦: back to the new-case state.
+    void NewCase() {
+        WithAnswers([&] { Child<QPushButton>(*w_, "BtoNewGua")->click(); });
+    }
     // Selects case `id` in the list and runs the pop-up menu entry `action`.
     QList<SeenBox> OnCase(std::int32_t id, const char* action, QList<QMessageBox::StandardButton> answers = {},
                           const std::function<void(QWidget*)>& other = {}) {
         auto* list = Child<QTreeView>(*w_, "ListView1");
         list->selectionModel()->select(List().index(List().RowOf(id), 0),
                                        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        return WithAnswers([&] { Child<QAction>(*w_, action)->trigger(); }, answers, other);
+        return Menu(action, answers, other);
     }
     QList<SeenBox> Menu(const char* action, QList<QMessageBox::StandardButton> answers = {},
                         const std::function<void(QWidget*)>& other = {}) {
         return WithAnswers([&] { Child<QAction>(*w_, action)->trigger(); }, answers, other);
     }
+    // Opens the window's store as another program would.
+    bool OpenStore(CaseStore& store) const { return store.Open(QFile::encodeName(Dir()).toStdString()); }
     CaseRecord Stored(std::int32_t id, bool* live = nullptr) {
         CaseStore store;
         CaseRecord r;
-        const bool ok = store.Open(QFile::encodeName(Dir()).toStdString()) && store.ReadRecord(id, r);
+        const bool ok = OpenStore(store) && store.ReadRecord(id, r);
         if (live) *live = ok;
         return r;
     }
     std::int32_t SlotCount() {
         CaseStore store;
-        return store.Open(QFile::encodeName(Dir()).toStdString()) ? store.RecordCount() : -1;
+        return OpenStore(store) ? store.RecordCount() : -1;
     }
     QString PaneFileText(int id, bool plum) {
         QFile f(PaneFile(id, plum));
@@ -118,6 +119,15 @@ class CaseRecordsTest : public QObject {
         QTextCursor c(w_->SixLinePane()->document());
         c.insertText(text);
         QVERIFY(w_->SixLinePane()->IsEdited());
+    }
+    // A case saved, opened and edited on view, then deleted by another program.
+    void EditTheCaseOnViewAndDeleteItElsewhere() {
+        LayOut();
+        QVERIFY(SaveNew().isEmpty());
+        QVERIFY(OnCase(0, "pmenu_r_pai").isEmpty());
+        EditSixLinePane(QStringLiteral("改动"));
+        CaseStore other;
+        QVERIFY(OpenStore(other) && other.DeleteRecord(0));
     }
 
 private slots:
@@ -172,7 +182,7 @@ private slots:
     void openingShowsTheSavedTextAndSavingRewritesInPlace() {
         LayOut();
         QVERIFY(SaveNew().isEmpty());
-        WithAnswers([&] { Child<QPushButton>(*w_, "BtoNewGua")->click(); }, {});
+        NewCase();
         QVERIFY(w_->SixLinePane()->toPlainText().isEmpty());
         w_->CastingTimes().FollowClock();  // a case opens at its own moment all the same
         QVERIFY(OnCase(0, "pmenu_r_pai").isEmpty());
@@ -188,7 +198,7 @@ private slots:
         QCOMPARE(SlotCount(), 1);
         QVERIFY(!w_->SixLinePane()->IsEdited());
         // The hand-edited text comes back as saved.
-        WithAnswers([&] { Child<QPushButton>(*w_, "BtoNewGua")->click(); }, {});
+        NewCase();
         QVERIFY(OnCase(0, "pmenu_r_pai").isEmpty());
         QVERIFY(w_->SixLinePane()->toPlainText().startsWith(QStringLiteral("手记")));
         SaveScreenshot(*w_, QStringLiteral("records-reopened"));
@@ -201,11 +211,9 @@ private slots:
         LayOut();
         QVERIFY(SaveNew().isEmpty());
         QVERIFY(QFile::remove(PaneFile(0, true)));
-        QFile six(PaneFile(0, false));
         QTextDocument old;
         old.setPlainText(QStringLiteral("旧文本"));
-        QVERIFY(six.open(QIODevice::WriteOnly) && six.write(DocumentToRtf(old)) > 0);
-        six.close();
+        QVERIFY(WriteFile(PaneFile(0, false), DocumentToRtf(old)));
         QVERIFY(OnCase(0, "pmenu_r_pai").isEmpty());
         QVERIFY(w_->SixLinePane()->toPlainText().contains(QStringLiteral("地天泰")));
         QVERIFY(PaneFileText(0, false).contains(QStringLiteral("地天泰")));
@@ -217,9 +225,7 @@ private slots:
     void aDamagedPaneFileIsReportedAndKept() {
         LayOut();
         QVERIFY(SaveNew().isEmpty());
-        QFile plum(PaneFile(0, true));
-        QVERIFY(plum.open(QIODevice::WriteOnly) && plum.write("not rich text") > 0);
-        plum.close();
+        QVERIFY(WriteFile(PaneFile(0, true), "not rich text"));
         const QList<SeenBox> boxes = OnCase(0, "pmenu_r_pai");
         QCOMPARE(boxes.size(), 1);
         QVERIFY(boxes[0].text.contains(QStringLiteral("已损坏")));
@@ -230,7 +236,7 @@ private slots:
         QCOMPARE(again.readAll(), QByteArray("not rich text"));
 
         // A pane file that cannot be read at all: the case is not opened, the window stays.
-        WithAnswers([&] { Child<QPushButton>(*w_, "BtoNewGua")->click(); }, {});
+        NewCase();
         QVERIFY(QFile::remove(PaneFile(0, false)) && QDir().mkdir(PaneFile(0, false)));
         const QList<SeenBox> unreadable = OnCase(0, "pmenu_r_pai");
         QCOMPARE(unreadable.size(), 1);
@@ -281,7 +287,7 @@ private slots:
         QVERIFY(!Cases().ViewingStored());
         QCOMPARE(SaveButton()->text(), QStringLiteral("存新"));
         QCOMPARE(SaveButton()->palette().color(QPalette::ButtonText), QColor(Qt::black));
-        QCOMPARE(Texts(WithAnswers([&] { Child<QAction>(*w_, "mnuF_save")->trigger(); }, {})),
+        QCOMPARE(Texts(Menu("mnuF_save")),
                  QStringList{QStringLiteral("请先排一个正确的盘后再保存")});
         // A new chart is saved as a new case; the freed slot stays deleted.
         LayOut();
@@ -369,10 +375,9 @@ private slots:
         QCOMPARE(QDir(to + QStringLiteral("morvel_f")).entryList(QDir::Files).size(), 4);
 
         // A source that is no store is refused and the store stays.
-        QFile junk(to + QStringLiteral("junk.dat"));
-        QVERIFY(junk.open(QIODevice::WriteOnly) && junk.write(QByteArray(20, '\xFF')) == 20);
-        junk.close();
-        const QList<SeenBox> refused = Menu("filesend", {QMessageBox::Yes}, ChooseFile(junk.fileName()));
+        const QString junk = to + QStringLiteral("junk.dat");
+        QVERIFY(WriteFile(junk, QByteArray(20, '\xFF')));
+        const QList<SeenBox> refused = Menu("filesend", {QMessageBox::Yes}, ChooseFile(junk));
         QCOMPARE(refused.size(), 2);
         QCOMPARE(refused[1].icon, QMessageBox::Critical);
         QVERIFY(w_->isVisible());
@@ -399,9 +404,7 @@ private slots:
     void aPaneFileThatCannotBeWrittenSavesNothingAndSaysSo() {
         LayOut();
         // The pane folder is a file: no pane file can be written there.
-        QFile blocker(Dir() + QStringLiteral("/morvel_f"));
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
+        QVERIFY(WriteFile(Dir() + QStringLiteral("/morvel_f"), {}));
         const QList<SeenBox> boxes = SaveNew();
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].icon, QMessageBox::Critical);
@@ -411,14 +414,7 @@ private slots:
     }
 
     void aCaseDeletedByAnotherProgramWhileOnViewIsNotSavedOverItsSlot() {
-        LayOut();
-        QVERIFY(SaveNew().isEmpty());
-        QVERIFY(OnCase(0, "pmenu_r_pai").isEmpty());
-        EditSixLinePane(QStringLiteral("改动"));
-        {
-            CaseStore other;
-            QVERIFY(other.Open(QFile::encodeName(Dir()).toStdString()) && other.DeleteRecord(0));
-        }
+        EditTheCaseOnViewAndDeleteItElsewhere();
         const QStringList said = Texts(WithAnswers([&] { Cases().SaveCase(); }, {QMessageBox::Yes}));
         QCOMPARE(said.size(), 2);
         QVERIFY(said[1].contains(QStringLiteral("已不在记录库中")));
@@ -433,14 +429,7 @@ private slots:
 
     // Closing with edits of a stored case: Yes saves them; a save that fails keeps the window open.
     void closingAsksAboutEditsAndStaysWhenTheyCannotBeSaved() {
-        LayOut();
-        QVERIFY(SaveNew().isEmpty());
-        QVERIFY(OnCase(0, "pmenu_r_pai").isEmpty());
-        EditSixLinePane(QStringLiteral("改动"));
-        {
-            CaseStore other;
-            QVERIFY(other.Open(QFile::encodeName(Dir()).toStdString()) && other.DeleteRecord(0));
-        }
+        EditTheCaseOnViewAndDeleteItElsewhere();
         const QStringList said = Texts(WithAnswers([&] { w_->close(); }, {QMessageBox::Yes, QMessageBox::Yes}));
         QCOMPARE(said.value(0), QStringLiteral("当前卦例文本已改变，要保存吗？"));
         QVERIFY(said.value(2).contains(QStringLiteral("已不在记录库中")));
@@ -460,8 +449,7 @@ private slots:
         FreshDir();
         QFile store(Dir() + QStringLiteral("/dat/morvel0.dat"));
         const QByteArray damaged(20, '\x7F');
-        QVERIFY(store.open(QIODevice::WriteOnly) && store.write(damaged) == 20);
-        store.close();
+        QVERIFY(WriteFile(store.fileName(), damaged));
         const QList<SeenBox> boxes = StartWindow();
         QCOMPARE(boxes.size(), 1);
         QVERIFY(boxes[0].text.startsWith(QStringLiteral("无法打开卦例记录库。")));

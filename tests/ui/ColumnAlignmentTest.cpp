@@ -5,7 +5,7 @@
 #include <QTextLayout>
 #include <QtTest>
 
-#include "ui/common/GbkQt.h"
+#include "GbkText.h"
 #include "ui/panes/ReadingPane.h"
 
 using namespace chenglan::ui;
@@ -74,9 +74,7 @@ private slots:
     void styledSpansKeepTheirColumns() {
         ReadingPane pane;
         pane.SetPaneFont(QStringLiteral("宋体"), 12);
-        std::string gbk;
-        QString error;
-        QVERIFY(ToGbk(Chart(), gbk, error));
+        const std::string gbk = Gbk(Chart());
         // As the reading styles its panes: a blue run inside the first row, a red bold row,
         // and the rest of the text two points smaller.
         const int secondRow = static_cast<int>(gbk.find('\n')) + 1;
@@ -95,9 +93,7 @@ private slots:
     void newPaneFontRestylesTheTextOnView() {
         ReadingPane pane;
         pane.SetPaneFont(QStringLiteral("宋体"), 12);
-        std::string gbk;
-        QString error;
-        QVERIFY(ToGbk(Chart(), gbk, error));
+        const std::string gbk = Gbk(Chart());
         const int thirdRow = static_cast<int>(gbk.find('\n', gbk.find('\n') + 1)) + 1;
         pane.ShowPaneText({gbk, {{std::size_t(thirdRow), gbk.size() - thirdRow, {}, -2, {}}}});
         const auto sizeAt = [&](const QString& what) {

@@ -7,6 +7,7 @@
 #include <QTextCursor>
 #include <QtTest>
 
+#include "FileContents.h"
 #include "ModalDriver.h"
 #include "Screenshot.h"
 #include "ui/main/MainSettings.h"
@@ -31,6 +32,14 @@ void FillPane(ReadingPane& pane) {
     c.mergeCharFormat(name);
     pane.moveCursor(QTextCursor::Start);
     pane.document()->setModified(false);
+}
+
+// The import's file dialog answers with `path`.
+void ImportPicks(const QString& path) {
+    PaneDialogsInUse().openFile = [path](QWidget*, QString& chosen) {
+        chosen = path;
+        return true;
+    };
 }
 
 QTextCharFormat FormatAt(ReadingPane& pane, int position) {
@@ -184,18 +193,11 @@ private slots:
         QFETCH(bool, exists);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("bad.rtf"));
-        if (exists) {
-            QFile f(path);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(contents);
-        }
+        if (exists) QVERIFY(WriteFile(path, contents));
         ReadingPane pane;
         FillPane(pane);
         pane.setToolTip(QStringLiteral("6爻戌土"));
-        PaneDialogsInUse().openFile = [&](QWidget*, QString& p) {
-            p = path;
-            return true;
-        };
+        ImportPicks(path);
         const QList<SeenBox> boxes = WithBoxes([&] { ImportPaneFile(&pane); });
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].caption, QStringLiteral("重试一次"));
@@ -232,17 +234,11 @@ private slots:
     void binaryFileIsNotImported() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("picture.rtf"));
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\0", 20));
-        f.close();
+        QVERIFY(WriteFile(path, QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\0", 20)));
         ReadingPane pane;
         FillPane(pane);
         const QString before = pane.toPlainText();
-        PaneDialogsInUse().openFile = [&](QWidget*, QString& p) {
-            p = path;
-            return true;
-        };
+        ImportPicks(path);
         const QList<SeenBox> boxes = WithBoxes([&] { ImportPaneFile(&pane); });
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].caption, QStringLiteral("注意"));
@@ -282,15 +278,9 @@ private slots:
     void importsPlainText() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("note.txt"));
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("\xC7\xAC\xCE\xAA\xCC\xEC\r\nline 2");  // 乾为天 in GBK
-        f.close();
+        QVERIFY(WriteFile(path, "\xC7\xAC\xCE\xAA\xCC\xEC\r\nline 2"));  // 乾为天 in GBK
         ReadingPane pane;
-        PaneDialogsInUse().openFile = [&](QWidget*, QString& p) {
-            p = path;
-            return true;
-        };
+        ImportPicks(path);
         QVERIFY(WithBoxes([&] { ImportPaneFile(&pane); }).isEmpty());
         QCOMPARE(pane.toPlainText(), QStringLiteral("乾为天\nline 2"));
         QVERIFY(pane.IsEdited());

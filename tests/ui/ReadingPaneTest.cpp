@@ -2,9 +2,9 @@
 #include <QTextBlock>
 #include <QtTest>
 
+#include "GbkText.h"
 #include "engine/Hexagrams.h"
 #include "engine/ReadingEngine.h"
-#include "ui/common/GbkQt.h"
 #include "ui/panes/ReadingPane.h"
 
 using namespace chenglan;
@@ -12,13 +12,6 @@ using namespace chenglan::ui;
 
 class ReadingPaneTest : public QObject {
     Q_OBJECT
-
-    static std::string Gbk(const QString& text) {
-        std::string gbk;
-        QString error;
-        if (!ToGbk(text, gbk, error)) qFatal("%s", qPrintable(error));
-        return gbk;
-    }
 
     // The panes of a composed reading with moving lines, on the program's own data.
     static ReadingPanes ComposedReading() {

@@ -25,9 +25,7 @@ namespace {
 
 // The texts of the boxes `press` brings up, each answered with Yes.
 QStringList Said(const std::function<void()>& press) {
-    QStringList texts;
-    for (const SeenBox& b : WithAnswers(press, {QMessageBox::Yes, QMessageBox::Yes})) texts << b.text;
-    return texts;
+    return Texts(WithAnswers(press, {QMessageBox::Yes, QMessageBox::Yes}));
 }
 
 CaseRecord StoredCase() {

@@ -2,11 +2,11 @@
 // never written back, a roomy first start.
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "FileContents.h"
 #include "ui/main/MainSettings.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/WindowGeometry.h"
@@ -85,10 +85,7 @@ private slots:
         QTemporaryDir dir;
         QDir(dir.path()).mkpath(QStringLiteral("dat"));
         const QString ini = dir.path() + QStringLiteral("/dat/mvinit.ini");
-        QFile f(ini);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("[winpos]\r\nleft=1700\r\ntop=10\r\nwidth=99999\r\nheight=-3\r\nstate=0\r\n");
-        f.close();
+        QVERIFY(WriteFile(ini, "[winpos]\r\nleft=1700\r\ntop=10\r\nwidth=99999\r\nheight=-3\r\nstate=0\r\n"));
         QRect opened;
         {
             MainWindow w(dir.path());
@@ -111,11 +108,9 @@ private slots:
 int main(int argc, char** argv) {
     QTemporaryDir config;
     const QString path = config.path() + QStringLiteral("/screen.json");
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return 1;
-    file.write(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": 1366, "height": 768,
-                 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    file.close();
+    if (!WriteFile(path, R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": 1366, "height": 768,
+                            "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})"))
+        return 1;
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toLocal8Bit());
     QApplication app(argc, argv);
     WindowGeometryTest test;
