@@ -22,6 +22,8 @@ struct YiTime {
     int16_t day = 0;     // 1-31 (lunar 1-30)
     int16_t hour = 0;    // 0-23
     int16_t minute = 0;  // 0-59
+
+    friend bool operator==(const YiTime&, const YiTime&) = default;
 };
 
 // Sexagenary indices (0-59: 1 = jia-zi ... 59 = ren-xu, 0 = gui-hai) of the four pillars.

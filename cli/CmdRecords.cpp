@@ -104,8 +104,8 @@ int Add(CaseStore& db, const Args& args, const std::string& dataDir) {
     if (Trimmed(std::string(FieldText(q.asker))).empty() || Trimmed(std::string(FieldText(q.matter))).empty())
         return FailGbk("姓名或占问事宜不能为空");
     std::string category, note;
-    if (int rc = SaveText(args, "category", sizeof CaseRecord::category - 2, category)) return rc;
-    if (int rc = SaveText(args, "note", sizeof CaseRecord::note - 2, note)) return rc;
+    if (int rc = SaveText(args, "category", kCategoryInputBytes, category)) return rc;
+    if (int rc = SaveText(args, "note", kNoteInputBytes, note)) return rc;
     ReadingEngine engine(nullptr, nullptr, nullptr, dataDir);
     engine.query = q;
     engine.displayToPanes = 0;

@@ -93,6 +93,12 @@ struct CaseRecord {
     static CaseRecord Decode(const std::uint8_t* bytes);  // kRecordSize bytes
 };
 
+// The longest text (GBK bytes) a user may give a field: two bytes short of its width.
+inline constexpr int kAskerInputBytes = sizeof CaseRecord::asker - 2;
+inline constexpr int kCategoryInputBytes = sizeof CaseRecord::category - 2;
+inline constexpr int kMatterInputBytes = sizeof CaseRecord::matter - 2;
+inline constexpr int kNoteInputBytes = sizeof CaseRecord::note - 2;
+
 // Offsets the store reads without decoding a whole record.
 inline constexpr std::size_t kDeletedOffset = 4;
 inline constexpr std::size_t kAskerOffset = 5;

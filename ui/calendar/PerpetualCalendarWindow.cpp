@@ -201,9 +201,7 @@ void PerpetualCalendarWindow::Refuse(const QString& caption, const QString& text
 }
 
 void PerpetualCalendarWindow::RefuseOnce(const QString& caption, const QString& text) {
-    if (caption + text == reportedFault_) return;
-    reportedFault_ = caption + text;
-    Refuse(caption, text);
+    if (reportedFault_.IsNew(caption + text)) Refuse(caption, text);
 }
 
 bool PerpetualCalendarWindow::Redraw() {
@@ -224,7 +222,7 @@ bool PerpetualCalendarWindow::Redraw() {
         RefuseOnce(QStringLiteral("日期不对"), QStringLiteral("不存在这个日期，请重新输入！"));
         return false;
     }
-    reportedFault_.clear();
+    reportedFault_.Clear();
     {
         const QSignalBlocker quiet(yearUpDown_);
         yearUpDown_->setValue(year - kCalendarFirstYear);

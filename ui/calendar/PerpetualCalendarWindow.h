@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "calendar/ChineseCalendar.h"
+#include "ui/common/FaultOnce.h"
 
 class QCheckBox;
 class QComboBox;
@@ -78,7 +79,7 @@ private:
     QCheckBox* bySolarTermsBox_;
     QPlainTextEdit* pillarsMemo_;
     YiTime shown_;
-    QString reportedFault_;  // caption and text of the fault of the pickers last reported, while it lasts
+    FaultOnce reportedFault_;  // the fault of the pickers, while it lasts
 };
 
 }  // namespace chenglan::ui

@@ -151,14 +151,13 @@ std::optional<WorkingDate> TimeCastDialog::ShowWorkingDate(bool pickerChange) {
         const QString message = FromGbk(date.refusal.message);
         hintLabel_->setText(message);  // the hint says what is wrong for as long as it is
         // While the user goes on turning the pickers the same fault is not reported again.
-        if (pickerChange && message == reportedRefusal_) return std::nullopt;
-        reportedRefusal_ = message;
+        if (!reportedRefusal_.IsNew(message) && pickerChange) return std::nullopt;
         QMessageBox::warning(this, FromGbk(date.refusal.caption), message);
         const int year = pickers_->Year(0);
         if (!InCalendarYears(year)) pickers_->FocusYear();
         return std::nullopt;
     }
-    reportedRefusal_.clear();
+    reportedRefusal_.Clear();
     hintLabel_->setText(FromGbk(date.value.hint));
     return date.value;
 }

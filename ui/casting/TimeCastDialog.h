@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "casting/TimeCast.h"
+#include "ui/common/FaultOnce.h"
 
 class QLabel;
 class QLineEdit;
@@ -57,7 +58,7 @@ private:
     QRadioButton* byStemRadio_ = nullptr;
     QRadioButton* byBranchRadio_ = nullptr;
     std::optional<TimeCastResult> result_;
-    QString reportedRefusal_;  // the fault of the working date last reported, while it lasts
+    FaultOnce reportedRefusal_;  // the fault of the working date, while it lasts
 };
 
 // Runs the dialog modally from the main window's record; the result of a successful cast.

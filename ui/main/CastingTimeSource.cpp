@@ -9,9 +9,7 @@ CastingTimeSource::CastingTimeSource(Clock clock) : clock_(clock ? std::move(clo
 namespace {
 
 bool SameTime(const QueryInfo& a, const QueryInfo& b) {
-    return a.castTime.year == b.castTime.year && a.castTime.month == b.castTime.month &&
-           a.castTime.day == b.castTime.day && a.castTime.hour == b.castTime.hour &&
-           a.castTime.minute == b.castTime.minute && a.lunarInput == b.lunarInput && a.leapMonth == b.leapMonth;
+    return a.castTime == b.castTime && a.lunarInput == b.lunarInput && a.leapMonth == b.leapMonth;
 }
 
 }  // namespace

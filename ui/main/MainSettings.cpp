@@ -1,10 +1,10 @@
 #include "ui/main/MainSettings.h"
 
-#include <QFile>
 #include <algorithm>
 
 #include "text/IniFile.h"
 #include "ui/common/GbkQt.h"
+#include "ui/common/PathBytes.h"
 
 namespace chenglan::ui {
 namespace {
@@ -12,9 +12,9 @@ namespace {
 constexpr char kWinPos[] = "winpos";
 constexpr char kMingGao[] = "minggao";
 
-std::string Path(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
 }  // namespace
+
+QString MainSettingsPath(const QString& appDir) { return appDir + QStringLiteral("/dat/mvinit.ini"); }
 
 QColor ColorFromWindows(int value) {
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
@@ -27,7 +27,7 @@ int WindowsFromColor(const QColor& color) {
 MainSettings MainSettings::Load(const QString& path) {
     MainSettings s;
     IniFile ini;
-    ini.Load(Path(path));
+    ini.Load(PathBytes(path));
     s.geometry = QRect(ini.GetInt(kWinPos, "left", 10), ini.GetInt(kWinPos, "top", 10),
                        ini.GetInt(kWinPos, "width", 400), ini.GetInt(kWinPos, "height", 400));
     s.geometrySaved = ini.HasKey(kWinPos, "left") || ini.HasKey(kWinPos, "top") || ini.HasKey(kWinPos, "width") ||
@@ -44,7 +44,7 @@ MainSettings MainSettings::Load(const QString& path) {
 
 bool MainSettings::Save(const QString& path, bool writeGeometry) const {
     IniFile ini;
-    ini.Load(Path(path));
+    ini.Load(PathBytes(path));
     if (writeGeometry) {
         ini.SetInt(kWinPos, "left", geometry.left());
         ini.SetInt(kWinPos, "top", geometry.top());
@@ -59,7 +59,7 @@ bool MainSettings::Save(const QString& path, bool writeGeometry) const {
     ini.SetInt(kMingGao, "bcolor", WindowsFromColor(background));
     ini.SetInt(kWinPos, "listwid", listWidth);
     ini.SetInt(kWinPos, "meowid", memoWidth);
-    return ini.Save(Path(path));
+    return ini.Save(PathBytes(path));
 }
 
 }  // namespace chenglan::ui

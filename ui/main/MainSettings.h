@@ -9,6 +9,9 @@
 
 namespace chenglan::ui {
 
+// dat/mvinit.ini of the application directory `appDir`.
+QString MainSettingsPath(const QString& appDir);
+
 struct MainSettings {
     QRect geometry{10, 10, 400, 400};  // left, top, width, height
     bool geometrySaved = false;        // the file holds the geometry (else: first start)

@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -37,6 +36,7 @@
 #include "ui/casting/TimePickers.h"
 #include "ui/common/GbkQt.h"
 #include "ui/common/HelpViewer.h"
+#include "ui/common/PathBytes.h"
 #include "ui/common/PlainHeaderView.h"
 #include "ui/common/TextColour.h"
 #include "ui/divination/LiuRenWindow.h"
@@ -96,7 +96,7 @@ MainWindow::MainWindow(const QString& appDir, QWidget* parent)
 
 MainWindow::~MainWindow() = default;
 
-QString MainWindow::SettingsPath() const { return appDir_ + QStringLiteral("/dat/mvinit.ini"); }
+QString MainWindow::SettingsPath() const { return MainSettingsPath(appDir_); }
 
 void MainWindow::BuildLayout() {
     auto* central = new QWidget(this);
@@ -168,13 +168,13 @@ void MainWindow::BuildBottomPanel(QWidget* panel) {
     askerEdit_ = new QLineEdit(QStringLiteral("某人"), panel);  // measured in the window's font
     askerEdit_->setObjectName(QStringLiteral("Edtname"));
     askerEdit_->setFixedWidth(80);
-    LimitGbkBytes(askerEdit_, 10);
+    LimitGbkBytes(askerEdit_, kAskerInputBytes);
     row->addWidget(Labelled(QStringLiteral("求测人"), askerEdit_));
 
     matterEdit_ = new QLineEdit(QStringLiteral("关心的事情"), panel);
     matterEdit_->setObjectName(QStringLiteral("Cbolei"));
     matterEdit_->setFixedWidth(150);
-    LimitGbkBytes(matterEdit_, 40);
+    LimitGbkBytes(matterEdit_, kMatterInputBytes);
     row->addWidget(Labelled(QStringLiteral("占问事宜"), matterEdit_));
 
     useGodList_ = new QComboBox;
@@ -329,7 +329,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::onFirstShow() {
     engine_ = std::make_unique<ReadingEngine>(sixLineBridge_.get(), plumBridge_.get(), memoBridge_.get(),
-                                          QFile::encodeName(appDir_).toStdString());
+                                          PathBytes(appDir_));
     settings_ = MainSettings::Load(SettingsPath());
     ApplySettings();
     // The casting time starts at the clock (years beyond 2050 are held at 2050) and follows it
@@ -399,15 +399,19 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool MainWindow::ComposeAndShow() {
-    if (askerEdit_->text().isEmpty() || matterEdit_->text().isEmpty()) return Compose(true);  // refused there
-    // A stored case's edits are saved (on Yes) while its chart is still ready to be saved.
-    if (!cases_->SettlePendingChanges()) return false;
+    // A stored case's edits are saved (on Yes) while its chart is still ready to be saved; a query
+    // that Compose refuses asks nothing first.
+    if (AskerAndMatterGiven() && !cases_->SettlePendingChanges()) return false;
     return Compose(true);
+}
+
+bool MainWindow::AskerAndMatterGiven() const {
+    return !askerEdit_->text().isEmpty() && !matterEdit_->text().isEmpty();
 }
 
 bool MainWindow::Compose(bool toPanes) {
     chartReady_ = false;
-    if (askerEdit_->text().isEmpty() || matterEdit_->text().isEmpty()) {
+    if (!AskerAndMatterGiven()) {
         QMessageBox::information(this, QStringLiteral("提示"), QStringLiteral("姓名或占问事宜不能为空"));
         return false;
     }
@@ -471,7 +475,7 @@ void MainWindow::CastByMethod(int m) {
             if (auto n = AskNumberCast(this)) applyNumber(*n, kMethodNames[3]);
             return;
         case kMethodCharacters:
-            if (auto n = AskCharacterCast(this, StrokeTablePath(QFile::encodeName(appDir_).toStdString())))
+            if (auto n = AskCharacterCast(this, StrokeTablePath(PathBytes(appDir_))))
                 applyNumber(*n, kMethodNames[4]);
             return;
         case kMethodRandom:
@@ -495,15 +499,13 @@ void MainWindow::CastByMethod(int m) {
 
 void MainWindow::SetCastingTime(const CastingTime& time) {
     ApplyCastingTime(time, query_);
-    castingTime_.SetByUser();
-    ShowCastingTimeSource();
+    KeepCastingTime();
 }
 
 void MainWindow::onEditCastingTime() {
     castingTime_.Refresh(query_);  // the dialog starts at the time in force
     if (!EditCastingTime(this, query_, timeSettings_)) return;
-    castingTime_.SetByUser();
-    ShowCastingTimeSource();
+    KeepCastingTime();
 }
 
 void MainWindow::onFollowClockToggled(bool follow) {
@@ -513,6 +515,11 @@ void MainWindow::onFollowClockToggled(bool follow) {
         castingTime_.Refresh(query_);  // the present moment stays as the casting time
         castingTime_.SetByUser();
     }
+    ShowCastingTimeSource();
+}
+
+void MainWindow::KeepCastingTime() {
+    castingTime_.SetByUser();
     ShowCastingTimeSource();
 }
 
@@ -569,8 +576,7 @@ void MainWindow::ShowCaseFields(const CaseRecord& record) {
     askerEdit_->setText(FromGbk(FieldText(record.asker)));
     matterEdit_->setText(FromGbk(FieldText(record.matter)));
     useGodList_->setCurrentIndex(qBound(0, record.useGodRelation, useGodList_->count() - 1));
-    castingTime_.SetByUser();  // the case's own moment, not the clock's
-    ShowCastingTimeSource();
+    KeepCastingTime();  // the case's own moment, not the clock's
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -99,6 +99,9 @@ private:
     void OpenHelpFile(const QString& name);
     void onEditCastingTime();
     void onFollowClockToggled(bool follow);
+    // The query's casting time is the user's: it stays, and the button shows it.
+    void KeepCastingTime();
+    bool AskerAndMatterGiven() const;
     // Shows on the casting-time button which time is in force.
     void ShowCastingTimeSource();
     QString SettingsPath() const;

@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 
 #include "calendar/YearRange.h"
+#include "records/ClassList.h"
+#include "records/RecordFormat.h"
 #include "ui/casting/TimePickers.h"
 #include "ui/common/DialogButtons.h"
 #include "ui/common/GbkQt.h"
@@ -39,11 +41,11 @@ CaseInfoDialog::CaseInfoDialog(const QString& appDir, const CaseRecord& record, 
     auto* form = new QFormLayout;
     askerEdit_ = new QLineEdit;
     askerEdit_->setObjectName(QStringLiteral("Edtname"));
-    LimitGbkBytes(askerEdit_, 10);
+    LimitGbkBytes(askerEdit_, kAskerInputBytes);
     matterEdit_ = new QLineEdit;
     matterEdit_->setObjectName(QStringLiteral("CboEvent"));
-    LimitGbkBytes(matterEdit_, 40);
-    classBox_ = NewClassBox(appDir, 12);
+    LimitGbkBytes(matterEdit_, kMatterInputBytes);
+    classBox_ = NewClassBox(appDir, kMaxClassNameBytes);
     useGodList_ = new QComboBox;
     useGodList_->setObjectName(QStringLiteral("lstqu"));
     useGodList_->addItems({QStringLiteral("兄弟"), QStringLiteral("子孙"), QStringLiteral("妻财"),
@@ -74,19 +76,14 @@ CaseInfoDialog::CaseInfoDialog(const QString& appDir, const CaseRecord& record, 
     setFixedSize(size());
 }
 
-bool CaseInfoDialog::Refuse(const QString& caption, const QString& text, QMessageBox::Icon icon) {
-    Tell(this, caption, text, icon);
-    return false;
-}
-
 void CaseInfoDialog::onSave() {
     if (!AskYesNo(this, QStringLiteral("提示"), QStringLiteral("确定要保存修改吗？"), QMessageBox::Information)) return;
     if (askerEdit_->text().isEmpty()) {
-        Refuse(QStringLiteral("提示"), QStringLiteral("姓名不能为空"), QMessageBox::Information);
+        Tell(this, QStringLiteral("提示"), QStringLiteral("姓名不能为空"), QMessageBox::Information);
         return;
     }
     if (!InCalendarYears(pickers_->Year(0))) {
-        Refuse(QStringLiteral("年份错误"), QStringLiteral("年份必须在1900到2050年之间"), QMessageBox::Warning);
+        Tell(this, QStringLiteral("年份错误"), YearRangeMessage(), QMessageBox::Warning);
         pickers_->FocusYear();
         return;
     }
@@ -97,22 +94,22 @@ void CaseInfoDialog::onSave() {
     edited.leapMonth = time.leap ? 1 : 0;
     edited.useGodRelation = qMax(0, useGodList_->currentIndex());
     if (noteMemo_->toPlainText().isEmpty()) {
-        Refuse(QStringLiteral("错误"), QStringLiteral("附加信息不能为空"), QMessageBox::Critical);
+        Tell(this, QStringLiteral("错误"), QStringLiteral("附加信息不能为空"), QMessageBox::Critical);
         return;
     }
     if (classBox_->currentText().isEmpty()) {
-        Refuse(QStringLiteral("错误"), QStringLiteral("类别不能为空"), QMessageBox::Critical);
+        Tell(this, QStringLiteral("错误"), QStringLiteral("类别不能为空"), QMessageBox::Critical);
         return;
     }
     if (matterEdit_->text().isEmpty()) {
-        Refuse(QStringLiteral("错误"), QStringLiteral("占问事宜不能为空"), QMessageBox::Critical);
+        Tell(this, QStringLiteral("错误"), QStringLiteral("占问事宜不能为空"), QMessageBox::Critical);
         return;
     }
     std::string asker, note, category, matter;
     QString error;
-    if (!ToGbk(askerEdit_->text(), asker, error) || !MemoTextAsGbk(*noteMemo_, note, error) ||
+    if (!ToGbk(askerEdit_->text(), asker, error) || !NoteAsGbk(noteMemo_->toPlainText(), note, error) ||
         !ToGbk(classBox_->currentText(), category, error) || !ToGbk(matterEdit_->text(), matter, error)) {
-        Refuse(QStringLiteral("错误"), error, QMessageBox::Critical);
+        Tell(this, QStringLiteral("错误"), error, QMessageBox::Critical);
         return;
     }
     if (!NoteFits(this, note)) return;

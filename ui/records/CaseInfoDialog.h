@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QMessageBox>
 
 #include "records/RecordFormat.h"
 
@@ -25,8 +24,6 @@ public:
     void onSave();
 
 private:
-    bool Refuse(const QString& caption, const QString& text, QMessageBox::Icon icon);
-
     CaseRecord record_;
     TimePickers* pickers_;
     QLineEdit* askerEdit_;

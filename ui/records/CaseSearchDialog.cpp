@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 
 #include "calendar/YearRange.h"
+#include "records/ClassList.h"
+#include "records/RecordFormat.h"
 #include "records/CaseStore.h"
 #include "ui/common/GbkQt.h"
 #include "ui/records/RecordDialogParts.h"
@@ -52,12 +54,12 @@ CaseSearchDialog::CaseSearchDialog(const QString& appDir, CaseStore& store, Sear
     years->addWidget(yearToEdit_);
     grid->addLayout(years, 0, 0, 1, 3);
 
-    classBox_ = NewClassBox(appDir, 12);
+    classBox_ = NewClassBox(appDir, kMaxClassNameBytes);
     classBox_->setEditText(QString());
     wholeClassCheck_ = NewWholeMatch("ChkClass", criteria.categoryMatch == MatchMode::Whole);
-    askerEdit_ = NewEdit("Edtname", 10);
+    askerEdit_ = NewEdit("Edtname", kAskerInputBytes);
     wholeAskerCheck_ = NewWholeMatch("ChkName", criteria.askerMatch == MatchMode::Whole);
-    matterEdit_ = NewEdit("LedtEvent", 40);
+    matterEdit_ = NewEdit("LedtEvent", kMatterInputBytes);
     wholeMatterCheck_ = NewWholeMatch("ChkEvent", criteria.matterMatch == MatchMode::Whole);
     grid->addWidget(new QLabel(QStringLiteral("类别")), 1, 0);
     grid->addWidget(classBox_, 1, 1);
@@ -119,7 +121,7 @@ bool CaseSearchDialog::TakeYears() {
     const auto year = [](QLineEdit* edit) { return static_cast<std::int16_t>(edit->text().toInt()); };
     const std::int16_t from = year(yearFromEdit_), to = year(yearToEdit_);
     if (!InCalendarYears(from) || !InCalendarYears(to)) {
-        Tell(this, QStringLiteral("年份错误"), QStringLiteral("年份必须在1900到2050年之间"), QMessageBox::Warning);
+        Tell(this, QStringLiteral("年份错误"), YearRangeMessage(), QMessageBox::Warning);
         return false;
     }
     if (to < from) {
@@ -167,15 +169,7 @@ bool CaseSearchDialog::TakeTexts() {
 
 void CaseSearchDialog::onSearch() {
     if (!TakeYears() || !TakeTexts()) return;
-    const std::int32_t count = store_.RecordCount();
-    if (count < 0) {
-        Tell(this, QStringLiteral("错误"), FromGbk(store_.errorText()), QMessageBox::Critical);
-        return;
-    }
-    if (count == 0) {
-        Tell(this, QStringLiteral("提示"), QStringLiteral("没有记录，无从查找。"));
-        return;
-    }
+    if (!StoreHasRecords(this, store_)) return;
     for (QPushButton* b : {clearButton_, searchButton_, cancelButton_}) b->setEnabled(false);
     busyLabel_->show();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -1,6 +1,5 @@
 #include "ui/records/CaseWorkflow.h"
 
-#include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QMenu>
@@ -10,6 +9,7 @@
 
 #include "records/QueryRecord.h"
 #include "ui/common/GbkQt.h"
+#include "ui/common/PathBytes.h"
 #include "ui/common/TextColour.h"
 #include "ui/main/MainWindow.h"
 #include "ui/panes/ReadingPane.h"
@@ -30,9 +30,6 @@ constexpr std::int32_t kFirstListEnd = 300;
 std::string Bytes(const QByteArray& bytes) { return {bytes.constData(), static_cast<std::size_t>(bytes.size())}; }
 QByteArray Bytes(const std::string& bytes) { return {bytes.data(), static_cast<qsizetype>(bytes.size())}; }
 
-std::string PathBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
-QString PathText(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
-
 }  // namespace
 
 CaseWorkflow::CaseWorkflow(MainWindow& window, QTreeView& list, QToolButton& saveButton)
@@ -43,7 +40,7 @@ CaseWorkflow::CaseWorkflow(MainWindow& window, QTreeView& list, QToolButton& sav
     for (int i = 0; i < RecordListModel::ColumnCount; ++i) list_.header()->resizeSection(i, widths[i]);
     connect(&list_, &QTreeView::doubleClicked, this, [this] { OpenSelected(); });
     BuildListMenu();
-    SetStoredState(false);
+    SetViewedCase(-1);
 }
 
 CaseWorkflow::~CaseWorkflow() = default;
@@ -66,6 +63,10 @@ void CaseWorkflow::BuildListMenu() {
     list_.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&list_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { listMenu_->popup(list_.viewport()->mapToGlobal(at)); });
+}
+
+void CaseWorkflow::ReportListIncomplete() {
+    ReportStoreError(QStringLiteral("卦例记录库读取出错，卦例列表可能不全。"));
 }
 
 void CaseWorkflow::ReportStoreError(const QString& what) { ReportStoreError(what, store_.errorText()); }
@@ -91,17 +92,17 @@ void CaseWorkflow::Start() {
         ReportStoreError(QStringLiteral("无法打开卦例记录库。"));
         return;
     }
-    if (model_->FillRange(store_, 0, kFirstListEnd) < 0) ReportStoreError(QStringLiteral("卦例记录库读取出错，卦例列表可能不全。"));
+    if (model_->FillRange(store_, 0, kFirstListEnd) < 0) ReportListIncomplete();
 }
 
-void CaseWorkflow::SetStoredState(bool stored) {
-    viewingStored_ = stored;
-    if (!stored) viewedId_ = -1;
+void CaseWorkflow::SetViewedCase(std::int32_t id) {
+    viewedId_ = id;
+    const bool stored = ViewingStored();
     saveButton_.setText(stored ? QStringLiteral("存旧") : QStringLiteral("存新"));
     SetTextColour(&saveButton_, stored ? Qt::blue : Qt::black);
 }
 
-void CaseWorkflow::NewCase() { SetStoredState(false); }
+void CaseWorkflow::NewCase() { SetViewedCase(-1); }
 
 void CaseWorkflow::TakeQuery(const QueryInfo& query) { CopyQueryIntoRecord(query, current_); }
 
@@ -120,7 +121,7 @@ CaseWorkflow::SaveOutcome CaseWorkflow::SaveCase() {
         Tell(&window_, QStringLiteral("提示"), QStringLiteral("请先排一个正确的盘后再保存"));
         return SaveOutcome::Declined;
     }
-    if (viewingStored_) {
+    if (ViewingStored()) {
         const QString question = QStringLiteral("确定要修改，“%1-%2”，这条记录吗？")
                                      .arg(FromGbk(FieldText(current_.asker)), FromGbk(DateText(current_)));
         if (!AskYesNo(&window_, QStringLiteral("提示"), question, QMessageBox::Information)) return SaveOutcome::Declined;
@@ -130,7 +131,7 @@ CaseWorkflow::SaveOutcome CaseWorkflow::SaveCase() {
                 // Another program deleted the case: its slot is no longer this case's. The text
                 // stays on view and can be saved as a new case.
                 model_->Remove(viewedId_);
-                SetStoredState(false);
+                SetViewedCase(-1);
                 Tell(&window_, QStringLiteral("错误"),
                      QStringLiteral("这个卦例已不在记录库中（可能已被删除），没有保存。\n"
                                     "卦例仍在窗口中，可按“存新”把它另存为新卦例。"),
@@ -161,7 +162,7 @@ CaseWorkflow::SaveOutcome CaseWorkflow::SaveCase() {
 }
 
 bool CaseWorkflow::SettlePendingChanges() {
-    if (!viewingStored_ || !(window_.SixLinePane()->IsEdited() || window_.PlumPane()->IsEdited())) return true;
+    if (!ViewingStored() || !(window_.SixLinePane()->IsEdited() || window_.PlumPane()->IsEdited())) return true;
     if (!AskYesNo(&window_, QStringLiteral("提示"), QStringLiteral("当前卦例文本已改变，要保存吗？"), QMessageBox::Warning))
         return true;
     return SaveCase() != SaveOutcome::Failed;
@@ -189,8 +190,7 @@ void CaseWorkflow::OpenSelected() {
     if (!SettlePendingChanges()) return;
     current_ = record;
     window_.ShowCaseFields(record);
-    SetStoredState(true);
-    viewedId_ = id;
+    SetViewedCase(id);
 
     // The saved text is shown as it was saved; a case without its two pane files gets a fresh
     // reading, which is then saved as its pane files.
@@ -229,7 +229,7 @@ void CaseWorkflow::EditSelected() {
         return;
     }
     model_->Update(id, dialog.Record());
-    if (viewingStored_ && id == viewedId_) {
+    if (id == viewedId_) {
         // The window's copy takes the edits, so that a later save does not write the old fields back.
         CopyEditedFields(dialog.Record(), current_);
         window_.ShowCaseFields(current_);
@@ -244,7 +244,7 @@ void CaseWorkflow::DeleteSelected() {
     if (!AskYesNo(&window_, QStringLiteral("注意"), QStringLiteral("确定要删除\"%1\"这个卦例吗？").arg(asker),
                   QMessageBox::Warning, true))
         return;
-    const bool onView = viewingStored_ && id == viewedId_;
+    const bool onView = id == viewedId_;
     if (onView && !AskYesNo(&window_, QStringLiteral("提示"), QStringLiteral("确定要删除当前正在查看的卦例吗？"),
                             QMessageBox::Warning))
         return;
@@ -260,7 +260,7 @@ void CaseWorkflow::DeleteSelected() {
         window_.SixLinePane()->ClearPane();
         window_.PlumPane()->ClearPane();
         window_.ForgetChart();
-        SetStoredState(false);
+        SetViewedCase(-1);
     }
 }
 
@@ -270,7 +270,7 @@ void CaseWorkflow::EditClasses() {
 }
 
 void CaseWorkflow::FillList(const std::vector<std::int32_t>& ids) {
-    if (!model_->Fill(store_, ids)) ReportStoreError(QStringLiteral("卦例记录库读取出错，卦例列表可能不全。"));
+    if (!model_->Fill(store_, ids)) ReportListIncomplete();
 }
 
 void CaseWorkflow::FindCases() {
@@ -279,18 +279,10 @@ void CaseWorkflow::FindCases() {
 }
 
 void CaseWorkflow::ShowAll() {
-    const std::int32_t count = store_.RecordCount();
-    if (count < 0) {
-        ReportStoreError(QStringLiteral("无法读取卦例记录库。"));
-        return;
-    }
-    if (count == 0) {
-        Tell(&window_, QStringLiteral("提示"), QStringLiteral("没有记录，无从查找。"));
-        return;
-    }
+    if (!StoreHasRecords(&window_, store_)) return;
     // Every live case in one scan; a store without one keeps the list as it is.
     const int found = model_->FillRange(store_, 0, std::numeric_limits<std::int32_t>::max(), true);
-    if (found < 0) ReportStoreError(QStringLiteral("卦例记录库读取出错，卦例列表可能不全。"));
+    if (found < 0) ReportListIncomplete();
     else if (found == 0) Tell(&window_, QStringLiteral("信息"), QStringLiteral("没有找到符合条件的卦例。"));
 }
 
@@ -335,7 +327,7 @@ void CaseWorkflow::ClearHistory() {
 
 void CaseWorkflow::CloseForRestart(const QString& message) {
     // The case on view belonged to the store that is gone: nothing of it may be saved at closing.
-    SetStoredState(false);
+    SetViewedCase(-1);
     model_->Clear();
     Tell(&window_, QStringLiteral("提示"), message);
     window_.close();

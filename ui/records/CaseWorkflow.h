@@ -64,7 +64,8 @@ public:
     void ImportHistory();
     void ClearHistory();
 
-    bool ViewingStored() const { return viewingStored_; }
+    bool ViewingStored() const { return viewedId_ >= 0; }
+    // The stored case on view; -1 in the new-case state.
     std::int32_t ViewedId() const { return viewedId_; }
     const CaseRecord& CurrentCase() const { return current_; }
     const SearchCriteria& Criteria() const { return criteria_; }
@@ -79,13 +80,16 @@ private:
     // The store's error in an error box.
     void ReportStoreError(const QString& what);
     void ReportStoreError(const QString& what, const std::string& gbkReason);
+    // A listing of the store stopped at a fault.
+    void ReportListIncomplete();
     // True when case `id` is not live in the store (deleted, perhaps by another program).
     bool CaseIsGone(std::int32_t id);
     // Case `id` turned out not to be live: says so and takes it off the list.
     void ReportGone(std::int32_t id);
     CasePanes PanesOnView() const;
     void ClearPaneEditMarks();
-    void SetStoredState(bool stored);
+    // Stored case `id` is on view, or (-1) the new-case state.
+    void SetViewedCase(std::int32_t id);
     void FillList(const std::vector<std::int32_t>& ids);
     // Import and clear end the program; the next start opens the new store.
     void CloseForRestart(const QString& message);
@@ -98,7 +102,6 @@ private:
     CaseStore store_;
     CaseRecord current_;
     SearchCriteria criteria_;
-    bool viewingStored_ = false;
     std::int32_t viewedId_ = -1;
 };
 

@@ -1,6 +1,5 @@
 #include "ui/records/ClassListDialog.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -10,6 +9,8 @@
 #include "text/IniFile.h"
 #include "ui/common/DialogButtons.h"
 #include "ui/common/GbkQt.h"
+#include "ui/common/PathBytes.h"
+#include "ui/main/MainSettings.h"
 #include "ui/records/RecordDialogParts.h"
 
 namespace chenglan::ui {
@@ -56,7 +57,7 @@ void ClassListDialog::onSave() {
         Tell(this, QStringLiteral("提示"), QStringLiteral("第%1行类别名不合规定，不能加入。").arg(bad));
         return;
     }
-    const std::string path = QFile::encodeName(MainSettingsPath(appDir_)).toStdString();
+    const std::string path = PathBytes(MainSettingsPath(appDir_));
     IniFile settings;
     settings.Load(path);
     StoreClassList(settings, lines);

@@ -1,22 +1,22 @@
 #include "ui/records/RecordDialogParts.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 
+#include "calendar/YearRange.h"
+#include "records/CaseStore.h"
 #include "records/ClassList.h"
 #include "records/RecordFormat.h"
 #include "text/IniFile.h"
 #include "ui/common/GbkQt.h"
+#include "ui/common/PathBytes.h"
+#include "ui/main/MainSettings.h"
 
 namespace chenglan::ui {
 
-QString MainSettingsPath(const QString& appDir) { return appDir + QStringLiteral("/dat/mvinit.ini"); }
-
 QStringList ClassNames(const QString& appDir, bool forEditor) {
     IniFile ini;
-    ini.Load(QFile::encodeName(MainSettingsPath(appDir)).toStdString());
+    ini.Load(PathBytes(MainSettingsPath(appDir)));
     QStringList names;
     for (const std::string& name : LoadClassList(ini, forEditor ? std::string() : DefaultClassName()))
         names << FromGbk(name);
@@ -41,8 +41,7 @@ QString TrimBlanks(const QString& text) {
     return text.mid(first, last - first);
 }
 
-bool MemoTextAsGbk(const QPlainTextEdit& memo, std::string& gbk, QString& error) {
-    QString text = memo.toPlainText();
+bool NoteAsGbk(QString text, std::string& gbk, QString& error) {
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return ToGbk(text, gbk, error);
 }
@@ -53,15 +52,32 @@ QString NoteForMemo(std::string_view gbk) {
     return text;
 }
 
+QString YearRangeMessage() {
+    return QStringLiteral("年份必须在%1到%2年之间").arg(kCalendarFirstYear).arg(kCalendarLastYear);
+}
+
 bool NoteFits(QWidget* parent, const std::string& noteGbk) {
-    constexpr std::size_t kNoteBytes = sizeof CaseRecord::note - 2;
-    if (noteGbk.size() <= kNoteBytes) return true;
+    if (noteGbk.size() <= static_cast<std::size_t>(kNoteInputBytes)) return true;
     Tell(parent, QStringLiteral("错误"),
          QStringLiteral("附加信息太长：最多%1字节（一个汉字两字节，换行两字节），现有%2字节。")
-             .arg(kNoteBytes)
+             .arg(kNoteInputBytes)
              .arg(noteGbk.size()),
          QMessageBox::Critical);
     return false;
+}
+
+bool StoreHasRecords(QWidget* parent, CaseStore& store) {
+    const std::int32_t count = store.RecordCount();
+    if (count < 0) {
+        Tell(parent, QStringLiteral("错误"), QStringLiteral("无法读取卦例记录库。\n") + FromGbk(store.errorText()),
+             QMessageBox::Critical);
+        return false;
+    }
+    if (count == 0) {
+        Tell(parent, QStringLiteral("提示"), QStringLiteral("没有记录，无从查找。"));
+        return false;
+    }
+    return true;
 }
 
 bool AskYesNo(QWidget* parent, const QString& caption, const QString& text, QMessageBox::Icon icon, bool defaultNo) {

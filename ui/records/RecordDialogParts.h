@@ -8,14 +8,14 @@
 #include <string>
 #include <string_view>
 
+namespace chenglan {
+class CaseStore;
+}
+
 class QComboBox;
-class QPlainTextEdit;
 class QWidget;
 
 namespace chenglan::ui {
-
-// dat/mvinit.ini of the application directory.
-QString MainSettingsPath(const QString& appDir);
 
 // The class names of the settings file; a missing key reads as 临时保存 (the editor: as "").
 QStringList ClassNames(const QString& appDir, bool forEditor = false);
@@ -26,14 +26,21 @@ QComboBox* NewClassBox(const QString& appDir, int maxBytes);
 // The text without blanks and control characters at either end.
 QString TrimBlanks(const QString& text);
 
-// A memo's text as the record stores it: GBK with CR LF line ends. False with `error` set when
-// GBK cannot hold a character of it.
-bool MemoTextAsGbk(const QPlainTextEdit& memo, std::string& gbk, QString& error);
+// A note as the record stores it: GBK with CR LF line ends. False with `error` set when GBK
+// cannot hold a character of it.
+bool NoteAsGbk(QString text, std::string& gbk, QString& error);
 // A stored note for a memo (CR LF become line breaks).
 QString NoteForMemo(std::string_view gbk);
 
+// "年份必须在1900到2050年之间", with the calendar's years.
+QString YearRangeMessage();
+
 // True when a note of these GBK bytes fits the record's field (1000 bytes); otherwise says so.
 bool NoteFits(QWidget* parent, const std::string& noteGbk);
+
+// True when the store has records to look through; otherwise says why not (the store's fault in
+// an error box, or "没有记录，无从查找。").
+bool StoreHasRecords(QWidget* parent, CaseStore& store);
 
 // Asks a Yes/No question; true on Yes. `defaultNo` makes No the default button.
 bool AskYesNo(QWidget* parent, const QString& caption, const QString& text, QMessageBox::Icon icon,

@@ -25,19 +25,14 @@ int RecordListModel::rowCount(const QModelIndex& parent) const {
 
 int RecordListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
 
-std::string_view RecordListModel::Text(const char* field, std::size_t width) {
-    const void* end = std::memchr(field, '\0', width);
-    return {field, end ? static_cast<std::size_t>(static_cast<const char*>(end) - field) : width};
-}
-
 QVariant RecordListModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= static_cast<int>(rows_.size())) return {};
     const Row& row = rows_[static_cast<std::size_t>(index.row())];
     switch (index.column()) {
-        case AskerColumn: return FromGbk(Text(row.asker, sizeof row.asker));
-        case DateColumn: return FromGbk(Text(row.date, sizeof row.date));
-        case CategoryColumn: return FromGbk(Text(row.category, sizeof row.category));
-        case MatterColumn: return FromGbk(Text(row.matter, sizeof row.matter));
+        case AskerColumn: return FromGbk(FieldText(row.asker));
+        case DateColumn: return FromGbk(FieldText(row.date));
+        case CategoryColumn: return FromGbk(FieldText(row.category));
+        case MatterColumn: return FromGbk(FieldText(row.matter));
         case IdColumn: return QString::number(row.id);
     }
     return {};
@@ -50,24 +45,26 @@ QVariant RecordListModel::headerData(int section, Qt::Orientation orientation, i
     return section >= 0 && section < ColumnCount ? captions[section] : QVariant();
 }
 
-RecordListModel::Row RecordListModel::RowOfView(const CaseView& view) {
+RecordListModel::Row RecordListModel::MakeRow(std::int32_t id, std::string_view asker, std::string_view category,
+                                              std::string_view matter, const YiTime& castTime,
+                                              std::uint8_t lunarInput, std::uint8_t leapMonth) {
     Row row;
-    row.id = view.id();
-    CopyText(row.asker, view.asker());
-    *WriteDateText(row.date, view.castTime(), view.lunarInput(), view.leapMonth()) = '\0';
-    CopyText(row.category, view.category());
-    CopyText(row.matter, view.matter());
+    row.id = id;
+    CopyText(row.asker, asker);
+    *WriteDateText(row.date, castTime, lunarInput, leapMonth) = '\0';
+    CopyText(row.category, category);
+    CopyText(row.matter, matter);
     return row;
 }
 
+RecordListModel::Row RecordListModel::RowOfView(const CaseView& view) {
+    return MakeRow(view.id(), view.asker(), view.category(), view.matter(), view.castTime(), view.lunarInput(),
+                   view.leapMonth());
+}
+
 RecordListModel::Row RecordListModel::RowOfRecord(std::int32_t id, const CaseRecord& record) {
-    Row row;
-    row.id = id;
-    CopyText(row.asker, FieldText(record.asker));
-    *WriteDateText(row.date, record.castTime, record.lunarInput, record.leapMonth) = '\0';
-    CopyText(row.category, FieldText(record.category));
-    CopyText(row.matter, FieldText(record.matter));
-    return row;
+    return MakeRow(id, FieldText(record.asker), FieldText(record.category), FieldText(record.matter), record.castTime,
+                   record.lunarInput, record.leapMonth);
 }
 
 void RecordListModel::Clear() {

@@ -53,9 +53,10 @@ private:
         char category[sizeof CaseRecord::category] = {};
         char matter[sizeof CaseRecord::matter] = {};
     };
+    static Row MakeRow(std::int32_t id, std::string_view asker, std::string_view category, std::string_view matter,
+                       const YiTime& castTime, std::uint8_t lunarInput, std::uint8_t leapMonth);
     static Row RowOfView(const CaseView& view);
     static Row RowOfRecord(std::int32_t id, const CaseRecord& record);
-    static std::string_view Text(const char* field, std::size_t width);
 
     std::vector<Row> rows_;
 };

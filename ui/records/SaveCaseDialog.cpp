@@ -7,15 +7,11 @@
 #include <QVBoxLayout>
 
 #include "ui/common/DialogButtons.h"
+#include "records/RecordFormat.h"
 #include "ui/common/GbkQt.h"
 #include "ui/records/RecordDialogParts.h"
 
 namespace chenglan::ui {
-namespace {
-
-constexpr int kClassBytes = 13;
-
-}  // namespace
 
 SaveCaseDialog::SaveCaseDialog(const QString& appDir, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrmFenLei"));
@@ -24,7 +20,7 @@ SaveCaseDialog::SaveCaseDialog(const QString& appDir, QWidget* parent) : QDialog
     auto* classRow = new QHBoxLayout;
     auto* classLabel = new QLabel(QStringLiteral("保存类别"));
     classLabel->setObjectName(QStringLiteral("Label1"));
-    classBox_ = NewClassBox(appDir, kClassBytes);
+    classBox_ = NewClassBox(appDir, kCategoryInputBytes);
     if (classBox_->count() > 0) classBox_->setCurrentIndex(0);
     classLabel->setBuddy(classBox_);
     classRow->addWidget(classLabel);
@@ -57,9 +53,7 @@ void SaveCaseDialog::onConfirm() {
     }
     std::string categoryGbk, noteGbk;
     QString error;
-    QString lines = note;
-    lines.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    if (!ToGbk(category, categoryGbk, error) || !ToGbk(lines, noteGbk, error)) {
+    if (!ToGbk(category, categoryGbk, error) || !NoteAsGbk(note, noteGbk, error)) {
         Tell(this, QStringLiteral("错误"), error, QMessageBox::Critical);
         return;
     }

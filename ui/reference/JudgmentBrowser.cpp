@@ -1,6 +1,5 @@
 #include "ui/reference/JudgmentBrowser.h"
 
-#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -10,6 +9,7 @@
 
 #include "reference/Judgments.h"
 #include "ui/common/GbkQt.h"
+#include "ui/common/PathBytes.h"
 
 namespace chenglan::ui {
 
@@ -54,7 +54,7 @@ void JudgmentBrowser::ChooseSubject(int row) {
         subjectList_->setCurrentRow(row);
     }
     const std::optional<std::string> text =
-        JudgmentSentences(QFile::encodeName(meihyPath_).toStdString(), subjects[static_cast<std::size_t>(row)]);
+        JudgmentSentences(PathBytes(meihyPath_), subjects[static_cast<std::size_t>(row)]);
     if (text) sentences_->setPlainText(DisplayText(*text).text());
 }
 
