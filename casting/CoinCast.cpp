@@ -16,7 +16,8 @@ Cast CastOfCoinItems(const std::array<int, kCoinThrows>& itemsTopFirst) {
 Cast CastOfCoinThrows(const std::array<int, kCoinThrows>& backsBottomFirst) {
     std::array<int, kCoinThrows> items{};
     for (int k = 0; k < kCoinThrows; ++k)
-        items[static_cast<std::size_t>(kCoinThrows - 1 - k)] = CoinItemOfBacks(backsBottomFirst[static_cast<std::size_t>(k)]);
+        items[static_cast<std::size_t>(kCoinThrows - 1 - k)] =
+            CoinItemOfBacks(backsBottomFirst[static_cast<std::size_t>(k)]);
     return CastOfCoinItems(items);
 }
 

@@ -64,7 +64,7 @@ private:
     std::array<int, kCoinCount> faces_{};   // every coin shows its face at start
     int throwsMade_ = 0;
     bool running_ = false;
-    bool stopEnabled_ = true;  // the stop button is enabled when the dialog opens
+    bool stopEnabled_ = true;   // the stop button is enabled when the dialog opens
     std::string startCaption_;  // set in the .cpp: window code includes this header
 };
 

@@ -56,8 +56,6 @@ Checked<NumberCast> CastCharacterText(std::string_view gbkText, const std::strin
     return {result, {}};
 }
 
-NumberCast CastOfRandom(std::uint32_t r) {
-    return CastOfDigits(std::to_string(r % 10000000u + 100u));
-}
+NumberCast CastOfRandom(std::uint32_t r) { return CastOfDigits(std::to_string(r % 10000000u + 100u)); }
 
 }  // namespace chenglan

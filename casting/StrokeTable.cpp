@@ -34,9 +34,7 @@ std::string StrokeTablePath(const std::string& appDir) {
     return appDir + (appDir.back() == '/' ? "" : "/") + "dat/hzlen.dat";
 }
 
-bool IsOneDoubleByteChar(std::string_view text) {
-    return text.size() == 2 && GbkCharLength(text, 0) == 2;
-}
+bool IsOneDoubleByteChar(std::string_view text) { return text.size() == 2 && GbkCharLength(text, 0) == 2; }
 
 std::optional<int> StrokeRecordNumber(std::string_view text) {
     if (text.size() != 2 || Byte(text, 0) < 0xA0 || Byte(text, 1) < 0xA0) return std::nullopt;
@@ -65,8 +63,7 @@ StrokeEditResult FindStrokesForEdit(const std::string& tablePath, std::string_vi
     return {true, "", ""};
 }
 
-StrokeEditResult RewriteStrokes(const std::string& tablePath, std::string_view gbkChar,
-                                std::string_view countText) {
+StrokeEditResult RewriteStrokes(const std::string& tablePath, std::string_view gbkChar, std::string_view countText) {
     if (!IsOneDoubleByteChar(gbkChar)) return Refuse("请输入汉字", "汉字");
     const int count = IntOr(countText, 0);
     const std::optional<int> record = StrokeRecordNumber(gbkChar);
@@ -77,8 +74,7 @@ StrokeEditResult RewriteStrokes(const std::string& tablePath, std::string_view g
     File file(std::fopen(tablePath.c_str(), "r+b"));
     if (!file) return {false, "无法打开笔画库文件 hzlen.dat，没有修改", "错误"};
     unsigned char bytes[kStrokeRecordSize];
-    if (!ReadRecord(file.get(), *record, bytes))
-        return {false, "笔画库文件 hzlen.dat 不完整，没有修改", "错误"};
+    if (!ReadRecord(file.get(), *record, bytes)) return {false, "笔画库文件 hzlen.dat 不完整，没有修改", "错误"};
     bytes[2] = static_cast<unsigned char>(count & 0xFF);
     bytes[3] = static_cast<unsigned char>((count >> 8) & 0xFF);
     bool written = std::fseek(file.get(), static_cast<long>(*record) * kStrokeRecordSize, SEEK_SET) == 0 &&

@@ -49,7 +49,6 @@ StrokeEditResult FindStrokesForEdit(const std::string& tablePath, std::string_vi
 // double-byte character with both bytes 0xA0 or above and the count must lie in 1..50; bytes 0-1
 // of the record are kept. A table that cannot be opened, read or written is reported, and then
 // nothing is written. `countText` is the number as typed (non-numeric counts as 0).
-StrokeEditResult RewriteStrokes(const std::string& tablePath, std::string_view gbkChar,
-                                std::string_view countText);
+StrokeEditResult RewriteStrokes(const std::string& tablePath, std::string_view gbkChar, std::string_view countText);
 
 }  // namespace chenglan

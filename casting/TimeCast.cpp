@@ -15,7 +15,6 @@ namespace {
 
 constexpr const char* kOutOfRange = "时间越界，年份在1900-2050之间";
 
-
 bool Earlier(const YiTime& a, const YiTime& b) {
     return std::tie(a.year, a.month, a.day, a.hour, a.minute) < std::tie(b.year, b.month, b.day, b.hour, b.minute);
 }
@@ -40,8 +39,7 @@ Checked<TimeCastResult> CastOfCounts(const WorkingDate& date, int yearNumber, in
 // The addition of a time cast: 0, a number 1..999 or a character's stroke count.
 Checked<int> Addition(const TimeCastSettings& settings, const std::string& strokeTablePath) {
     switch (settings.addKind) {
-        case AddKind::None:
-            return {0, {}};
+        case AddKind::None: return {0, {}};
         case AddKind::Number: {
             const int n = IntOr(settings.addText, 0);
             // The edit holds at most three digits; a longer number is refused the same way.
@@ -62,7 +60,8 @@ Checked<int> Addition(const TimeCastSettings& settings, const std::string& strok
 }  // namespace
 
 Checked<WorkingDate> ComputeWorkingDate(const TimeCastSettings& settings, bool byLunarMonth) {
-    if (!InCalendarYears(settings.year)) return Checked<WorkingDate>::Refused("起卦年份在 1900-2050之间,请重新输入！", "时间错误");
+    if (!InCalendarYears(settings.year))
+        return Checked<WorkingDate>::Refused("起卦年份在 1900-2050之间,请重新输入！", "时间错误");
     if (settings.hour < 0 || settings.hour > 23 || settings.minute < 0 || settings.minute > 59)
         return Checked<WorkingDate>::Refused("不存在这个时间", "错误");
 

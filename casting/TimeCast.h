@@ -23,8 +23,8 @@ struct TimeCastSettings {
     std::uint8_t lunarInput = 0;  // the date is a lunar date
     std::uint8_t leapMonth = 0;   // that lunar month is the leap month
     AddKind addKind = AddKind::None;
-    std::string addText;          // the character or the number text (at most 4 bytes)
-    std::uint8_t byBranch = 0;    // lifetime hexagram: 1 by the year branch, 0 by the year stem
+    std::string addText;        // the character or the number text (at most 4 bytes)
+    std::uint8_t byBranch = 0;  // lifetime hexagram: 1 by the year branch, 0 by the year stem
 
     // Sets the time part: the moment and its lunar and leap flags.
     void SetTime(const YiTime& t, bool lunar, bool leap) {
@@ -47,7 +47,7 @@ struct WorkingDate {
     int lunarDay = 0;     // lunar day of the working day
     int hour = 0;
     int minute = 0;
-    std::string hint;     // "公：2000-2-5 12:0，农：庚辰年寅月1日" (GBK)
+    std::string hint;  // "公：2000-2-5 12:0，农：庚辰年寅月1日" (GBK)
 };
 
 // The working date of the settings' date and time. `byLunarMonth` is the setting "timegua" being

@@ -13,8 +13,7 @@ public:
     // Parses `raw` (the words after the command name). `valued` are options that take a value
     // ("--time X" or "--time=X"), `flags` options that take none. Anything else starting with
     // "--" is an error (see error()), except "--help", which every command accepts.
-    Args(const std::vector<std::string>& raw, const std::set<std::string>& valued,
-         const std::set<std::string>& flags);
+    Args(const std::vector<std::string>& raw, const std::set<std::string>& valued, const std::set<std::string>& flags);
 
     const std::vector<std::string>& positional() const { return positional_; }
     bool has(const std::string& name) const;

@@ -41,8 +41,8 @@ const char kOutOfRange[] = "时间越界，年份在1900-2050之间";
 const char kNoSuchDay[] = "不存在这个日期";
 
 YiTime Time(int y, int m, int d, int h = 0, int mi = 0) {
-    return YiTime{static_cast<int16_t>(y), static_cast<int16_t>(m), static_cast<int16_t>(d),
-                  static_cast<int16_t>(h), static_cast<int16_t>(mi)};
+    return YiTime{static_cast<int16_t>(y), static_cast<int16_t>(m), static_cast<int16_t>(d), static_cast<int16_t>(h),
+                  static_cast<int16_t>(mi)};
 }
 
 // Reads an unsigned number of `digits` digits (any count when 0) at text[pos]; advances pos.
@@ -106,7 +106,8 @@ std::string TermsLine(const ChineseCalendar& c, int year, int month) {
 
 int Day(const Words& rest, bool lunarMonths) {
     YiTime t;
-    if (rest.size() != 1 || !ParseMoment(rest[0], t)) return UsageError("day needs one moment YYYY-MM-DD[THH:MM]", kUsage);
+    if (rest.size() != 1 || !ParseMoment(rest[0], t))
+        return UsageError("day needs one moment YYYY-MM-DD[THH:MM]", kUsage);
     if (!InCalendarYears(t.year)) return FailGbk(kYearRange);
     ChineseCalendar c;
     if (!c.IsValidDate(t) || t.hour > 23 || t.minute > 59) return FailGbk(kNoSuchDay);
@@ -222,11 +223,13 @@ int RunCalendar(const Words& words) {
     const std::string& what = args.positional()[0];
     Words rest(args.positional().begin() + 1, args.positional().end());
     if (args.has("leap") && what != "lunar") return UsageError("--leap belongs to 'calendar lunar'", kUsage);
-    if (args.has("lunar-months") && what != "day") return UsageError("--lunar-months belongs to 'calendar day'", kUsage);
+    if (args.has("lunar-months") && what != "day")
+        return UsageError("--lunar-months belongs to 'calendar day'", kUsage);
     if (what == "day") return Day(rest, args.has("lunar-months"));
     if (what == "lunar") return Lunar(rest, args.has("leap"));
     if (what == "month") return Month(rest);
-    if ((what == "terms" || what == "month-starts") && !rest.empty()) return UsageError(what + " takes no arguments", kUsage);
+    if ((what == "terms" || what == "month-starts") && !rest.empty())
+        return UsageError(what + " takes no arguments", kUsage);
     if (what == "terms") return Terms();
     if (what == "month-starts") return MonthStarts();
     return UsageError("unknown calendar subcommand '" + what + "'", kUsage);

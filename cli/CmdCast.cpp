@@ -160,13 +160,13 @@ std::string OptionSetByCast(const Words& readingWords, bool castFixesTime) {
 int ComposeReadingOf(const Printed& p, const Words& readingWords) {
     bool timeGiven = false;
     for (const std::string& word : readingWords) timeGiven = timeGiven || OptionName(word) == "time";
-    Words words = {"--lines", p.cast.mainLines, "--changed", p.cast.changedLines, "--method", std::to_string(p.method),
-                   "--method-name", Utf8ForDisplay(p.methodName)};
+    Words words = {"--lines",  p.cast.mainLines,         "--changed",     p.cast.changedLines,
+                   "--method", std::to_string(p.method), "--method-name", Utf8ForDisplay(p.methodName)};
     if (p.numbers) {
-        words.insert(words.end(), {"--method-text", Utf8ForDisplay(p.numbers->methodText), "--upper-count",
-                                   std::to_string(p.numbers->upperCount), "--lower-count",
-                                   std::to_string(p.numbers->lowerCount), "--total-count",
-                                   std::to_string(p.numbers->totalCount)});
+        words.insert(words.end(),
+                     {"--method-text", Utf8ForDisplay(p.numbers->methodText), "--upper-count",
+                      std::to_string(p.numbers->upperCount), "--lower-count", std::to_string(p.numbers->lowerCount),
+                      "--total-count", std::to_string(p.numbers->totalCount)});
     }
     if (p.castTime) {
         words.insert(words.end(), {"--time", MomentText(*p.castTime)});
@@ -287,7 +287,8 @@ int RunCast(const Words& allWords) {
                 std::string gbk, error;
                 if (!ArgToGbk(pos[static_cast<std::size_t>(i) + 1], gbk, error)) return FailUtf8(error);
                 trigram[i] = TrigramOfChoice(gbk);
-                if (trigram[i] < 0) return UsageError("unknown trigram '" + pos[static_cast<std::size_t>(i) + 1] + "'", kUsage);
+                if (trigram[i] < 0)
+                    return UsageError("unknown trigram '" + pos[static_cast<std::size_t>(i) + 1] + "'", kUsage);
             }
             printed = Made(CastOfTrigrams(trigram[0], trigram[1], moving), "其它方式", "", kMethodTrigrams);
         }

@@ -26,8 +26,7 @@ int RunLot(const Words& words) {
     if (args.positional().size() != 1) return UsageError("lot needs three CHARACTERS as one word", kUsage);
     std::string input, error;
     if (!ArgToGbk(args.positional()[0], input, error)) return FailUtf8(error);
-    const LotDraw draw =
-        DrawLot(StrokeTablePath(args.value("data-dir").value_or(ApplicationDirectory())), input);
+    const LotDraw draw = DrawLot(StrokeTablePath(args.value("data-dir").value_or(ApplicationDirectory())), input);
     if (!draw.ok) return FailGbk(draw.message);
     PrintGbk(draw.text + "\n");
     return kExitOk;

@@ -47,11 +47,16 @@ std::string U(std::string_view gbk) { return Utf8ForDisplay(gbk); }
 
 Json Hexagram(const HexagramInfo& h) {
     const int n = h.number();
-    return {{"name", U(HexagramName(n))},     {"number", n},
-            {"palace", U(TrigramName(h.palace))}, {"place", h.place},
-            {"world", h.world + 1},           {"response", h.response + 1},
-            {"upper", U(TrigramName(h.upper))}, {"lower", U(TrigramName(h.lower))},
-            {"palaceElement", U(ElementName(h.palaceElement))}, {"lines", std::string(h.lines)}};
+    return {{"name", U(HexagramName(n))},
+            {"number", n},
+            {"palace", U(TrigramName(h.palace))},
+            {"place", h.place},
+            {"world", h.world + 1},
+            {"response", h.response + 1},
+            {"upper", U(TrigramName(h.upper))},
+            {"lower", U(TrigramName(h.lower))},
+            {"palaceElement", U(ElementName(h.palaceElement))},
+            {"lines", std::string(h.lines)}};
 }
 
 Json Evaluation(const LineEval& e) {
@@ -72,7 +77,8 @@ Json ChartJson(const ReadingEngine& engine) {
     const char* units[4] = {"year", "month", "day", "hour"};
     for (int i = 0; i < 4; ++i) {
         const int p = c.pillars[static_cast<std::size_t>(i)];
-        pillars[units[i]] = {{"index", p}, {"name", U(std::string(StemName(p % 10)) + std::string(BranchName(p % 12)))}};
+        pillars[units[i]] = {{"index", p},
+                             {"name", U(std::string(StemName(p % 10)) + std::string(BranchName(p % 12)))}};
     }
     Json lines = Json::array();
     for (std::size_t k = 0; k < 6; ++k) {
@@ -99,11 +105,13 @@ Json ChartJson(const ReadingEngine& engine) {
     Json hidden = Json::array();
     for (const HiddenSpirit& h : c.hiddenSpirits)
         if (h.row >= 0)
-            hidden.push_back({{"line", 7 - h.row},
-                              {"branch", U(BranchName(h.branch))},
-                              {"relation", U(RelationName(RelationOf(BranchElement(h.branch), c.main.palaceElement)))}});
+            hidden.push_back(
+                {{"line", 7 - h.row},
+                 {"branch", U(BranchName(h.branch))},
+                 {"relation", U(RelationName(RelationOf(BranchElement(h.branch), c.main.palaceElement)))}});
     Json relations = Json::object();
-    for (int r = 0; r < 5; ++r) relations[U(RelationName(r))] = Evaluation(c.relationEvals[static_cast<std::size_t>(r)]);
+    for (int r = 0; r < 5; ++r)
+        relations[U(RelationName(r))] = Evaluation(c.relationEvals[static_cast<std::size_t>(r)]);
     return {
         {"pillars", pillars},
         {"main", Hexagram(c.main)},
@@ -115,11 +123,13 @@ Json ChartJson(const ReadingEngine& engine) {
         {"void", {U(BranchName(c.voidBranches[0])), U(BranchName(c.voidBranches[1]))}},
         {"body", U(BranchName(c.bodyBranch))},
         {"trigramChange", {{"upper", c.trigramChange[0]}, {"lower", c.trigramChange[1]}}},
-        {"useGod", {{"relation", U(RelationName(c.useGodRelation))},
-                    {"line", c.useGodLine + 1},
-                    {"count", c.useGodCount},
-                    {"branch", U(BranchName(c.useGodBranch))}}},
-        {"evaluations", {{"relations", relations}, {"world", Evaluation(c.worldEval)}, {"response", Evaluation(c.responseEval)}}},
+        {"useGod",
+         {{"relation", U(RelationName(c.useGodRelation))},
+          {"line", c.useGodLine + 1},
+          {"count", c.useGodCount},
+          {"branch", U(BranchName(c.useGodBranch))}}},
+        {"evaluations",
+         {{"relations", relations}, {"world", Evaluation(c.worldEval)}, {"response", Evaluation(c.responseEval)}}},
     };
 }
 

@@ -1,11 +1,11 @@
 // chenglan-cli records: the case-record store of the application directory.
 #include <cstdio>
 
+#include "calendar/YearRange.h"
 #include "cli/Args.h"
 #include "cli/Commands.h"
 #include "cli/Output.h"
 #include "cli/ParseInt.h"
-#include "calendar/YearRange.h"
 #include "cli/QueryOptions.h"
 #include "engine/ReadingEngine.h"
 #include "records/CaseListText.h"
@@ -66,7 +66,7 @@ void PrintRecord(const CaseStore& db, const CaseRecord& r) {
     char time[32];
     std::snprintf(time, sizeof time, " %02d:%02d", r.castTime.hour, r.castTime.minute);
     std::string relation = r.useGodRelation >= 0 && r.useGodRelation < 5 ? kRelationNames[r.useGodRelation]
-                                                                          : std::to_string(r.useGodRelation);
+                                                                         : std::to_string(r.useGodRelation);
     auto pane = [&](bool plum) {
         std::string path = db.PaneFilePath(r.id, plum);
         return store::PathText(path) + (store::FileExists(path) ? "" : "（无）");
@@ -120,16 +120,15 @@ int Add(CaseStore& db, const Args& args, const std::string& dataDir) {
     // record as one case.
     IniFile settings;
     settings.Load(dataDir + "/dat/mvinit.ini");
-    CasePanes panes = PaneFileBytes(ShowReading(engine.readingText, engine.plumText),
-                                    settings.GetString("minggao", "fname", "宋体"), settings.GetInt("minggao", "fsize", 12));
+    CasePanes panes =
+        PaneFileBytes(ShowReading(engine.readingText, engine.plumText), settings.GetString("minggao", "fname", "宋体"),
+                      settings.GetInt("minggao", "fsize", 12));
     if (db.AddCase(r, panes) < 0) return FailGbk(db.errorText());
     PrintGbk("已保存卦例" + std::to_string(r.id) + "（" + Field(FieldText(r.asker)) + "-" + DateText(r) + "）。\n");
     return kExitOk;
 }
 
-bool ParseId(const std::string& word, std::int32_t& id) {
-    return ParseInt(word, id) && id >= 0;
-}
+bool ParseId(const std::string& word, std::int32_t& id) { return ParseInt(word, id) && id >= 0; }
 
 // Reads --years FROM-TO as the search dialog checks its two year edits.
 int ParseYears(const std::string& text, SearchCriteria& c) {
@@ -201,8 +200,8 @@ int RunRecords(const Words& words) {
     if (pos.empty()) return UsageError("records needs a SUBCOMMAND", kUsage);
     const std::string& sub = pos[0];
     auto wantArgs = [&](std::size_t n) { return pos.size() == n + 1; };
-    bool known = sub == "add" || sub == "list" || sub == "show" || sub == "search" || sub == "delete" || sub == "export" ||
-                 sub == "import" || sub == "clear";
+    bool known = sub == "add" || sub == "list" || sub == "show" || sub == "search" || sub == "delete" ||
+                 sub == "export" || sub == "import" || sub == "clear";
     if (!known) return UsageError("unknown records subcommand '" + sub + "'", kUsage);
     bool oneArg = sub == "show" || sub == "delete" || sub == "export" || sub == "import";
     if (!wantArgs(oneArg ? 1 : 0))

@@ -36,8 +36,7 @@ int RunZazhan(const Words& words) {
     }
     std::string kind, error;
     if (!ArgToGbk(pos[0], kind, error)) return FailUtf8(error);
-    if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end())
-        return FailGbk("没有“" + kind + "”这一类占问");
+    if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) return FailGbk("没有“" + kind + "”这一类占问");
     PrintGbk(AncientDivinationSection(*lines, kind));
     return kExitOk;
 }

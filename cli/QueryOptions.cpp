@@ -1,6 +1,5 @@
 #include "cli/QueryOptions.h"
 
-
 #include "cli/Output.h"
 #include "engine/Hexagrams.h"
 #include "engine/Symbols.h"
@@ -8,9 +7,9 @@
 
 namespace chenglan::cli {
 
-const std::set<std::string> kQueryValued = {"lines", "changed", "time", "use-god", "asker", "matter",
-                                            "method-name", "method", "method-text", "total-count",
-                                            "upper-count", "lower-count"};
+const std::set<std::string> kQueryValued = {"lines",       "changed",     "time",        "use-god",
+                                            "asker",       "matter",      "method-name", "method",
+                                            "method-text", "total-count", "upper-count", "lower-count"};
 const std::set<std::string> kQueryFlags = {"lunar", "leap"};
 
 std::set<std::string> WithQueryOptions(const std::set<std::string>& options, std::set<std::string> extra) {
@@ -80,7 +79,8 @@ int ParseQueryOptions(const Args& args, QueryInfo& q, const std::string& usage) 
     }
     if (!SetField(q.asker, args.value("asker").value_or(Utf8Literal(u8"某人")), "--asker", error) ||
         !SetField(q.matter, args.value("matter").value_or(Utf8Literal(u8"关心的事情")), "--matter", error) ||
-        !SetField(q.methodName, args.value("method-name").value_or(Utf8Literal(u8"其他方式")), "--method-name", error) ||
+        !SetField(q.methodName, args.value("method-name").value_or(Utf8Literal(u8"其他方式")), "--method-name",
+                  error) ||
         !SetField(q.methodText, args.value("method-text").value_or(""), "--method-text", error))
         return UsageError(error, usage);
     int method = kMethodTrigrams;

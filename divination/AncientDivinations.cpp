@@ -37,8 +37,7 @@ std::optional<std::vector<std::string>> ReadAncientDivinations(const std::string
 std::vector<std::string> AncientDivinationKinds(std::string_view firstLine) {
     std::vector<std::string> kinds;
     std::size_t start = 0;
-    for (std::size_t comma = firstLine.find(','); comma != std::string_view::npos;
-         comma = firstLine.find(',', start)) {
+    for (std::size_t comma = firstLine.find(','); comma != std::string_view::npos; comma = firstLine.find(',', start)) {
         kinds.emplace_back(firstLine.substr(start, comma - start));
         start = comma + 1;
     }

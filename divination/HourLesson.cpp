@@ -31,9 +31,7 @@ std::string_view Bytes(std::string_view text, std::size_t from, std::size_t coun
 
 }  // namespace
 
-int DoubleHourOf(int hour) {
-    return hour % 2 == 0 ? hour / 2 : ((hour + 1) % 24) / 2;
-}
+int DoubleHourOf(int hour) { return hour % 2 == 0 ? hour / 2 : ((hour + 1) % 24) / 2; }
 
 int LessonIndex(int monthIndex, int dayIndex, int hour) {
     return (monthIndex + dayIndex + 1 + DoubleHourOf(hour)) % kLessonCount;
@@ -48,9 +46,7 @@ int LessonTextId(int lesson) { return kFirstLessonTextId + (lesson == 0 ? kLesso
 
 std::string LessonMonthItem(int monthIndex) { return NumberName(monthIndex + 1) + "月"; }
 
-std::string LessonDayItem(int dayIndex) {
-    return (dayIndex < 10 ? "初" : "") + NumberName(dayIndex + 1) + "日";
-}
+std::string LessonDayItem(int dayIndex) { return (dayIndex < 10 ? "初" : "") + NumberName(dayIndex + 1) + "日"; }
 
 std::string LessonHourItem(int hour) { return std::to_string(hour) + "时"; }
 
@@ -73,8 +69,8 @@ std::string HourLessonText(int monthIndex, int dayIndex, int hour) {
     dayIndex = std::clamp(dayIndex, 0, kLessonDayCount - 1);
     hour = std::clamp(hour, 0, kLessonHourCount - 1);
     const int lesson = LessonIndex(monthIndex, dayIndex, hour);
-    std::string text = "起课时间：" + LessonMonthItem(monthIndex) + LessonDayItem(dayIndex) +
-                       LessonHourItem(hour) + "\n得[" + LessonName(lesson) + "]课论断如下：\n\n";
+    std::string text = "起课时间：" + LessonMonthItem(monthIndex) + LessonDayItem(dayIndex) + LessonHourItem(hour) +
+                       "\n得[" + LessonName(lesson) + "]课论断如下：\n\n";
     return text + LayOutLessonEntry(TextTable::Get(LessonTextId(lesson)));
 }
 

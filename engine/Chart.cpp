@@ -58,8 +58,7 @@ void FillNajia(const HexagramInfo& h, bool qianFromWu, std::array<std::uint8_t, 
 
 }  // namespace
 
-void LayOutChart(ChartData& chart, std::string_view mainLines, std::string_view changedLines,
-                 bool qianFromWu) {
+void LayOutChart(ChartData& chart, std::string_view mainLines, std::string_view changedLines, bool qianFromWu) {
     chart.main = MakeHexagramInfo(mainLines);
     chart.changed = MakeHexagramInfo(changedLines);
     chart.mutual = MakeHexagramInfo(MutualLines(mainLines));
@@ -80,8 +79,7 @@ void LayOutChart(ChartData& chart, std::string_view mainLines, std::string_view 
     }
 
     const int start = FirstSpirit(chart.dayStem());
-    for (std::size_t k = 0; k < 6; ++k)
-        chart.spirits[k] = static_cast<std::uint8_t>((start + static_cast<int>(k)) % 6);
+    for (std::size_t k = 0; k < 6; ++k) chart.spirits[k] = static_cast<std::uint8_t>((start + static_cast<int>(k)) % 6);
 
     // Hidden spirits: the relations no line bears, found in the palace's pure hexagram.
     chart.hiddenSpirits = {};
@@ -95,20 +93,17 @@ void LayOutChart(ChartData& chart, std::string_view mainLines, std::string_view 
     }
 
     const int w = chart.main.world;
-    chart.bodyBranch = static_cast<std::uint8_t>(IsYangBranch(chart.lineBranch[static_cast<std::size_t>(w)])
-                                                     ? (w + 1) % 12
-                                                     : (w + 7) % 12);
+    chart.bodyBranch = static_cast<std::uint8_t>(
+        IsYangBranch(chart.lineBranch[static_cast<std::size_t>(w)]) ? (w + 1) % 12 : (w + 7) % 12);
 }
 
 TrigramClash TrigramClashAt(const ChartData& chart, int place) {
     const int before = place == 0 ? chart.main.upper : chart.main.lower;
     const int after = place == 0 ? chart.changed.upper : chart.changed.lower;
-    const int d = Mod(kPalaceElement[static_cast<std::size_t>(before)] -
-                          kPalaceElement[static_cast<std::size_t>(after)],
-                      5);
+    const int d =
+        Mod(kPalaceElement[static_cast<std::size_t>(before)] - kPalaceElement[static_cast<std::size_t>(after)], 5);
     const std::size_t middle = place == 0 ? 4 : 1;
-    return {d == 2 || d == 3,
-            before != after && chart.lineBranch[middle] == chart.changedBranch[middle]};
+    return {d == 2 || d == 3, before != after && chart.lineBranch[middle] == chart.changedBranch[middle]};
 }
 
 std::array<std::uint8_t, 2> TrigramChanges(const ChartData& chart) {

@@ -27,8 +27,7 @@ std::string MutualLines(std::string_view lines);
 // the three hexagrams, movingCount, branches, stems and relations of the main and changed
 // figures, spirits, hidden spirits and 卦身. Leaves the use-god block, voidBranches,
 // trigramChange and the evaluation records alone.
-void LayOutChart(ChartData& chart, std::string_view mainLines, std::string_view changedLines,
-                 bool qianFromWu);
+void LayOutChart(ChartData& chart, std::string_view mainLines, std::string_view changedLines, bool qianFromWu);
 
 // How the trigram in place 0 (upper) or 1 (lower) turns into the changed hexagram's trigram there:
 // 反吟 when the two trigrams' elements overcome one another, 伏吟 when the trigram changed while

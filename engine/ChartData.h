@@ -40,11 +40,11 @@ static_assert(sizeof(HexagramInfo) == 14);
 
 // Evaluation record of one line (12 bytes).
 struct LineEval {
-    std::uint8_t line;    // line index; for a relation no line bears, the line of the pure hexagram
-    std::uint8_t branch;  // branch index
-    std::uint8_t count;   // lines bearing the relation; 0 when taken from the pure hexagram
-    std::uint8_t zero;    // always 0
-    std::int32_t score;   // 0 偏弱, 1 平和, 2 偏强
+    std::uint8_t line;           // line index; for a relation no line bears, the line of the pure hexagram
+    std::uint8_t branch;         // branch index
+    std::uint8_t count;          // lines bearing the relation; 0 when taken from the pure hexagram
+    std::uint8_t zero;           // always 0
+    std::int32_t score;          // 0 偏弱, 1 平和, 2 偏强
     std::uint8_t castValue;      // the main cast's character value 1..4 at that line
     std::uint8_t element;        // element of the branch
     std::uint8_t monthStrength;  // strength index against the month

@@ -80,8 +80,8 @@ std::string ChartText(const ChartData& chart, bool showStems, std::array<int, 2>
             if (h.row == row) hidden = &h;
         if (hidden) {
             r += ' ';
-            r += LineLabel(RelationOf(BranchElement(hidden->branch), main.palaceElement), NajiaStem(main.palace, k >= 3),
-                           hidden->branch, showStems);
+            r += LineLabel(RelationOf(BranchElement(hidden->branch), main.palaceElement),
+                           NajiaStem(main.palace, k >= 3), hidden->branch, showStems);
         } else {
             r.append(anyHidden ? (showStems ? 12 : 10) : 4, ' ');
         }

@@ -47,8 +47,10 @@ std::string StaticLines(std::string_view lines) {
 std::string ChangedLines(std::string_view lines) {
     std::string s(lines);
     for (char& c : s) {
-        if (c == '3') c = '2';
-        else if (c == '4') c = '1';
+        if (c == '3')
+            c = '2';
+        else if (c == '4')
+            c = '1';
     }
     return s;
 }
@@ -74,7 +76,7 @@ std::string PalaceHexagram(int palace, int place) {
         std::size_t pos = static_cast<std::size_t>(7 - p);
         h[pos] = Invert(h[pos]);
     }
-    if (place >= 7) h[2] = Invert(h[2]);  // 游魂: the fourth line back
+    if (place >= 7) h[2] = Invert(h[2]);    // 游魂: the fourth line back
     if (place == 8) h.replace(3, 3, code);  // 归魂: the lower trigram back to the palace's
     return h;
 }
@@ -137,8 +139,7 @@ std::string HexagramLines(int number) {
 
 std::string_view HexagramName(int number) {
     std::string_view table = TextTable::Get(kHexagramNameTextId);
-    if (number < 0 || number > 63 || table.size() < static_cast<std::size_t>(8 * (number + 1)))
-        return {};
+    if (number < 0 || number > 63 || table.size() < static_cast<std::size_t>(8 * (number + 1))) return {};
     std::string_view name = table.substr(static_cast<std::size_t>(8 * number), 8);
     while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
     return name;

@@ -1,6 +1,5 @@
 #include "engine/LineStrength.h"
 
-
 #include "engine/Symbols.h"
 #include "text/Format.h"
 
@@ -40,14 +39,18 @@ int StrengthScore(const ChartData& chart, int branch) {
 }
 
 // The month or day relation clause of the judged branch against `other` ("月令"/"日辰").
-void AppendPartnerClause(std::string& out, int branch, int other, std::string_view label,
-                         const char* which) {
+void AppendPartnerClause(std::string& out, int branch, int other, std::string_view label, const char* which) {
     const char* format = nullptr;
-    if (other == branch && IsSelfPunishing(branch)) format = "%s%s%s与%s自刑,";
-    else if (IsClash(branch, other)) format = "%s%s%s与%s相冲,";
-    else if (other == HarmonyPartner(branch)) format = "%s%s%s与%s六合,";
-    else if (other == HarmPartner(branch)) format = "%s%s%s与%s相害,";
-    else if ((branch == 1 && other == 4) || (branch == 4 && other == 1)) format = "%s%s%s与%s无礼之刑,";
+    if (other == branch && IsSelfPunishing(branch))
+        format = "%s%s%s与%s自刑,";
+    else if (IsClash(branch, other))
+        format = "%s%s%s与%s相冲,";
+    else if (other == HarmonyPartner(branch))
+        format = "%s%s%s与%s六合,";
+    else if (other == HarmPartner(branch))
+        format = "%s%s%s与%s相害,";
+    else if ((branch == 1 && other == 4) || (branch == 4 && other == 1))
+        format = "%s%s%s与%s无礼之刑,";
     if (!format) return;
     const std::string a(BranchName(branch)), b(BranchName(other)), l(label);
     out += Format(format, a.c_str(), b.c_str(), l.c_str(), which);
@@ -152,8 +155,7 @@ LineDescription DescribeLine(const ChartData& chart, std::string_view label, int
 }
 
 LineEvaluation EvaluateLine(const ChartData& chart, int line, int branch) {
-    return {StrengthScore(chart, branch),
-            ChangeOf(branch, chart.changedBranch[static_cast<std::size_t>(line)])};
+    return {StrengthScore(chart, branch), ChangeOf(branch, chart.changedBranch[static_cast<std::size_t>(line)])};
 }
 
 int BranchRelation(int x, int y) {
@@ -170,7 +172,10 @@ TripleFrame TripleCombination(int a, int b, int c) {
     auto value = [](int branch) { return branch == 0 ? 12 : branch; };
     const int p = value(a) * value(b) * value(c);
     const int s = value(a) + value(b) + value(c);
-    struct Frame { int product, sum; TripleFrame frame; };
+    struct Frame {
+        int product, sum;
+        TripleFrame frame;
+    };
     static constexpr Frame kFrames[] = {
         {231, 21, TripleFrame::FireHarmony},     {384, 24, TripleFrame::WoodHarmony},
         {120, 18, TripleFrame::MetalHarmony},    {45, 15, TripleFrame::WaterHarmony},

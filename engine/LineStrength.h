@@ -59,15 +59,15 @@ int BranchRelation(int x, int y);
 // punishments follow.
 enum class TripleFrame : int {
     None = -1,
-    WaterHarmony = 0,      // 申子辰
-    WoodHarmony = 1,       // 亥卯未
-    FireHarmony = 2,       // 寅午戌
-    MetalHarmony = 4,      // 巳酉丑
-    WaterDirection = 10,   // 亥子丑
-    WoodDirection = 11,    // 寅卯辰
-    FireDirection = 12,    // 巳午未
-    MetalDirection = 14,   // 申酉戌
-    PowerPunishment = 21,  // 恃势之刑: 丑戌未
+    WaterHarmony = 0,           // 申子辰
+    WoodHarmony = 1,            // 亥卯未
+    FireHarmony = 2,            // 寅午戌
+    MetalHarmony = 4,           // 巳酉丑
+    WaterDirection = 10,        // 亥子丑
+    WoodDirection = 11,         // 寅卯辰
+    FireDirection = 12,         // 巳午未
+    MetalDirection = 14,        // 申酉戌
+    PowerPunishment = 21,       // 恃势之刑: 丑戌未
     UngratefulPunishment = 22,  // 无恩之刑: 寅巳申
 };
 TripleFrame TripleCombination(int a, int b, int c);

@@ -6,8 +6,8 @@
 #include "engine/Hexagrams.h"
 #include "engine/PlumTopicTexts.h"
 #include "engine/Symbols.h"
-#include "text/TextTable.h"
 #include "text/Format.h"
+#include "text/TextTable.h"
 
 namespace chenglan {
 
@@ -71,17 +71,13 @@ std::string PlumReading(const ChartData& chart, PlumTopicTexts& topics, const st
     r += bodyUpper ? "下卦" : "上卦";
     r += TrigramWithStrength(use, monthBranch);
     static constexpr const char* kBodyAndUse[5] = {
-        "体用比和，百事顺遂，谋事易成。",
-        "用生体，为外力助我，有进益之喜。",
-        "用克体，百事凶，不利办事。",
-        "体克用，局势被我所控，诸事吉。",
-        "体生用，有耗损之患，须花费代价。",
+        "体用比和，百事顺遂，谋事易成。", "用生体，为外力助我，有进益之喜。", "用克体，百事凶，不利办事。",
+        "体克用，局势被我所控，诸事吉。", "体生用，有耗损之患，须花费代价。",
     };
     r += kBodyAndUse[Mod(bodyElement - TrigramElement(use), 5)];
 
     if (moving) {
-        const int others[5] = {use, chart.mutual.upper, chart.mutual.lower, chart.changed.upper,
-                               chart.changed.lower};
+        const int others[5] = {use, chart.mutual.upper, chart.mutual.lower, chart.changed.upper, chart.changed.lower};
         int supporters = 0, supportPoints = 0, opponents = 0, opposePoints = 0;
         for (int t : others) {
             const int points = kTrigramMonthPoints[TrigramMonthStrength(t, monthBranch)];
@@ -98,9 +94,12 @@ std::string PlumReading(const ChartData& chart, PlumTopicTexts& topics, const st
         r += Format("生助体卦的卦数有 %d个,力量:%d。", supporters, supportPoints);
         r += Format("克泄耗体卦的卦数有 %d个,力量:%d。", opponents, opposePoints);
         const int d = supportPoints - opposePoints;
-        if (d > 50) r += "体卦得生有力，外来助力大，百事顺利。";
-        else if (d < -50) r += "体卦被扼制，事物发展中遇到的阻力大，谋事难成。";
-        else r += "生克力量均衡，体卦不得生也不得助，要看体卦自身论断。";
+        if (d > 50)
+            r += "体卦得生有力，外来助力大，百事顺利。";
+        else if (d < -50)
+            r += "体卦被扼制，事物发展中遇到的阻力大，谋事难成。";
+        else
+            r += "生克力量均衡，体卦不得生也不得助，要看体卦自身论断。";
     }
 
     if (main.place == 7) r += "\n  ◇卦遇游魂，出门多为远行，办事不能持久，心无定向，迁改无常。";
@@ -108,9 +107,9 @@ std::string PlumReading(const ChartData& chart, PlumTopicTexts& topics, const st
 
     // Upper (外卦) then lower (内卦): the main trigram against the changed one in its place.
     static const char* const kReversed[2] = {"\n  ◇外卦反吟，有他人或它物不安之像，不利测事。",
-                                              "\n  ◇内卦反吟，有求测人不安之像，不利测事。"};
+                                             "\n  ◇内卦反吟，有求测人不安之像，不利测事。"};
     static const char* const kHidden[2] = {"\n  ◇外卦伏吟，有他人或它物忧虑呻吟之像，不利测事。",
-                                            "\n  ◇内卦伏吟，有求测人忧虑呻吟之像，不利测事。"};
+                                           "\n  ◇内卦伏吟，有求测人忧虑呻吟之像，不利测事。"};
     for (int place = 0; place < 2; ++place) {
         const TrigramClash clash = TrigramClashAt(chart, place);
         if (clash.reversed) r += kReversed[place];

@@ -25,10 +25,10 @@ enum CastMethod : std::uint8_t {
 inline constexpr float kNoCoordinate = -501.0f;
 
 struct QueryInfo {
-    char asker[11];        // 求测人, at most 10 bytes
-    char matter[41];       // 占问事宜, at most 40 bytes
-    char methodName[10];   // name of the casting method shown in the reading
-    YiTime castTime;       // Gregorian, or lunar when lunarInput is set
+    char asker[11];       // 求测人, at most 10 bytes
+    char matter[41];      // 占问事宜, at most 40 bytes
+    char methodName[10];  // name of the casting method shown in the reading
+    YiTime castTime;      // Gregorian, or lunar when lunarInput is set
     std::uint8_t useGodRelation;
     char mainLines[7];     // the cast, top line first
     char changedLines[7];  // its changed lines
@@ -39,8 +39,8 @@ struct QueryInfo {
     std::int16_t reserved3;
     float longitude;
     float latitude;
-    std::uint8_t method;   // CastMethod
-    char methodText[42];   // digits (number casting) or characters (character casting)
+    std::uint8_t method;  // CastMethod
+    char methodText[42];  // digits (number casting) or characters (character casting)
     std::int16_t upperCount;
     std::int16_t lowerCount;
     std::int16_t totalCount;

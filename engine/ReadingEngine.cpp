@@ -20,20 +20,15 @@
 namespace chenglan {
 namespace {
 
-
 // A fixed query field up to its zero (or its full width when it has none).
-std::string_view Field(const char* field, std::size_t size) {
-    return std::string_view(field, strnlen(field, size));
-}
+std::string_view Field(const char* field, std::size_t size) { return std::string_view(field, strnlen(field, size)); }
 template <std::size_t N>
 std::string_view Field(const char (&field)[N]) {
     return Field(field, N);
 }
 
 // A query the chart can be laid out from: a six-line cast and a relation index.
-bool IsUsableQuery(const QueryInfo& q) {
-    return IsValidCast(Field(q.mainLines)) && q.useGodRelation <= 4;
-}
+bool IsUsableQuery(const QueryInfo& q) { return IsValidCast(Field(q.mainLines)) && q.useGodRelation <= 4; }
 
 // The changed lines of the query when they are six static lines, else derived from the cast.
 std::string ChangedLinesOf(const QueryInfo& q) {
@@ -121,8 +116,8 @@ std::string ReadingEngine::ReadingHeader(std::string_view methodName) {
         h += query.method == kMethodNumber ? "数字：" : "汉字：";
         h += Field(query.methodText);
         h += query.method == kMethodNumber ? "\r\n总数：" : "\r\n笔画数：";
-        h += std::to_string(query.totalCount) + "，上卦数：" + std::to_string(query.upperCount) +
-             "，下卦数：" + std::to_string(query.lowerCount) + "\r\n";
+        h += std::to_string(query.totalCount) + "，上卦数：" + std::to_string(query.upperCount) + "，下卦数：" +
+             std::to_string(query.lowerCount) + "\r\n";
     }
     h += "起卦公历：" + std::to_string(chartTime.year) + "年" + std::to_string(chartTime.month) + "月" +
          std::to_string(chartTime.day) + "日" + std::to_string(chartTime.hour) + "时" +

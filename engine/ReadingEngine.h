@@ -20,8 +20,7 @@ class ReadingEngine {
 public:
     // The panes and the memo may be null (a reading without a window). `applicationDirectory`
     // is the folder whose dat/set.ini and dat/meihy.dat the readings read.
-    ReadingEngine(PaneSink* sixLinePane, PaneSink* plumPane, MemoSink* notesMemo,
-              std::string applicationDirectory);
+    ReadingEngine(PaneSink* sixLinePane, PaneSink* plumPane, MemoSink* notesMemo, std::string applicationDirectory);
     ~ReadingEngine();
     ReadingEngine(const ReadingEngine&) = delete;
     ReadingEngine& operator=(const ReadingEngine&) = delete;

@@ -24,8 +24,7 @@ RelationLine FindRelationLine(const ChartData& chart, int relation, bool qianFro
         // Hidden: the first line of the palace's pure hexagram, from the bottom, bearing it.
         for (int k = 0; k < 6; ++k) {
             const int branch = PureHexagramBranch(main.palace, k, qianFromWu);
-            if (RelationOf(BranchElement(branch), main.palaceElement) == relation)
-                return {k, 0, branch};
+            if (RelationOf(BranchElement(branch), main.palaceElement) == relation) return {k, 0, branch};
         }
         return result;  // unreachable: every pure hexagram bears all five relations
     }
@@ -36,10 +35,14 @@ RelationLine FindRelationLine(const ChartData& chart, int relation, bool qianFro
         const std::string_view cast(main.lines, 6);
         const bool aMoving = IsMovingLine(LineAt(cast, a));
         const bool bMoving = IsMovingLine(LineAt(cast, b));
-        if (aMoving != bMoving) chosen = aMoving ? a : b;
-        else if (a == main.world || b == main.world) chosen = a == main.world ? a : b;
-        else if (a == main.response || b == main.response) chosen = a == main.response ? a : b;
-        else chosen = std::abs(a - main.world) <= std::abs(b - main.world) ? a : b;
+        if (aMoving != bMoving)
+            chosen = aMoving ? a : b;
+        else if (a == main.world || b == main.world)
+            chosen = a == main.world ? a : b;
+        else if (a == main.response || b == main.response)
+            chosen = a == main.response ? a : b;
+        else
+            chosen = std::abs(a - main.world) <= std::abs(b - main.world) ? a : b;
     }
     return {chosen, count, chart.lineBranch[static_cast<std::size_t>(chosen)]};
 }

@@ -11,19 +11,15 @@ std::string_view Pick(const std::array<std::string_view, N>& names, int index) {
 }
 
 constexpr std::array<std::string_view, 5> kElements = {"水", "木", "火", "土", "金"};
-constexpr std::array<std::string_view, 8> kTrigrams = {"乾", "兑", "离", "震",
-                                                       "巽", "坎", "艮", "坤"};
+constexpr std::array<std::string_view, 8> kTrigrams = {"乾", "兑", "离", "震", "巽", "坎", "艮", "坤"};
 constexpr std::array<std::string_view, 5> kRelations = {"兄弟", "子孙", "妻财", "官鬼", "父母"};
-constexpr std::array<std::string_view, 6> kSpirits = {"玄武", "青龙", "朱雀",
-                                                      "勾陈", "螣蛇", "白虎"};
+constexpr std::array<std::string_view, 6> kSpirits = {"玄武", "青龙", "朱雀", "勾陈", "螣蛇", "白虎"};
 constexpr std::array<std::string_view, 5> kStrengths = {"旺", "相", "休", "囚", "死"};
-constexpr std::array<std::string_view, 12> kStages = {"长生", "沐浴", "冠带", "临官",
-                                                      "帝旺", "衰",   "病",   "死",
-                                                      "墓",   "绝",   "胎",   "养"};
+constexpr std::array<std::string_view, 12> kStages = {"长生", "沐浴", "冠带", "临官", "帝旺", "衰",
+                                                      "病",   "死",   "墓",   "绝",   "胎",   "养"};
 constexpr std::array<std::string_view, 6> kPositions = {"初", "二", "三", "四", "五", "上"};
 constexpr std::array<std::string_view, 4> kLineGlyphs = {"━━━  ", "━　━  ", "━━━○", "━　━×"};
-constexpr std::array<std::string_view, 4> kBlockGlyphs = {"▅▅▅▅▅  ", "▅▅　▅▅  ",
-                                                          "▅▅▅▅▅○", "▅▅　▅▅×"};
+constexpr std::array<std::string_view, 4> kBlockGlyphs = {"▅▅▅▅▅  ", "▅▅　▅▅  ", "▅▅▅▅▅○", "▅▅　▅▅×"};
 
 std::string_view Glyph(const std::array<std::string_view, 4>& glyphs, char lineChar) {
     if (lineChar < '1' || lineChar > '4') return {};

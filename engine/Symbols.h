@@ -44,13 +44,9 @@ constexpr bool IsYangBranch(int branch) { return Mod(branch, 12) % 2 == 1; }
 constexpr int RelationOf(int element, int palaceElement) { return Mod(element - palaceElement, 5); }
 constexpr int HarmonyPartner(int branch) { return Mod(3 - branch, 12); }
 // Strength index of an element against the element of the month branch.
-constexpr int MonthStrength(int element, int monthElement) {
-    return kMonthStrengthMap[Mod(element - monthElement, 5)];
-}
+constexpr int MonthStrength(int element, int monthElement) { return kMonthStrengthMap[Mod(element - monthElement, 5)]; }
 // Life stage of element e at branch b.
-constexpr int LifeStage(int element, int branch) {
-    return Mod(branch - kChangShengBranch[Mod(element, 5)], 12);
-}
+constexpr int LifeStage(int element, int branch) { return Mod(branch - kChangShengBranch[Mod(element, 5)], 12); }
 // First-line branch of trigram t standing below, with the 乾 setting applied.
 constexpr int InnerFirstBranch(int trigram, bool qianFromWu) {
     return (trigram == kQian && qianFromWu) ? 7 : kInnerFirstBranch[trigram];

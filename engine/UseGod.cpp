@@ -6,8 +6,8 @@
 #include "engine/LineStrength.h"
 #include "engine/RelationLine.h"
 #include "engine/Symbols.h"
-#include "text/TextTable.h"
 #include "text/Format.h"
+#include "text/TextTable.h"
 
 namespace chenglan {
 
@@ -41,10 +41,8 @@ const char* const kMovingOnUseGod[] = {
     "动爻对用神作用力小，无甚影响。",
 };
 const char* const kFlyingOnHidden[] = {
-    "飞神和伏神相冲，伏神无用，办事难成，要再看世爻而定。",
-    "飞神和伏神相合，冲开飞神之日，伏神可用，其事可谋。",
-    "飞神生扶伏神，伏神有用，有利事物的发展，谋事易成。",
-    "飞神克耗伏神，破坏阻力强，伏神不能出，办事难成。",
+    "飞神和伏神相冲，伏神无用，办事难成，要再看世爻而定。", "飞神和伏神相合，冲开飞神之日，伏神可用，其事可谋。",
+    "飞神生扶伏神，伏神有用，有利事物的发展，谋事易成。",   "飞神克耗伏神，破坏阻力强，伏神不能出，办事难成。",
     "飞神对伏神作用力小，要看月建、日辰对伏神的影响。",
 };
 const char* const kResponseOnWorld[] = {
@@ -61,9 +59,7 @@ const char* const kUseGodVerdict[] = {
 };
 
 // How one branch acts on another, as a sentence of `table` (BranchRelation 1..5).
-const char* RelationSentence(const char* const (&table)[5], int x, int y) {
-    return table[BranchRelation(x, y) - 1];
-}
+const char* RelationSentence(const char* const (&table)[5], int x, int y) { return table[BranchRelation(x, y) - 1]; }
 
 // The lines of an auxiliary relation (原神 or 忌神) with their clauses and the verdict.
 struct AuxiliaryTexts {
@@ -74,22 +70,19 @@ constexpr AuxiliaryTexts kSource = {
     "原神未上卦，做事少人帮，须靠自己的力量，也表示事物的发展缺乏原动力。",
     {"原神偏弱，主所测事物得外力之助甚少。", "原神平和，主所测事物得外力帮助不大，主要靠自身的发展。",
      "原神偏强，外力之助影响大，能有效地促进事物自身的发展。"}};
-constexpr AuxiliaryTexts kEnemy = {
-    "忌神未上卦，做事没有外力的阻扰，也表示事物在发展中遇到的阻力小。",
-    {"忌神偏弱，主所测事物遇外部阻力甚少，事情进展较为顺利。",
-     "忌神平和，主所测事物遇外部阻力不大，尚不构成对自身的威协。",
-     "忌神偏强，外部阻力影响大，会扼制事物自身的发展，不利。"}};
+constexpr AuxiliaryTexts kEnemy = {"忌神未上卦，做事没有外力的阻扰，也表示事物在发展中遇到的阻力小。",
+                                   {"忌神偏弱，主所测事物遇外部阻力甚少，事情进展较为顺利。",
+                                    "忌神平和，主所测事物遇外部阻力不大，尚不构成对自身的威协。",
+                                    "忌神偏强，外部阻力影响大，会扼制事物自身的发展，不利。"}};
 
-void AppendAuxiliary(std::string& out, const ChartData& chart, int relation,
-                     const AuxiliaryTexts& texts) {
+void AppendAuxiliary(std::string& out, const ChartData& chart, int relation, const AuxiliaryTexts& texts) {
     int lines = 0;
     int sum = 0;
     for (int k = 0; k < 6; ++k) {
         if (chart.lineRelation[At(k)] != relation) continue;
         ++lines;
         out += Format("%d爻%s", k + 1, Name(RelationName(relation)).c_str());
-        const LineDescription d =
-            DescribeLine(chart, Format("%d爻", k + 1), k, chart.lineBranch[At(k)]);
+        const LineDescription d = DescribeLine(chart, Format("%d爻", k + 1), k, chart.lineBranch[At(k)]);
         out += d.text;
         sum += d.score;
     }
@@ -144,8 +137,7 @@ int AppendUseGod(std::string& out, const ChartData& chart) {
         out += "\n  ◇";
         out += RelationSentence(kWorldOnUseGod, chart.lineBranch[At(world)], useBranch);
     }
-    if (count > 0 && LineMoves(chart, useLine))
-        out += "\n  ◇用爻为动爻，事情发展快，吉凶易见且应验迅速。";
+    if (count > 0 && LineMoves(chart, useLine)) out += "\n  ◇用爻为动爻，事情发展快，吉凶易见且应验迅速。";
     return useGod.score;
 }
 
@@ -250,8 +242,7 @@ std::string ResponseTiming(const ChartData& chart, int count, int score, int lin
     std::string out;
     if (count == 0)
         out += Format("\n  ○用神伏藏，要到出现之 %s年月日时或冲飞神之 %s年月日时，所测之事才会发生。",
-                      Name(BranchName(branch)).c_str(),
-                      Name(BranchName(chart.lineBranch[At(line)] + 6)).c_str());
+                      Name(BranchName(branch)).c_str(), Name(BranchName(chart.lineBranch[At(line)] + 6)).c_str());
     if (score < 2) out += "\n  ○用神不旺，要到生旺之年月日时，所测之事才会发生。";
     if (IsVoidBranch(chart.dayPillar(), branch)) {
         const auto v = VoidBranches(chart.dayPillar());
@@ -265,8 +256,8 @@ std::string ResponseTiming(const ChartData& chart, int count, int score, int lin
         out += Format("\n  ○用神被日辰合住，应期可发生在冲用神之 %s年月日时。", clash.c_str());
     const int tomb = TombBranch(BranchElement(branch));
     if (chart.changedBranch[At(line)] == tomb)
-        out += Format("\n  ○用神化入墓库，要到冲库之 %s年月日时，所测之事才会应验。",
-                      Name(BranchName(tomb + 6)).c_str());
+        out +=
+            Format("\n  ○用神化入墓库，要到冲库之 %s年月日时，所测之事才会应验。", Name(BranchName(tomb + 6)).c_str());
     const int trigram = line <= 2 ? chart.main.lower : chart.main.upper;
     out += "\n  ○";
     out += TextTable::Get(kSeasonTextId + trigram);
@@ -277,10 +268,9 @@ std::string LineStars(const ChartData& chart, int line) {
     // By day stem 癸 甲 乙 丙 丁 戊 己 庚 辛 壬.
     static constexpr int kTianYi[10][2] = {{4, 6}, {2, 8}, {1, 9}, {0, 10}, {0, 10},
                                            {2, 8}, {1, 9}, {3, 7}, {3, 7},  {4, 6}};
-    static constexpr int kTaiJi[10][4] = {{6, 9, -1, -1}, {1, 7, -1, -1}, {1, 7, -1, -1},
-                                          {4, 10, -1, -1}, {4, 10, -1, -1}, {5, 11, 2, 8},
-                                          {5, 11, 2, 8},  {3, 0, -1, -1},  {3, 0, -1, -1},
-                                          {6, 9, -1, -1}};
+    static constexpr int kTaiJi[10][4] = {{6, 9, -1, -1},  {1, 7, -1, -1}, {1, 7, -1, -1}, {4, 10, -1, -1},
+                                          {4, 10, -1, -1}, {5, 11, 2, 8},  {5, 11, 2, 8},  {3, 0, -1, -1},
+                                          {3, 0, -1, -1},  {6, 9, -1, -1}};
     static constexpr int kLu[10] = {1, 3, 4, 6, 7, 6, 7, 9, 10, 0};
     static constexpr int kYangRen[10] = {0, 4, 3, 7, 6, 7, 6, 10, 9, 1};
     // By the day branch's three-harmony group (branch mod 4: 亥卯未 0, 申子辰 1, 巳酉丑 2,

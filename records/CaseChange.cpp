@@ -111,8 +111,7 @@ bool WriteSlotAndHeader(const StorePaths& paths, const CaseChange& c, std::strin
     }
     if (!WriteAt(*slotFile, SlotOffset(c.id), c.slotAfter.data(), kRecordSize, path, error)) return false;
     StepDone(StoreStep::SlotWritten);
-    if (f != 0 && (!SyncFile(other, path, error) ||
-                   (c.fileSizeBefore < 0 && !SyncDirectory(paths.DataDir(), error))))
+    if (f != 0 && (!SyncFile(other, path, error) || (c.fileSizeBefore < 0 && !SyncDirectory(paths.DataDir(), error))))
         return false;
     auto before = c.headerBefore.Encode(), after = c.headerAfter.Encode();
     if (after != before) {

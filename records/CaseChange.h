@@ -24,18 +24,18 @@ namespace chenglan::store {
 
 // What a change does to one pane file of the case.
 struct PaneFileChange {
-    bool existed = false;               // the file is there before the change
-    bool replace = false;               // the change removes it or puts `bytes` in its place
-    std::optional<std::string> bytes;   // the new file (with replace); none: the file goes
+    bool existed = false;              // the file is there before the change
+    bool replace = false;              // the change removes it or puts `bytes` in its place
+    std::optional<std::string> bytes;  // the new file (with replace); none: the file goes
 };
 
 struct CaseChange {
     std::int32_t id = -1;
     RecordFileHeader headerBefore, headerAfter;
-    bool slotExisted = false;           // the slot lay below slotCount before the change
-    CaseRecord::Bytes slotBefore{};     // its bytes then (when it existed)
+    bool slotExisted = false;        // the slot lay below slotCount before the change
+    CaseRecord::Bytes slotBefore{};  // its bytes then (when it existed)
     CaseRecord::Bytes slotAfter{};
-    std::int64_t fileSizeBefore = -1;   // size of the slot's record file before; -1 when missing
+    std::int64_t fileSizeBefore = -1;     // size of the slot's record file before; -1 when missing
     std::array<PaneFileChange, 2> panes;  // the six-line pane, then the plum-blossom pane
 };
 

@@ -132,7 +132,8 @@ bool CaseStore::LoadHeaderForChange() {
 bool CaseStore::ReadSlot(std::int32_t id, std::uint8_t* slot) {
     FileHandle file;
     const std::string path = paths_.RecordFile(SlotFile(id));
-    return OpenFile(path, O_RDONLY, file, errorText_) && ReadExactly(file, SlotOffset(id), slot, kRecordSize, path, errorText_);
+    return OpenFile(path, O_RDONLY, file, errorText_) &&
+           ReadExactly(file, SlotOffset(id), slot, kRecordSize, path, errorText_);
 }
 
 // Calls visit(id, slotBytes) for the slots firstId ... endId - 1 that lie below the header's

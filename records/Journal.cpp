@@ -48,8 +48,7 @@ bool WriteJournal(const std::string& path, JournalKind kind, const std::vector<s
     return existed || SyncDirectory(DirectoryOf(path), error);
 }
 
-bool ReadJournal(const std::string& path, JournalKind& kind, std::vector<std::uint8_t>& payload,
-                 std::string& error) {
+bool ReadJournal(const std::string& path, JournalKind& kind, std::vector<std::uint8_t>& payload, std::string& error) {
     kind = JournalKind::None;
     payload.clear();
     if (!FileExists(path)) return true;

@@ -17,8 +17,7 @@ enum class JournalKind : std::uint8_t { None = 0, Import = 2, CaseChange = 3 };
 bool WriteJournal(const std::string& path, JournalKind kind, const std::vector<std::uint8_t>& payload,
                   std::string& error);
 // Reads the entry; kind None when the file is missing, empty or does not hold a whole entry.
-bool ReadJournal(const std::string& path, JournalKind& kind, std::vector<std::uint8_t>& payload,
-                 std::string& error);
+bool ReadJournal(const std::string& path, JournalKind& kind, std::vector<std::uint8_t>& payload, std::string& error);
 // Empties the journal durably.
 bool ClearJournal(const std::string& path, std::string& error);
 

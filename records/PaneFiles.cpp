@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <set>
 
-
 namespace chenglan {
 
 StyledText PaneStyledText(const PaneText& pane, const std::string& fontName, int pointSize) {
@@ -27,7 +26,8 @@ StyledText PaneStyledText(const PaneText& pane, const std::string& fontName, int
         }
         std::string piece;
         for (std::size_t i = from; i < to; ++i)
-            if (text[i] != '\r' || i + 1 >= text.size() || text[i + 1] != '\n') piece += text[i] == '\r' ? '\n' : text[i];
+            if (text[i] != '\r' || i + 1 >= text.size() || text[i + 1] != '\n')
+                piece += text[i] == '\r' ? '\n' : text[i];
         out.Append(style, piece);
     }
     return out;

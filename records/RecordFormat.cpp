@@ -1,8 +1,8 @@
 #include "records/RecordFormat.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -15,11 +15,10 @@ namespace {
 
 // Field offsets of the case record and the header; each block must end exactly at its size.
 namespace rec {
-constexpr std::size_t id = 0, deleted = 4, asker = 5, category = 17, castTime = 32, lunarInput = 42,
-                      leapMonth = 43, reservedByte = 44, filler1 = 45, reservedWord1 = 46,
-                      reservedWord2 = 48, filler2 = 50, longitude = 52, latitude = 56, note = 60,
-                      matter = 1062, useGodRelation = 1104, reservedBlock = 1108, mainLines = 1176,
-                      changedLines = 1183, methodName = 1190;
+constexpr std::size_t id = 0, deleted = 4, asker = 5, category = 17, castTime = 32, lunarInput = 42, leapMonth = 43,
+                      reservedByte = 44, filler1 = 45, reservedWord1 = 46, reservedWord2 = 48, filler2 = 50,
+                      longitude = 52, latitude = 56, note = 60, matter = 1062, useGodRelation = 1104,
+                      reservedBlock = 1108, mainLines = 1176, changedLines = 1183, methodName = 1190;
 }
 static_assert(rec::asker + sizeof(CaseRecord::asker) == rec::category);
 static_assert(rec::category + sizeof(CaseRecord::category) == rec::castTime);
@@ -31,15 +30,14 @@ static_assert(rec::reservedBlock + sizeof(CaseRecord::reservedBlock) == rec::mai
 static_assert(rec::mainLines + sizeof(CaseRecord::mainLines) == rec::changedLines);
 static_assert(rec::changedLines + sizeof(CaseRecord::changedLines) == rec::methodName);
 static_assert(rec::methodName + sizeof(CaseRecord::methodName) == kRecordSize);
-static_assert(rec::deleted == kDeletedOffset && rec::asker == kAskerOffset &&
-              rec::category == kCategoryOffset && rec::castTime == kYearOffset &&
-              rec::lunarInput == kLunarInputOffset && rec::leapMonth == kLeapMonthOffset &&
-              rec::matter == kMatterOffset);
+static_assert(rec::deleted == kDeletedOffset && rec::asker == kAskerOffset && rec::category == kCategoryOffset &&
+              rec::castTime == kYearOffset && rec::lunarInput == kLunarInputOffset &&
+              rec::leapMonth == kLeapMonthOffset && rec::matter == kMatterOffset);
 static_assert(sizeof(float) == 4 && std::numeric_limits<float>::is_iec559);
 
 namespace hdr {
-constexpr std::size_t kind = 0, filler1 = 1, slotCount = 4, freeCount = 8, reuseFree = 12,
-                      filler2 = 13, fileCount = 14, reserved = 16;
+constexpr std::size_t kind = 0, filler1 = 1, slotCount = 4, freeCount = 8, reuseFree = 12, filler2 = 13, fileCount = 14,
+                      reserved = 16;
 }
 static_assert(hdr::reserved + sizeof(RecordFileHeader::reserved) == kHeaderSize);
 
@@ -85,8 +83,8 @@ std::string HeaderFault(const RecordFileHeader& h) {
     if (RecordFileCode(h.kind).empty())
         std::snprintf(buf, sizeof buf, "记录文件类型%d不是本程序的卦例记录。", h.kind);
     else if (h.slotCount < 0 || h.freeCount < 0 || h.freeCount > h.slotCount || h.reuseFree > 1)
-        std::snprintf(buf, sizeof buf, "记录文件头的计数无效（记录数%d，空位数%d，重用标志%d）。",
-                      h.slotCount, h.freeCount, h.reuseFree);
+        std::snprintf(buf, sizeof buf, "记录文件头的计数无效（记录数%d，空位数%d，重用标志%d）。", h.slotCount,
+                      h.freeCount, h.reuseFree);
     else if (h.fileCount != FileCountFor(h.slotCount))
         std::snprintf(buf, sizeof buf, "记录文件头的文件数%d与记录数%d不符。", h.fileCount, h.slotCount);
     else
@@ -232,9 +230,9 @@ std::string TextFieldFault(const CaseRecord& r) {
         const char* name;
         std::string_view text;
         bool lineBreaks;
-    } fields[] = {{"求测人", FieldText(r.asker), false},          {"类别", FieldText(r.category), false},
-                  {"占问事宜", FieldText(r.matter), false},       {"附加信息", FieldText(r.note), true},
-                  {"起卦方式", FieldText(r.methodName), false},   {"本卦", FieldText(r.mainLines), false},
+    } fields[] = {{"求测人", FieldText(r.asker), false},        {"类别", FieldText(r.category), false},
+                  {"占问事宜", FieldText(r.matter), false},     {"附加信息", FieldText(r.note), true},
+                  {"起卦方式", FieldText(r.methodName), false}, {"本卦", FieldText(r.mainLines), false},
                   {"变卦", FieldText(r.changedLines), false}};
     for (const auto& f : fields)
         for (char c : f.text)

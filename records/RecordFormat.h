@@ -57,7 +57,8 @@ inline int SlotFile(std::int32_t id) { return id / SlotsPerFile; }
 // The least size of record file `file` of a store with `slotCount` slots: every slot it holds.
 inline std::int64_t RecordFileSizeFor(std::int32_t slotCount, int file) {
     std::int64_t slotsInFile = std::clamp(slotCount - file * SlotsPerFile, 0, SlotsPerFile);
-    return slotsInFile * static_cast<std::int64_t>(kRecordSize) + (file == 0 ? static_cast<std::int64_t>(kHeaderSize) : 0);
+    return slotsInFile * static_cast<std::int64_t>(kRecordSize) +
+           (file == 0 ? static_cast<std::int64_t>(kHeaderSize) : 0);
 }
 
 inline constexpr float kPlaceNotGiven = -501.0f;

@@ -29,8 +29,8 @@ bool ScanRecordFile(const std::string& path, std::int64_t firstOffset, std::int3
     for (std::int32_t start = 0; start < count; start += kScanBlockSlots) {
         std::int32_t n = std::min(kScanBlockSlots, count - start);
         std::size_t want = static_cast<std::size_t>(n) * kRecordSize, got = 0;
-        if (!ReadAt(file, firstOffset + static_cast<std::int64_t>(start) * kRecordSize, block.data(), want,
-                    got, path, error))
+        if (!ReadAt(file, firstOffset + static_cast<std::int64_t>(start) * kRecordSize, block.data(), want, got, path,
+                    error))
             return false;
         // The whole slots that were there are visited before a short file is reported.
         auto whole = static_cast<std::int32_t>(got / kRecordSize);

@@ -8,18 +8,18 @@ namespace chenglan::store {
 
 // The points of a store operation after which a test may kill the process.
 enum class StoreStep {
-    JournalWritten,        // the journal holds how to undo the change; nothing else changed yet
-    PanesStaged,           // the new pane files are written beside their places (<id>.rtf.part)
-    OldPanesSetAside,      // pane files being replaced or removed are renamed <id>.rtf.old
-    NewPanesPlaced,        // the new pane files are in their places
-    SlotWritten,           // the slot is written
-    HeaderWritten,         // the header is written, not yet synced
-    Committed,             // the journal says the change is done; set-aside pane files remain
-    OldPanesRemoved,       // the set-aside pane files are gone; the journal is not yet cleared
-    ImportJournalWritten,  // an import is about to copy the new store aside
-    ImportStaged,          // the new store is copied aside whole; the store is not yet touched
+    JournalWritten,         // the journal holds how to undo the change; nothing else changed yet
+    PanesStaged,            // the new pane files are written beside their places (<id>.rtf.part)
+    OldPanesSetAside,       // pane files being replaced or removed are renamed <id>.rtf.old
+    NewPanesPlaced,         // the new pane files are in their places
+    SlotWritten,            // the slot is written
+    HeaderWritten,          // the header is written, not yet synced
+    Committed,              // the journal says the change is done; set-aside pane files remain
+    OldPanesRemoved,        // the set-aside pane files are gone; the journal is not yet cleared
+    ImportJournalWritten,   // an import is about to copy the new store aside
+    ImportStaged,           // the new store is copied aside whole; the store is not yet touched
     ImportOldPanesRemoved,  // the store's own pane files are gone
-    ImportPanesMoved,      // the staged pane files are in place, the record files not yet
+    ImportPanesMoved,       // the staged pane files are in place, the record files not yet
 };
 
 using StepHook = void (*)(StoreStep step);

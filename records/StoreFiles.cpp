@@ -84,8 +84,8 @@ bool OpenFile(const std::string& path, int flags, FileHandle& file, std::string&
     return true;
 }
 
-bool ReadAt(const FileHandle& file, std::int64_t offset, void* buffer, std::size_t size,
-            std::size_t& got, const std::string& path, std::string& error) {
+bool ReadAt(const FileHandle& file, std::int64_t offset, void* buffer, std::size_t size, std::size_t& got,
+            const std::string& path, std::string& error) {
     got = 0;
     auto* out = static_cast<char*>(buffer);
     while (got < size) {
@@ -101,8 +101,8 @@ bool ReadAt(const FileHandle& file, std::int64_t offset, void* buffer, std::size
     return true;
 }
 
-bool ReadExactly(const FileHandle& file, std::int64_t offset, void* buffer, std::size_t size,
-                 const std::string& path, std::string& error) {
+bool ReadExactly(const FileHandle& file, std::int64_t offset, void* buffer, std::size_t size, const std::string& path,
+                 std::string& error) {
     std::size_t got = 0;
     if (!ReadAt(file, offset, buffer, size, got, path, error)) return false;
     if (got < size) {
@@ -119,8 +119,8 @@ static bool RoomForWrite(const FileHandle& file, std::int64_t end) {
     return ::fstat(file.fd(), &st) == 0 && TakeRoom(end - st.st_size);
 }
 
-bool WriteAt(const FileHandle& file, std::int64_t offset, const void* data, std::size_t size,
-             const std::string& path, std::string& error) {
+bool WriteAt(const FileHandle& file, std::int64_t offset, const void* data, std::size_t size, const std::string& path,
+             std::string& error) {
     if (!RoomForWrite(file, offset + static_cast<std::int64_t>(size))) {
         error = FileError("写文件出错", path);
         return false;

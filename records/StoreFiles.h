@@ -47,13 +47,13 @@ std::int64_t FileSize(const std::string& path, std::string& error);
 // open(2) with the given flags (O_CLOEXEC added); false with `error` set when it fails.
 bool OpenFile(const std::string& path, int flags, FileHandle& file, std::string& error);
 // Reads up to `size` bytes at `offset`; `got` receives how many were there (less at the end).
-bool ReadAt(const FileHandle& file, std::int64_t offset, void* buffer, std::size_t size,
-            std::size_t& got, const std::string& path, std::string& error);
+bool ReadAt(const FileHandle& file, std::int64_t offset, void* buffer, std::size_t size, std::size_t& got,
+            const std::string& path, std::string& error);
 // Reads exactly `size` bytes at `offset`; a short file is an error naming `path`.
-bool ReadExactly(const FileHandle& file, std::int64_t offset, void* buffer, std::size_t size,
-                 const std::string& path, std::string& error);
-bool WriteAt(const FileHandle& file, std::int64_t offset, const void* data, std::size_t size,
-             const std::string& path, std::string& error);
+bool ReadExactly(const FileHandle& file, std::int64_t offset, void* buffer, std::size_t size, const std::string& path,
+                 std::string& error);
+bool WriteAt(const FileHandle& file, std::int64_t offset, const void* data, std::size_t size, const std::string& path,
+             std::string& error);
 // Writes `bytes` as the whole new content of `path` and syncs it (no temporary: for files that
 // only count once they are renamed into place).
 bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string& error);
@@ -66,7 +66,7 @@ bool SyncFile(const FileHandle& file, const std::string& path, std::string& erro
 bool SyncDirectory(const std::string& dir, std::string& error);
 
 bool MakeDirectory(const std::string& dir, std::string& error);  // fine when it exists
-bool RemoveFile(const std::string& path, std::string& error);   // fine when it is missing
+bool RemoveFile(const std::string& path, std::string& error);    // fine when it is missing
 bool RenameFile(const std::string& from, const std::string& to, std::string& error);
 // Removes a directory and everything below it; fine when it is missing.
 bool RemoveTree(const std::string& dir, std::string& error);

@@ -12,8 +12,7 @@ class StorePaths {
 public:
     StorePaths() = default;
     // `programDir` ends in a slash; `code` is the file-name code of the store's kind ("morvel").
-    StorePaths(std::string programDir, std::string code)
-        : programDir_(std::move(programDir)), code_(std::move(code)) {}
+    StorePaths(std::string programDir, std::string code) : programDir_(std::move(programDir)), code_(std::move(code)) {}
 
     const std::string& programDir() const { return programDir_; }
     const std::string& code() const { return code_; }

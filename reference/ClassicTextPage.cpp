@@ -24,8 +24,10 @@ std::string LineLabel(int line, bool yang) {
     const std::string_view number = yang ? "九" : "六";
     const std::string_view position = kPositions.substr(static_cast<std::size_t>(2 * line), 2);
     std::string label;
-    if (line == 0 || line == 5) label.append(position).append(number);
-    else label.append(number).append(position);
+    if (line == 0 || line == 5)
+        label.append(position).append(number);
+    else
+        label.append(number).append(position);
     return label;
 }
 

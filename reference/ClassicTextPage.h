@@ -14,9 +14,9 @@ inline constexpr int kPalaceCount = 8;
 inline constexpr int kHexagramsPerPalace = 8;
 
 struct ClassicTextPage {
-    std::string name;                      // GBK, e.g. 天风姤
-    std::array<std::string, 6> drawings;   // GBK line pictures, top line first
-    std::string text;                      // GBK, lines broken by CR LF
+    std::string name;                     // GBK, e.g. 天风姤
+    std::array<std::string, 6> drawings;  // GBK line pictures, top line first
+    std::string text;                     // GBK, lines broken by CR LF
 };
 
 // The page of hexagram `place` (0..7) of palace `palace` (0..7, 乾 兑 离 震 巽 坎 艮 坤).

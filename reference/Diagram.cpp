@@ -29,8 +29,7 @@ Diagram::Diagram(int width, int height, std::string title) : width_(width), heig
 
 DiagramPoint Diagram::At(double radius, double degrees) const {
     const DiagramPoint c = centre();
-    return {static_cast<int>(c.x + radius * CosDegrees(degrees)),
-            static_cast<int>(c.y - radius * SinDegrees(degrees))};
+    return {static_cast<int>(c.x + radius * CosDegrees(degrees)), static_cast<int>(c.y - radius * SinDegrees(degrees))};
 }
 
 DiagramPoint Diagram::Along(int dx, int dy, int distance) const {

@@ -11,8 +11,8 @@ struct Side {
     const char* phase;
     const char* star;
 };
-const Side kSides[] = {{1, 0, 7, "金", "七赤"}, {0, -1, 9, "火", "九紫"},
-                       {-1, 0, 3, "木", "三碧"}, {0, 1, 1, "水", "一白"}};
+const Side kSides[] = {
+    {1, 0, 7, "金", "七赤"}, {0, -1, 9, "火", "九紫"}, {-1, 0, 3, "木", "三碧"}, {0, 1, 1, "水", "一白"}};
 
 // The four corners: angle of the first ray, number, star.
 struct Corner {
@@ -56,8 +56,7 @@ void AddCorner(Diagram& d, const Corner& corner) {
         d.AddStroke(d.At(innermost, corner.degrees), d.At(innermost, corner.degrees + kCornerRayGap), Ink::kBlack);
     for (int r = 0; r < rays; ++r)
         for (int i = 0; i < perRay; ++i)
-            d.AddDot(d.At(kCornerOuterRadius - i * kCornerDotSpacing, corner.degrees + r * kCornerRayGap),
-                     Ink::kBlack);
+            d.AddDot(d.At(kCornerOuterRadius - i * kCornerDotSpacing, corner.degrees + r * kCornerRayGap), Ink::kBlack);
 }
 
 }  // namespace

@@ -51,8 +51,7 @@ bool SeedApplicationDirectory(const std::string& appDir, const std::string& inst
 std::string ApplicationDirectory() {
     const std::string exeDir = ExecutableDirectory();
     const std::string appDir = ApplicationDirectory(exeDir);
-    if (!exeDir.empty() && appDir != exeDir)
-        SeedApplicationDirectory(appDir, exeDir + "/../share/chenglan/dat");
+    if (!exeDir.empty() && appDir != exeDir) SeedApplicationDirectory(appDir, exeDir + "/../share/chenglan/dat");
     return appDir;
 }
 

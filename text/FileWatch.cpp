@@ -28,7 +28,7 @@ bool FileWatch::NeedsReading(const std::string& path) {
                Nanoseconds(st.st_ctim)};
     if (settled_ && path == path_ && now == stamp_) return false;
 
-    timespec clock {};
+    timespec clock{};
     ::clock_gettime(CLOCK_REALTIME, &clock);
     const std::int64_t newest = now.modifiedNs > now.changedNs ? now.modifiedNs : now.changedNs;
     path_ = path;

@@ -1,7 +1,7 @@
 #include "text/Gbk.h"
 
-#include <cerrno>
 #include <iconv.h>
+#include <cerrno>
 #include <memory>
 
 namespace chenglan {
@@ -84,50 +84,45 @@ Converted Run(const char* to, const char* from, std::string_view in, OnBad onBad
 }  // namespace
 
 Converted GbkFromUtf8(std::string_view utf8) {
-    return Run("GBK", "UTF-8", utf8,
-               [&](std::size_t pos, bool truncated, std::string&, std::size_t&, std::string& error) {
-                   std::size_t len = Utf8SequenceLength(static_cast<unsigned char>(utf8[pos]));
-                   std::string_view ch = utf8.substr(pos, len);
-                   // Tell a character GBK lacks from a malformed sequence.
-                   IconvHandle cd = OpenIconv("UTF-32LE", "UTF-8");
-                   bool valid = false;
-                   if (cd && !truncated && ch.size() == len) {
-                       char buf[8];
-                       char* ip = const_cast<char*>(ch.data());
-                       std::size_t il = ch.size();
-                       char* op = buf;
-                       std::size_t ol = sizeof buf;
-                       valid = iconv(static_cast<iconv_t>(cd.get()), &ip, &il, &op, &ol) !=
-                               static_cast<std::size_t>(-1);
-                   }
-                   if (valid) {
-                       error = std::string(Msg(u8"文字“")) + std::string(ch) +
-                               Msg(u8"”无法用 GBK 编码保存，请换用其他文字");
-                   } else {
-                       error = std::string(Msg(u8"输入不是有效的 UTF-8 文本（字节 ")) +
-                               HexBytes(utf8.substr(pos, 4)) + Msg(u8"）");
-                   }
-                   return false;
-               });
+    return Run(
+        "GBK", "UTF-8", utf8, [&](std::size_t pos, bool truncated, std::string&, std::size_t&, std::string& error) {
+            std::size_t len = Utf8SequenceLength(static_cast<unsigned char>(utf8[pos]));
+            std::string_view ch = utf8.substr(pos, len);
+            // Tell a character GBK lacks from a malformed sequence.
+            IconvHandle cd = OpenIconv("UTF-32LE", "UTF-8");
+            bool valid = false;
+            if (cd && !truncated && ch.size() == len) {
+                char buf[8];
+                char* ip = const_cast<char*>(ch.data());
+                std::size_t il = ch.size();
+                char* op = buf;
+                std::size_t ol = sizeof buf;
+                valid = iconv(static_cast<iconv_t>(cd.get()), &ip, &il, &op, &ol) != static_cast<std::size_t>(-1);
+            }
+            if (valid) {
+                error = std::string(Msg(u8"文字“")) + std::string(ch) + Msg(u8"”无法用 GBK 编码保存，请换用其他文字");
+            } else {
+                error = std::string(Msg(u8"输入不是有效的 UTF-8 文本（字节 ")) + HexBytes(utf8.substr(pos, 4)) +
+                        Msg(u8"）");
+            }
+            return false;
+        });
 }
 
 Converted Utf8FromGbk(std::string_view gbk) {
-    return Run("UTF-8", "GBK", gbk,
-               [&](std::size_t pos, bool, std::string&, std::size_t&, std::string& error) {
-                   error = std::string(Msg(u8"文本含有不是 GBK 编码的字节（")) +
-                           HexBytes(gbk.substr(pos, 2)) + Msg(u8"）");
-                   return false;
-               });
+    return Run("UTF-8", "GBK", gbk, [&](std::size_t pos, bool, std::string&, std::size_t&, std::string& error) {
+        error = std::string(Msg(u8"文本含有不是 GBK 编码的字节（")) + HexBytes(gbk.substr(pos, 2)) + Msg(u8"）");
+        return false;
+    });
 }
 
 std::string Utf8ForDisplay(std::string_view gbk) {
-    Converted c = Run("UTF-8", "GBK", gbk,
-                      [&](std::size_t pos, bool, std::string& replacement, std::size_t& skip,
-                          std::string&) {
-                          replacement = "\xEF\xBF\xBD";
-                          skip = GbkCharLength(gbk, pos);
-                          return true;
-                      });
+    Converted c =
+        Run("UTF-8", "GBK", gbk, [&](std::size_t pos, bool, std::string& replacement, std::size_t& skip, std::string&) {
+            replacement = "\xEF\xBF\xBD";
+            skip = GbkCharLength(gbk, pos);
+            return true;
+        });
     return c.text;
 }
 
@@ -158,8 +153,7 @@ std::size_t GbkFindAscii(std::string_view text, char ch, std::size_t from) {
 std::size_t GbkFind(std::string_view text, std::string_view needle, std::size_t from) {
     std::size_t pos = 0;
     while (pos < text.size()) {
-        if (pos >= from && (needle.empty() || text[pos] == needle[0]) &&
-            text.compare(pos, needle.size(), needle) == 0)
+        if (pos >= from && (needle.empty() || text[pos] == needle[0]) && text.compare(pos, needle.size(), needle) == 0)
             return pos;
         pos += GbkCharLength(text, pos);
     }

@@ -67,8 +67,8 @@ char* GbkDecoder::Decode(std::string_view gbk, char* out) {
             *out++ = static_cast<char>(*p++);
             continue;
         }
-        const bool pair = *p >= 0x81 && *p <= 0xFE && p + 1 < end && p[1] >= kFirstTrail && p[1] <= kLastTrail &&
-                          p[1] != kNotTrail;
+        const bool pair =
+            *p >= 0x81 && *p <= 0xFE && p + 1 < end && p[1] >= kFirstTrail && p[1] <= kLastTrail && p[1] != kNotTrail;
         if (!pair) {  // a byte that starts no double-byte character
             out = WritePacked(Single(*p++), out);
             continue;

@@ -57,16 +57,13 @@ bool IniFile::Save(const std::string& path) const {
     return static_cast<bool>(out);
 }
 
-bool IniFile::HasSection(const std::string& section) const {
-    return impl_->ini.GetSection(section.c_str()) != nullptr;
-}
+bool IniFile::HasSection(const std::string& section) const { return impl_->ini.GetSection(section.c_str()) != nullptr; }
 
 bool IniFile::HasKey(const std::string& section, const std::string& key) const {
     return impl_->ini.GetValue(section.c_str(), key.c_str(), nullptr) != nullptr;
 }
 
-std::string IniFile::GetString(const std::string& section, const std::string& key,
-                               const std::string& fallback) const {
+std::string IniFile::GetString(const std::string& section, const std::string& key, const std::string& fallback) const {
     const char* v = impl_->ini.GetValue(section.c_str(), key.c_str(), nullptr);
     return v ? std::string(v) : fallback;
 }
@@ -90,8 +87,7 @@ bool IniFile::GetBool(const std::string& section, const std::string& key, bool f
     return GetInt(section, key, fallback ? 1 : 0) != 0;
 }
 
-void IniFile::SetString(const std::string& section, const std::string& key,
-                        const std::string& value) {
+void IniFile::SetString(const std::string& section, const std::string& key, const std::string& value) {
     impl_->ini.SetValue(section.c_str(), key.c_str(), value.c_str());
 }
 
@@ -107,9 +103,7 @@ void IniFile::DeleteKey(const std::string& section, const std::string& key) {
     impl_->ini.Delete(section.c_str(), key.c_str());
 }
 
-void IniFile::DeleteSection(const std::string& section) {
-    impl_->ini.Delete(section.c_str(), nullptr);
-}
+void IniFile::DeleteSection(const std::string& section) { impl_->ini.Delete(section.c_str(), nullptr); }
 
 std::vector<std::string> IniFile::Sections() const {
     CSimpleIniA::TNamesDepend names;

@@ -25,8 +25,7 @@ public:
 
     bool HasSection(const std::string& section) const;
     bool HasKey(const std::string& section, const std::string& key) const;
-    std::string GetString(const std::string& section, const std::string& key,
-                          const std::string& fallback = "") const;
+    std::string GetString(const std::string& section, const std::string& key, const std::string& fallback = "") const;
     // Leading decimal integer of the value, as the Windows profile functions read it;
     // `fallback` when the key is absent or holds no number.
     int GetInt(const std::string& section, const std::string& key, int fallback) const;

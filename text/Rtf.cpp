@@ -62,7 +62,8 @@ std::string WriteRtf(const StyledText& text) {
     std::vector<std::string> fonts;
     std::vector<std::uint32_t> colours;
     auto fontIndex = [&](const StyledRun& run) {
-        const std::string& name = run.fontName.empty() ? (fonts.empty() ? std::string(kDefaultFont) : fonts[0]) : run.fontName;
+        const std::string& name =
+            run.fontName.empty() ? (fonts.empty() ? std::string(kDefaultFont) : fonts[0]) : run.fontName;
         auto it = std::find(fonts.begin(), fonts.end(), name);
         if (it != fonts.end()) return static_cast<int>(it - fonts.begin());
         fonts.push_back(name);
@@ -90,8 +91,8 @@ std::string WriteRtf(const StyledText& text) {
     }
     out += "}\r\n{\\colortbl ;";
     for (std::uint32_t rgb : colours)
-        out += "\\red" + std::to_string((rgb >> 16) & 0xFF) + "\\green" + std::to_string((rgb >> 8) & 0xFF) +
-               "\\blue" + std::to_string(rgb & 0xFF) + ";";
+        out += "\\red" + std::to_string((rgb >> 16) & 0xFF) + "\\green" + std::to_string((rgb >> 8) & 0xFF) + "\\blue" +
+               std::to_string(rgb & 0xFF) + ";";
     out += "}\r\n\\viewkind4\\uc1\\pard";
 
     bool first = true;
@@ -144,12 +145,49 @@ struct FontEntry {
 };
 
 // Destinations whose text is not part of the document.
-const std::set<std::string, std::less<>> kSkippedDestinations = {
-    "stylesheet", "info", "pict", "object", "header", "headerl", "headerr", "headerf", "footer", "footerl",
-    "footerr", "footerf", "footnote", "fldinst", "xe", "tc", "listtable", "listoverridetable", "revtbl",
-    "rsidtbl", "generator", "themedata", "colorschememapping", "latentstyles", "datastore", "xmlnstbl",
-    "pgdsctbl", "nonshppict", "shpinst", "annotation", "atnid", "atnauthor", "pn", "pntxta", "pntxtb",
-    "bkmkstart", "bkmkend", "filetbl", "listtext", "mmathPr", "wgrffmtfilter", "fchars", "lchars"};
+const std::set<std::string, std::less<>> kSkippedDestinations = {"stylesheet",
+                                                                 "info",
+                                                                 "pict",
+                                                                 "object",
+                                                                 "header",
+                                                                 "headerl",
+                                                                 "headerr",
+                                                                 "headerf",
+                                                                 "footer",
+                                                                 "footerl",
+                                                                 "footerr",
+                                                                 "footerf",
+                                                                 "footnote",
+                                                                 "fldinst",
+                                                                 "xe",
+                                                                 "tc",
+                                                                 "listtable",
+                                                                 "listoverridetable",
+                                                                 "revtbl",
+                                                                 "rsidtbl",
+                                                                 "generator",
+                                                                 "themedata",
+                                                                 "colorschememapping",
+                                                                 "latentstyles",
+                                                                 "datastore",
+                                                                 "xmlnstbl",
+                                                                 "pgdsctbl",
+                                                                 "nonshppict",
+                                                                 "shpinst",
+                                                                 "annotation",
+                                                                 "atnid",
+                                                                 "atnauthor",
+                                                                 "pn",
+                                                                 "pntxta",
+                                                                 "pntxtb",
+                                                                 "bkmkstart",
+                                                                 "bkmkend",
+                                                                 "filetbl",
+                                                                 "listtext",
+                                                                 "mmathPr",
+                                                                 "wgrffmtfilter",
+                                                                 "fchars",
+                                                                 "lchars"};
 
 // A Windows-1252 byte as a Unicode code point.
 std::uint32_t CodePointOf1252(unsigned char byte) {
@@ -276,30 +314,21 @@ private:
                 int digits = 0;
                 while (digits < 2 && pos_ < in_.size() && std::isxdigit(static_cast<unsigned char>(in_[pos_]))) {
                     const char h = in_[pos_++];
-                    value = value * 16 + (std::isdigit(static_cast<unsigned char>(h)) ? h - '0' : (std::tolower(h) - 'a' + 10));
+                    value = value * 16 +
+                            (std::isdigit(static_cast<unsigned char>(h)) ? h - '0' : (std::tolower(h) - 'a' + 10));
                     ++digits;
                 }
                 if (digits) Byte(static_cast<unsigned char>(value), true);
                 return;
             }
-            case '*':
-                State().destination = Destination::Skip;
-                return;
+            case '*': State().destination = Destination::Skip; return;
             case '\\':
             case '{':
-            case '}':
-                Byte(static_cast<unsigned char>(ch), true);
-                return;
-            case '~':
-                Byte(' ', true);
-                return;
-            case '_':
-                Byte('-', true);
-                return;
+            case '}': Byte(static_cast<unsigned char>(ch), true); return;
+            case '~': Byte(' ', true); return;
+            case '_': Byte('-', true); return;
             case '\r':
-            case '\n':
-                Text("\n");
-                return;
+            case '\n': Text("\n"); return;
             default:
                 if (skipBytes_ > 0) --skipBytes_;
                 return;  // \- \: \| and others carry no text here
@@ -309,11 +338,16 @@ private:
     void Word(std::string_view word, bool hasParam, int param) {
         GroupState& s = State();
         const bool on = !hasParam || param != 0;
-        if (word == "fonttbl") s.destination = Destination::FontTable;
-        else if (word == "colortbl") s.destination = Destination::ColourTable;
-        else if (kSkippedDestinations.count(word)) s.destination = Destination::Skip;
-        else if (word == "ansicpg") codePage_ = param;
-        else if (word == "deff") defaultFont_ = param;
+        if (word == "fonttbl")
+            s.destination = Destination::FontTable;
+        else if (word == "colortbl")
+            s.destination = Destination::ColourTable;
+        else if (kSkippedDestinations.count(word))
+            s.destination = Destination::Skip;
+        else if (word == "ansicpg")
+            codePage_ = param;
+        else if (word == "deff")
+            defaultFont_ = param;
         else if (word == "f") {
             if (s.destination == Destination::FontTable) {
                 CommitFont();
@@ -323,21 +357,31 @@ private:
             }
         } else if (word == "fcharset") {
             if (s.destination == Destination::FontTable) fonts_[tableFont_].charset = param;
-        } else if (word == "red") colour_ = (colour_ & 0x00FFFF) | ((param & 0xFF) << 16), colourSet_ = true;
-        else if (word == "green") colour_ = (colour_ & 0xFF00FF) | ((param & 0xFF) << 8), colourSet_ = true;
-        else if (word == "blue") colour_ = (colour_ & 0xFFFF00) | (param & 0xFF), colourSet_ = true;
-        else if (word == "fs") { if (param > 0) s.halfPoints = param; }
-        else if (word == "cf") s.colour = param;
-        else if (word == "b") s.bold = on;
-        else if (word == "i") s.italic = on;
-        else if (word == "ul") s.underline = on;
-        else if (word == "ulnone") s.underline = false;
+        } else if (word == "red")
+            colour_ = (colour_ & 0x00FFFF) | ((param & 0xFF) << 16), colourSet_ = true;
+        else if (word == "green")
+            colour_ = (colour_ & 0xFF00FF) | ((param & 0xFF) << 8), colourSet_ = true;
+        else if (word == "blue")
+            colour_ = (colour_ & 0xFFFF00) | (param & 0xFF), colourSet_ = true;
+        else if (word == "fs") {
+            if (param > 0) s.halfPoints = param;
+        } else if (word == "cf")
+            s.colour = param;
+        else if (word == "b")
+            s.bold = on;
+        else if (word == "i")
+            s.italic = on;
+        else if (word == "ul")
+            s.underline = on;
+        else if (word == "ulnone")
+            s.underline = false;
         else if (word == "plain") {
             s.font = -1;
             s.halfPoints = 24;
             s.colour = 0;
             s.bold = s.italic = s.underline = false;
-        } else if (word == "uc") s.unicodeSkip = std::max(0, param);
+        } else if (word == "uc")
+            s.unicodeSkip = std::max(0, param);
         else if (word == "u") {
             const std::uint32_t cp = static_cast<std::uint32_t>(param < 0 ? param + 65536 : param);
             if (cp >= 0xD800 && cp < 0xDC00) {
@@ -349,14 +393,22 @@ private:
                 Text(GbkOfCodePoint(cp));
             }
             skipBytes_ = s.unicodeSkip;
-        } else if (word == "par" || word == "line" || word == "sect" || word == "page") Text("\n");
-        else if (word == "tab") Text("\t");
-        else if (word == "lquote" || word == "rquote") Text("'");
-        else if (word == "ldblquote" || word == "rdblquote") Text("\"");
-        else if (word == "emdash") Text(GbkOfCodePoint(0x2014));
-        else if (word == "endash") Text("-");
-        else if (word == "bullet") Text(GbkOfCodePoint(0x00B7));
-        else if (word == "emspace" || word == "enspace" || word == "qmspace") Text(" ");
+        } else if (word == "par" || word == "line" || word == "sect" || word == "page")
+            Text("\n");
+        else if (word == "tab")
+            Text("\t");
+        else if (word == "lquote" || word == "rquote")
+            Text("'");
+        else if (word == "ldblquote" || word == "rdblquote")
+            Text("\"");
+        else if (word == "emdash")
+            Text(GbkOfCodePoint(0x2014));
+        else if (word == "endash")
+            Text("-");
+        else if (word == "bullet")
+            Text(GbkOfCodePoint(0x00B7));
+        else if (word == "emspace" || word == "enspace" || word == "qmspace")
+            Text(" ");
     }
 
     // One text byte, raw or escaped.
@@ -367,17 +419,17 @@ private:
         }
         GroupState& s = State();
         switch (s.destination) {
-            case Destination::Skip:
-                return;
+            case Destination::Skip: return;
             case Destination::FontTable:
-                if (byte == ';' && !escaped) CommitFont();
-                else fontName_ += static_cast<char>(byte);
+                if (byte == ';' && !escaped)
+                    CommitFont();
+                else
+                    fontName_ += static_cast<char>(byte);
                 return;
             case Destination::ColourTable:
                 if (byte == ';') CommitColour();
                 return;
-            case Destination::Text:
-                break;
+            case Destination::Text: break;
         }
         if (byte < 0x80) {
             const char c = static_cast<char>(byte);

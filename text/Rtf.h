@@ -15,10 +15,10 @@
 namespace chenglan {
 
 struct StyledRun {
-    std::string text;            // GBK; '\n' ends a paragraph, '\t' is a tab
-    std::string fontName;        // GBK; empty: the document's default font
-    int halfPoints = 24;         // font size in half points (12 pt)
-    std::uint32_t rgb = 0;       // 0xRRGGBB
+    std::string text;       // GBK; '\n' ends a paragraph, '\t' is a tab
+    std::string fontName;   // GBK; empty: the document's default font
+    int halfPoints = 24;    // font size in half points (12 pt)
+    std::uint32_t rgb = 0;  // 0xRRGGBB
     bool bold = false;
     bool italic = false;
     bool underline = false;

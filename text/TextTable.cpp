@@ -11,8 +11,7 @@ namespace chenglan {
 std::string_view TextTable::Get(int id) {
     const TextEntry* begin = kTextEntries;
     const TextEntry* end = kTextEntries + kTextEntryCount;
-    const TextEntry* it =
-        std::lower_bound(begin, end, id, [](const TextEntry& e, int key) { return e.id < key; });
+    const TextEntry* it = std::lower_bound(begin, end, id, [](const TextEntry& e, int key) { return e.id < key; });
     if (it == end || it->id != id) return {};
     return std::string_view(reinterpret_cast<const char*>(kTextBlob) + it->offset, it->length);
 }

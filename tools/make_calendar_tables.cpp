@@ -346,8 +346,8 @@ Table BuildSolarTermTable(const std::vector<Term>& terms) {
         int ofDay = static_cast<int>(minutes - day * 1440);
         civil::Date d = civil::DateOf(day);
         int month = (t.number + 1) / 2;
-        if (d.year != t.year || d.month != month) Fail("term " + std::to_string(t.number) + " of " +
-                                                       std::to_string(t.year) + " falls outside its month");
+        if (d.year != t.year || d.month != month)
+            Fail("term " + std::to_string(t.number) + " of " + std::to_string(t.year) + " falls outside its month");
         uint32_t half = tablecodec::PackTerm(d.day, ofDay / 60, ofDay % 60);
         table[t.year - kCalendarFirstYear][month - 1] |= t.number % 2 == 1 ? half : half << 16;
     }
@@ -386,8 +386,8 @@ Table BuildSolarToLunarTable(const std::vector<LunarMonth>& months) {
                 word = tablecodec::PackSolarMonth(0, MonthsBack(y, m, early), early.leap, 0, 0, false);
             } else {
                 int addBefore = static_cast<int>(first - early.start);
-                uint32_t before = tablecodec::PackSolarMonth(split, 0, false, addBefore, MonthsBack(y, m, early),
-                                                             early.leap);
+                uint32_t before =
+                    tablecodec::PackSolarMonth(split, 0, false, addBefore, MonthsBack(y, m, early), early.leap);
                 if (split < length) {
                     const LunarMonth& late = MonthOfDay(months, first + split);
                     word = before | tablecodec::PackSolarMonth(0, MonthsBack(y, m, late), late.leap, 0, 0, false);
@@ -441,7 +441,8 @@ struct Uncarried {
 // lunar days.
 void FindUncarried(const std::vector<LunarMonth>& months, const Table& toLunar, const Table& toSolar,
                    std::vector<Uncarried>& toLunarMisses, std::vector<Uncarried>& toSolarMisses) {
-    for (int64_t day = civil::DayNumber(kCalendarFirstYear, 1, 1); day <= civil::DayNumber(kCalendarLastYear, 12, 31); ++day) {
+    for (int64_t day = civil::DayNumber(kCalendarFirstYear, 1, 1); day <= civil::DayNumber(kCalendarLastYear, 12, 31);
+         ++day) {
         civil::Date g = civil::DateOf(day);
         const LunarMonth& m = MonthOfDay(months, day);
         Uncarried truth{g, m.year, m.number, static_cast<int>(day - m.start) + 1, m.leap};
@@ -552,7 +553,8 @@ int main(int argc, char** argv) {
 
     // Terms from 1898 (the dong-zhi that opens the lunar year 1899) to 2051 (its last months).
     std::vector<Term> terms = SolarTerms(kCalendarFirstYear - 2, kCalendarLastYear + 1);
-    std::vector<double> moons = NewMoons(civil::DayNumber(kCalendarFirstYear - 2, 11, 1), civil::DayNumber(kCalendarLastYear + 2, 3, 1));
+    std::vector<double> moons =
+        NewMoons(civil::DayNumber(kCalendarFirstYear - 2, 11, 1), civil::DayNumber(kCalendarLastYear + 2, 3, 1));
     std::vector<LunarMonth> months = NumberMonths(moons, terms);
 
     Table termTable = BuildSolarTermTable(terms);

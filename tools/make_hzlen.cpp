@@ -72,7 +72,8 @@ std::map<char32_t, int> ReadTotalStrokes(const std::filesystem::path& dir) {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
         std::string name = entry.path().filename().string();
-        if (name.rfind("Unihan_", 0) == 0 && name.size() > 8 && name.ends_with(".txt.bz2")) files.push_back(entry.path());
+        if (name.rfind("Unihan_", 0) == 0 && name.size() > 8 && name.ends_with(".txt.bz2"))
+            files.push_back(entry.path());
     }
     if (ec) throw Fail{dir.string() + ": cannot list"};
     std::sort(files.begin(), files.end());

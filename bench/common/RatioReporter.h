@@ -36,8 +36,8 @@ public:
                 const Times& t = it->second;
                 const Times& b = base->second;
                 std::printf("%-24s real %6.2f x (%.1f %s against %.1f %s)   cpu %6.2f x (%.1f %s against %.1f %s)\n",
-                            name.c_str(), t.real / b.real, t.real, t.unit, b.real, b.unit, t.cpu / b.cpu, t.cpu,
-                            t.unit, b.cpu, b.unit);
+                            name.c_str(), t.real / b.real, t.real, t.unit, b.real, b.unit, t.cpu / b.cpu, t.cpu, t.unit,
+                            b.cpu, b.unit);
             }
     }
 

@@ -19,7 +19,8 @@ void AllEightTopicsForOneChart(benchmark::State& state) {
             benchmark::DoNotOptimize(text);
         }
     }
-    state.counters["bytes/iter"] = benchmark::Counter(static_cast<double>(bytes) / static_cast<double>(state.iterations()));
+    state.counters["bytes/iter"] =
+        benchmark::Counter(static_cast<double>(bytes) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(AllEightTopicsForOneChart);
 

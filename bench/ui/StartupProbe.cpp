@@ -62,8 +62,7 @@ int main(int argc, char** argv) {
             label->setFont(QFont(QStringLiteral("Noto Sans Mono CJK SC"), 12));
             window->setCentralWidget(label);
         }
-    }
-    else {
+    } else {
         chenglan::ui::SetUpApplication(app);
         window = std::make_unique<chenglan::ui::MainWindow>(QString::fromLocal8Bit(argc > 2 ? argv[2] : "."));
     }

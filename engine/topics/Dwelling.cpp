@@ -81,7 +81,8 @@ const Rule<H> kRules[] = {
     {[](const H& h) { return H::E(h.B(1)) == kMetal; }, "◆初爻临金，则井水清而莹洁。\r\n"},
     {[](const H& h) { return h.isVoid(h.B(1)) && h.Rel(1) == kOfficial; }, "◆初爻临鬼又空，必是破废之井。\r\n"},
     {[](const H& h) {
-         return In(h.B(1), kBranchChen, kBranchXu, kBranchChou, kBranchWei) && (Clashes(h.M(), h.B(1)) || Clashes(h.D(), h.B(1)));
+         return In(h.B(1), kBranchChen, kBranchXu, kBranchChou, kBranchWei) &&
+                (Clashes(h.M(), h.B(1)) || Clashes(h.D(), h.B(1)));
      },
      "◆初爻临辰戌丑未之土，被日月冲破者，其宅基不是新的，有破缺。\r\n"},
     {[](const H& h) { return H::earthMetal(h.B(1), h.ChB(1)); }, "◆初爻土化金、金化土，为新开之基。\r\n"},
@@ -103,7 +104,8 @@ const Rule<H> kRules[] = {
     {[](const H& h) { return h.isWorld(2) && h.Rel(2) == kOfficial; }, "◆世鬼居二爻，此屋不是祖产。\r\n"},
     {[](const H& h) { return H::earthMetal(h.B(2), h.ChB(2)); }, "◆二爻土化金、金化土，乃是新造之屋。\r\n"},
     {[](const H& h) { return h.Rel(2) == kOffspring && h.strong(h.B(2)); }, "◆二爻临子孙，旺相有气，家安丰足。\r\n"},
-    {[](const H& h) { return H::E(h.B(2)) == kWood && Clashes(h.D(), h.B(2)); }, "◆二爻临木，被日辰冲破，其锅破碎。\r\n"},
+    {[](const H& h) { return H::E(h.B(2)) == kWood && Clashes(h.D(), h.B(2)); },
+     "◆二爻临木，被日辰冲破，其锅破碎。\r\n"},
     {[](const H& h) {
          return H::E(h.B(2)) == kEarth && (Clashes(h.D(), h.B(2)) || Clashes(h.M(), h.B(2))) && h.Sp(2) == kXuanWu;
      },
@@ -127,7 +129,8 @@ const Rule<H> kRules[] = {
     {[](const H& h) { return h.Rel(3) == kOfficial && H::E(h.B(3)) == kMetal; }, "◆三爻金鬼，香炉破损。\r\n"},
     {[](const H& h) { return h.Rel(3) == kOfficial && H::E(h.B(3)) == kWood && h.strong(h.B(3)); },
      "◆三爻木鬼青龙旺相，神牌必然新制。\r\n"},
-    {[](const H& h) { return h.Rel(3) == kBrother && h.Rel(4) == kBrother; }, "◆三爻四爻俱兄弟，主屋少门多，耗费钱财。\r\n"},
+    {[](const H& h) { return h.Rel(3) == kBrother && h.Rel(4) == kBrother; },
+     "◆三爻四爻俱兄弟，主屋少门多，耗费钱财。\r\n"},
     {[](const H& h) { return Clashes(h.M(), h.B(3)) || Clashes(h.D(), h.B(3)); },
      "◆日月冲克三爻，其家出入不走正门走旁门。\r\n"},
     {[](const H& h) { return Clashes(h.B(4), h.B(3)); }, "◆若四爻冲克三爻，家中门门相对，此为穿心不利。\r\n"},
@@ -165,17 +168,20 @@ const Rule<H> kRules[] = {
     {[](const H& h) { return h.Rel(5) == kOfficial; }, "◆五爻临鬼主分离。\r\n"},
     {[](const H& h) { return h.Rel(5) == kOffspring; }, "◆五爻子孙居之，人福口安。\r\n"},
     {[](const H& h) { return H::controls(H::E(h.B(5)), H::E(h.B(2))); }, "◆五爻为人，克二爻，人口安宁。\r\n"},
-    {[](const H& h) { return h.Rel(5) == kOfficial && In(h.Sp(5), kTengShe, kBaiHu); }, "◆五爻临官鬼蛇虎，主长子有悔之事。\r\n"},
+    {[](const H& h) { return h.Rel(5) == kOfficial && In(h.Sp(5), kTengShe, kBaiHu); },
+     "◆五爻临官鬼蛇虎，主长子有悔之事。\r\n"},
     {[](const H& h) { return h.isWorld(5) && h.Rel(5) == kWealth && h.W.castValue % 2 == 0; },
      "◆五爻临阴财持世，主妇女掌家政。\r\n"},
     {[](const H& h) { return In(h.B(5), kBranchHai, kBranchZi); }, "◆五爻临水，房屋附近有水或房边有水。\r\n"},
     {[](const H& h) { return h.isWorld(6); }, "◆上爻临世，必主离祖成家。\r\n"},
     {[](const H& h) { return (Clashes(h.M(), h.B(6)) || Clashes(h.D(), h.B(6))) && h.B(6) == kBranchYou; },
      "◆上爻临酉金，被日月冲之，其家不安有灾祸。\r\n"},
-    {[](const H& h) { return h.Rel(6) == kWealth && h.isVoid(h.B(6)) && h.weak(h.B(6)); }, "◆上爻临财遇旬空，妻妾无力。\r\n"},
+    {[](const H& h) { return h.Rel(6) == kWealth && h.isVoid(h.B(6)) && h.weak(h.B(6)); },
+     "◆上爻临财遇旬空，妻妾无力。\r\n"},
     {[](const H& h) { return Present(h.FM) && Absent(h.ZS); }, "◆卦有父母无子孙者，其家虚耗，多烦恼。\r\n"},
     {[](const H& h) { return h.isVoid(h.FM.branch) && WeakInMonth(h.FM) && !Moves(h.FM); }, "◆父母空亡，宅必危。\r\n"},
-    {[](const H& h) { return h.FM.score == 2 && h.ZS.score == 2 && h.QC.score == 2; }, "◆父子财爻都旺相，钱财兴旺之象。\r\n"},
+    {[](const H& h) { return h.FM.score == 2 && h.ZS.score == 2 && h.QC.score == 2; },
+     "◆父子财爻都旺相，钱财兴旺之象。\r\n"},
     {[](const H& h) { return Present(h.FM) && Moves(h.FM); }, "◆父母爻宜静，不宜动，动则家中多烦恼之事。\r\n"},
     {[](const H& h) { return h.rel(h.worldLine()) == kParent; }, "◆父母持世承祖居。\r\n"},
     {[](const H& h) { return Present(h.ZS) && Absent(h.FM); }, "◆有子孙无父母爻，其人孤独。\r\n"},
@@ -194,36 +200,48 @@ const Rule<H> kRules[] = {
     {[](const H& h) { return Clashes(h.GG.branch, h.QC.branch); }, "◆财官相冲，夫妻反目。\r\n"},
     {[](const H& h) { return BR(h.QC.branch, h.R.branch) == 2 && h.spirit(h.QC.line) == kXuanWu; },
      "◆妻财与应相合，临玄武，主妻有外情。\r\n"},
-    {[](const H& h) { return h.QC.line < 3 && h.QC.element == kWater && h.QC.score == 2; }, "◆财临水而内旺，宜挖井。\r\n"},
-    {[](const H& h) { return Present(h.QC) && Moves(h.QC); }, "◆财宜静不宜动，动则有耗损，而且妻有疾病，有后悔之事。\r\n"},
+    {[](const H& h) { return h.QC.line < 3 && h.QC.element == kWater && h.QC.score == 2; },
+     "◆财临水而内旺，宜挖井。\r\n"},
+    {[](const H& h) { return Present(h.QC) && Moves(h.QC); },
+     "◆财宜静不宜动，动则有耗损，而且妻有疾病，有后悔之事。\r\n"},
     {[](const H& h) { return StrongInMonth(h.QC) && h.QC.score == 2 && h.XD.score == 0 && Present(h.ZS); },
      "◆财爻无损，子孙爻出现，其宅荣丰。\r\n"},
     {[](const H& h) { return Clashes(h.QC.branch, h.M()) && Moves(h.XD) && h.spirit(h.XD.line) == kBaiHu; },
      "◆财临月破，兄弟临白虎发动，主破夫家。\r\n"},
     {[](const H& h) { return Present(h.QC) && Moves(h.QC) && StrongInMonth(h.QC) && Present(h.ZS); },
      "◆财得子孙生助动来克父母，主伤父母，爻临阳克父，爻临阴克母。\r\n"},
-    {[](const H& h) { return Absent(h.ZS); }, "◆子孙为福神，卦无子孙财无源，必耗散，鬼无制，官灾是非多，为平常之屋。\r\n"},
+    {[](const H& h) { return Absent(h.ZS); },
+     "◆子孙为福神，卦无子孙财无源，必耗散，鬼无制，官灾是非多，为平常之屋。\r\n"},
     {[](const H& h) { return Moves(h.ZS) && Present(h.ZS) && h.D() == h.ZS.branch; }, "◆子孙临日辰动，剥官削职。\r\n"},
     {[](const H& h) { return Present(h.QC) && h.chRel(h.QC.line) == kOffspring; }, "◆财化子孙，不利官。\r\n"},
     {[](const H& h) { return In(BR(h.B(5), h.FM.branch), 2, 3, 5) && h.Rel(5) == kOffspring; },
      "◆子孙爻临五爻与父爻相生合，是子承父业之家。\r\n"},
-    {[](const H& h) { return h.rel(h.worldLine()) == kWealth && h.ZS.count == 2; }, "◆子孙内外生世，无冲克，多招财物。\r\n"},
+    {[](const H& h) { return h.rel(h.worldLine()) == kWealth && h.ZS.count == 2; },
+     "◆子孙内外生世，无冲克，多招财物。\r\n"},
     {[](const H& h) { return In(BR(h.D(), h.W.branch), 2, 3) && In(BR(h.D(), h.chart.bodyBranch), 2, 3); },
      "◆日辰与世身相生，主双胎。\r\n"},
     {[](const H& h) { return H::E(h.chart.bodyBranch) == h.W.element && h.W.element == h.R.element; },
      "◆身与世应同爻，主有两姓之子。\r\n"},
     {[](const H& h) { return In(h.QC.element, kWater, kWood) && h.spirit(h.QC.line) == kQingLong; },
      "◆青龙临水木财爻，主得妻财。\r\n"},
-    {[](const H& h) { return Present(h.QC) && In(h.spirit(h.QC.line), kXuanWu, kGouChen); }, "◆勾陈玄武临财，女多凶祸。\r\n"},
-    {[](const H& h) { return h.M() == h.GG.branch && h.spirit(h.GG.line) == kGouChen && Moves(h.GG) && h.GG.line >= 3; },
+    {[](const H& h) { return Present(h.QC) && In(h.spirit(h.QC.line), kXuanWu, kGouChen); },
+     "◆勾陈玄武临财，女多凶祸。\r\n"},
+    {[](const H& h) {
+         return h.M() == h.GG.branch && h.spirit(h.GG.line) == kGouChen && Moves(h.GG) && h.GG.line >= 3;
+     },
      "◆勾陈临月建逢鬼，外动谋事多迟滞。\r\n"},
     {[](const H& h) { return h.M() == h.GG.branch && h.spirit(h.GG.line) == kGouChen && Moves(h.GG) && h.GG.line < 3; },
      "◆勾陈临月建逢鬼，内动宅神不安。\r\n"},
     {[](const H& h) { return h.Sp(4) == kTengShe && h.Mv(4); }, "◆螣蛇主怪异之事，动于四爻上，家出怪异梦惊魂。\r\n"},
-    {[](const H& h) { return h.GG.castValue % 2 == 0 && h.spirit(h.GG.line) == kTengShe; }, "◆螣蛇临阴鬼，多做怪梦。\r\n"},
-    {[](const H& h) { return h.GG.castValue % 2 == 0 && h.spirit(h.GG.line) == kTengShe && Moves(h.GG) && h.GG.line >= 3; },
+    {[](const H& h) { return h.GG.castValue % 2 == 0 && h.spirit(h.GG.line) == kTengShe; },
+     "◆螣蛇临阴鬼，多做怪梦。\r\n"},
+    {[](const H& h) {
+         return h.GG.castValue % 2 == 0 && h.spirit(h.GG.line) == kTengShe && Moves(h.GG) && h.GG.line >= 3;
+     },
      "◆螣蛇临阴鬼，外动防锉墙穿壁之贼。\r\n"},
-    {[](const H& h) { return h.GG.castValue % 2 == 0 && h.spirit(h.GG.line) == kTengShe && Moves(h.GG) && h.GG.line < 3; },
+    {[](const H& h) {
+         return h.GG.castValue % 2 == 0 && h.spirit(h.GG.line) == kTengShe && Moves(h.GG) && h.GG.line < 3;
+     },
      "◆螣蛇临阴鬼，内动奴婢、小儿走失。\r\n"},
 };
 
@@ -255,31 +273,25 @@ const Rule<L> kLineRules[] = {
          return h.Sp(x.n) == kBaiHu && h.isVoid(h.B(x.n)) && h.weak(h.B(x.n)) && h.Mv(x.n);
      },
      "◆白虎空亡休囚而动，主远年建造破旧之屋。\r\n"},
-    {[](const L& x) { return x.h.Sp(x.n) == kXuanWu && x.h.B(x.n) == x.h.peach(); }, "◆玄武合咸池，主阴私淫乱之事。\r\n"},
+    {[](const L& x) { return x.h.Sp(x.n) == kXuanWu && x.h.B(x.n) == x.h.peach(); },
+     "◆玄武合咸池，主阴私淫乱之事。\r\n"},
 };
 
 // Census of the six branches by element.
 const char* const kNoElement[5] = {
-    "◆测宅，卦中无水，沟流不通。\r\n",
-    "◆测宅，卦中无木，床榻破而桌椅损。\r\n",
-    "◆测宅，卦中无火，香火冷而灶失修。\r\n",
-    "◆测宅，卦中无土，看平地而起高楼。\r\n",
+    "◆测宅，卦中无水，沟流不通。\r\n",       "◆测宅，卦中无木，床榻破而桌椅损。\r\n",
+    "◆测宅，卦中无火，香火冷而灶失修。\r\n", "◆测宅，卦中无土，看平地而起高楼。\r\n",
     "◆测宅，卦中无金，家资贫而人不居。\r\n",
 };
 const char* const kMostElement[5] = {
-    "◆测宅，卦中水多，则女人旺。\r\n",
-    "◆测宅，卦中木多，则人清秀。\r\n",
-    "◆测宅，卦中火多，则人事烦。\r\n",
-    "◆测宅，卦中土多，则财帛盛。\r\n",
-    "◆测宅，卦中金多，则妇女多。\r\n",
+    "◆测宅，卦中水多，则女人旺。\r\n", "◆测宅，卦中木多，则人清秀。\r\n", "◆测宅，卦中火多，则人事烦。\r\n",
+    "◆测宅，卦中土多，则财帛盛。\r\n", "◆测宅，卦中金多，则妇女多。\r\n",
 };
 
 // The top line moving, by its relation.
 const char* const kTopMoves[5] = {
-    "◆卦中上爻看动静，兄动夫妻不团圆。\r\n",
-    "◆卦中上爻看动静，子孙动喜事重重。\r\n",
-    "◆卦中上爻看动静，财动克父母，女人不正。\r\n",
-    "◆卦中上爻看动静，官动灾祸难言。\r\n",
+    "◆卦中上爻看动静，兄动夫妻不团圆。\r\n",       "◆卦中上爻看动静，子孙动喜事重重。\r\n",
+    "◆卦中上爻看动静，财动克父母，女人不正。\r\n", "◆卦中上爻看动静，官动灾祸难言。\r\n",
     "◆卦中上爻看动静，父动小儿忧。\r\n",
 };
 
@@ -307,8 +319,10 @@ std::string AnalyseDwelling(const ChartData& chart) {
 
     const int inner = kPalaceElement[chart.main.lower];
     const int outer = kPalaceElement[chart.main.upper];
-    if (House::controls(inner, outer)) w += "◆内卦为宅，外卦为人，宅克人不吉。\r\n";
-    else if (House::controls(outer, inner)) w += "◆内卦为宅，外卦为人，人克宅吉。\r\n";
+    if (House::controls(inner, outer))
+        w += "◆内卦为宅，外卦为人，宅克人不吉。\r\n";
+    else if (House::controls(outer, inner))
+        w += "◆内卦为宅，外卦为人，人克宅吉。\r\n";
 
     ApplyRules(h, kRules, w);
     for (int n = 1; n <= 6; ++n) ApplyRules(HouseLine{h, n}, kLineRules, w);

@@ -41,7 +41,8 @@ const char* const kOfficialVerdict[3] = {
 
 // Study field by the element of the 官鬼 branch.
 const char* const kField[5] = {
-    "专业是和水有关的，比如：水利、水产、渔业、航海、饮料、游泳、旅馆、自由业、服务业、贸易、新闻业等较具流动变化之行业。\r\n",
+    "专业是和水有关的，比如：水利、水产、渔业、航海、饮料、游泳、旅馆、自由业、服务业、贸易、新闻业等较具流动变化之行业"
+    "。\r\n",
     "专业是和木有关的，比如：园艺、种值、林业、木材、家俱、纺织、纸业、文教、学术、宗教、医疗、公务等。\r\n",
     "专业是和火有关的，比如：灯饰、炉具、眼镜、电子、爆竹、电焊、煤炭、天然气、美容美发、加工、百货业等。\r\n",
     "专业是和土有关的，比如：矿产、陶瓷、房地产、水泥、畜牧业、建筑、土产、饲料、仓储、供书等较固定之行业。\r\n",
@@ -99,20 +100,28 @@ const Rule<X> kRules[] = {
          return ((t.sixClash() && t.anyMoves() && t.changedSixClash()) || t.movingCount > 2) && StrongInMonth(t.W);
      },
      "◆卦逢六冲变六冲，或六爻乱动，世旺考平常。\r\n"},
-    {[](const X& t) { return t.rel(t.W.line) == kWealth && StrongInMonth(t.W) && t.W.score == 2; }, "◆财旺持世，难登科甲。\r\n"},
-    {[](const X& t) { return In(t.rel(t.W.line), kOffspring, kWealth) && Moves(t.W); }, "◆子孙或财爻动而持世，白费心机。\r\n"},
-    {[](const X& t) { return t.isVoid(t.W.branch) && !Moves(t.W) && WeakInMonth(t.W); }, "◆世爻空破，难遂青云之志。\r\n"},
-    {[](const X& t) { return WeakInMonth(t.W) && t.monthOrDayClashes(t.W.branch); }, "◆世爻休囚，被日月冲破，难登科甲。\r\n"},
+    {[](const X& t) { return t.rel(t.W.line) == kWealth && StrongInMonth(t.W) && t.W.score == 2; },
+     "◆财旺持世，难登科甲。\r\n"},
+    {[](const X& t) { return In(t.rel(t.W.line), kOffspring, kWealth) && Moves(t.W); },
+     "◆子孙或财爻动而持世，白费心机。\r\n"},
+    {[](const X& t) { return t.isVoid(t.W.branch) && !Moves(t.W) && WeakInMonth(t.W); },
+     "◆世爻空破，难遂青云之志。\r\n"},
+    {[](const X& t) { return WeakInMonth(t.W) && t.monthOrDayClashes(t.W.branch); },
+     "◆世爻休囚，被日月冲破，难登科甲。\r\n"},
     {[](const X& t) {
-         return Present(t.FM) && StrongInMonth(t.FM) && (t.FM.change == kChangeOvercomeBy || t.monthOrDayClashes(t.FM.branch));
+         return Present(t.FM) && StrongInMonth(t.FM) &&
+                (t.FM.change == kChangeOvercomeBy || t.monthOrDayClashes(t.FM.branch));
      },
      "◆父母旺相，化回头克或被冲克，中途必因事放弃考试。\r\n"},
-    {[](const X& t) { return Present(t.ZS) && Present(t.QC) && Moves(t.QC) && Moves(t.ZS); }, "◆子孙、财爻同时发动，名落孙山。\r\n"},
+    {[](const X& t) { return Present(t.ZS) && Present(t.QC) && Moves(t.QC) && Moves(t.ZS); },
+     "◆子孙、财爻同时发动，名落孙山。\r\n"},
     {[](const X& t) { return t.movingCount > 2; }, "◆六爻乱动，空费纸墨。\r\n"},
     {[](const X& t) { return t.W.change == kChangeRetreat; }, "◆世爻化退，临产三阻必无信心。\r\n"},
     {[](const X& t) { return Present(t.FM) && t.FM.change == kChangeRetreat; }, "◆父母化退，学位渐腐。\r\n"},
     {[](const X& t) { return Present(t.GG) && t.GG.change == kChangeRetreat; }, "◆官鬼化退，皓首无成。\r\n"},
-    {[](const X& t) { return Present(t.QC) && t.spirit(t.QC.line) == kBaiHu && (Moves(t.QC) || t.QC.line == t.W.line); },
+    {[](const X& t) {
+         return Present(t.QC) && t.spirit(t.QC.line) == kBaiHu && (Moves(t.QC) || t.QC.line == t.W.line);
+     },
      "◆白虎临财爻持世或发动，难登黄甲。\r\n"},
     {[](const X& t) { return Present(t.ZS) && Moves(t.ZS); }, "◆子孙发动，即使技术高也不要去考场。\r\n"},
     {[](const X& t) {

@@ -33,22 +33,22 @@ const char* const kVerdict[3] = {
 
 // Organs by the element of the 官鬼 branch.
 const char* const kOrgans[5] = {
-    "肾、膀胱、足、阴部、泌尿、腰部、耳朵、疝气",
-    "胆、肝、头、四肢、关节、筋脉、眼睛、神经",
-    "小肠、心脏、肩、血液、脸部、牙齿、腹部、舌",
-    "胃、脾、肋、腹、背、胸部、肚子",
+    "肾、膀胱、足、阴部、泌尿、腰部、耳朵、疝气",   "胆、肝、头、四肢、关节、筋脉、眼睛、神经",
+    "小肠、心脏、肩、血液、脸部、牙齿、腹部、舌",   "胃、脾、肋、腹、背、胸部、肚子",
     "大肠、肺、肚脐、大腿、气管、鼻子、皮肤、痔疮",
 };
 
 // Body part by the line of the 官鬼 key line.
 const char* const kBodyPart[6] = {
-    "初爻为外伤。",         "二爻双脚患非常。", "三爻腰背常轻软。",
+    "初爻为外伤。",       "二爻双脚患非常。", "三爻腰背常轻软。",
     "四爻腹部肚肠有病。", "五爻肾弱多气胀。", "六爻头上患为殃。",
 };
 
 using P = Patient;
 const Rule<P> kRules[] = {
-    {[](const P& t) { return t.rel(t.W.line) == kBrother && Present(t.GG) && StrongInMonth(t.GG) && t.GG.element == kMetal; },
+    {[](const P& t) {
+         return t.rel(t.W.line) == kBrother && Present(t.GG) && StrongInMonth(t.GG) && t.GG.element == kMetal;
+     },
      "\r\n◆凡病遇金鬼旺相而克世，必有刀伤破损之凶灾，轻者为牙痛之症。"},
     {[](const P& t) { return t.ggSide() == kQian; }, "\r\n◆鬼在乾宫，主头痛、头晕。"},
     {[](const P& t) { return t.ggSide() == kLi; }, "\r\n◆鬼在离宫，防眼睛、心脏、高血压之症。"},
@@ -75,7 +75,8 @@ const Rule<P> kRules[] = {
      "\r\n◆用神旬空，或动而化空，疾病快好，服药而愈。"},
     {[](const P& t) { return t.rel(t.W.line) == kOfficial; },
      "\r\n◆测病遇鬼爻持世主不利，多为原有旧疾，主病难安、难愈、危险。"},
-    {[](const P& t) { return t.rel(t.W.line) == kOfficial && t.W.change == kChangeTomb; }, "\r\n◆鬼爻持世，如是化墓，凶上加凶。"},
+    {[](const P& t) { return t.rel(t.W.line) == kOfficial && t.W.change == kChangeTomb; },
+     "\r\n◆鬼爻持世，如是化墓，凶上加凶。"},
     {[](const P& t) { return t.GG.count == 2; }, "\r\n◆卦有两鬼，定是日轻夜重。"},
     {[](const P& t) { return t.GG.count != 2 && t.GG.line >= 3; }, "\r\n◆鬼爻在外卦，夜轻而日重，出外染病。"},
     {[](const P& t) { return t.GG.count != 2 && t.GG.line < 3; }, "\r\n◆鬼爻在内卦，有病必夜重，在家得病，内伤之症。"},
@@ -87,30 +88,41 @@ const Rule<P> kRules[] = {
      "\r\n◆鬼不现，看伏神，鬼伏财下，必是因食伤，或因财而起病，因房事而病。"},
     {[](const P& t) { return Absent(t.GG) && t.rel(t.GG.line) == kParent; },
      "\r\n◆鬼不现，看伏神，鬼伏父下，因劳心辛苦而忧虑伤神得病。"},
-    {[](const P& t) { return Present(t.GG) && t.GG.change == kChangeAdvance; }, "\r\n◆鬼化鬼，新旧两病，鬼化进，病加重。"},
-    {[](const P& t) { return Present(t.GG) && t.GG.change == kChangeRetreat; }, "\r\n◆鬼化鬼，新旧两病，鬼化退，病则减。"},
+    {[](const P& t) { return Present(t.GG) && t.GG.change == kChangeAdvance; },
+     "\r\n◆鬼化鬼，新旧两病，鬼化进，病加重。"},
+    {[](const P& t) { return Present(t.GG) && t.GG.change == kChangeRetreat; },
+     "\r\n◆鬼化鬼，新旧两病，鬼化退，病则减。"},
     {[](const P& t) { return t.GG.count == 2 && t.twoGhostsClash(); }, "\r\n◆卦有两鬼，二鬼自冲，易感而易愈。"},
     {[](const P& t) { return t.QC.count == 1 && Moves(t.QC) && t.QC.line >= 3; }, "\r\n◆财临外卦发动，主吐。"},
     {[](const P& t) { return t.QC.count == 1 && Moves(t.QC) && t.QC.line < 3; }, "\r\n◆财临内卦发动，主泻。"},
     {[](const P& t) { return t.QC.count == 2 && Moves(t.QC); }, "\r\n◆财临内外卦又动，主上吐下泻。"},
     {[](const P& t) { return Absent(t.QC); }, "\r\n◆卦中无财，茶饭不思。"},
-    {[](const P& t) { return t.isVoid(t.QC.branch) && t.QC.castValue < 2 && t.QC.monthStrength > 2; }, "\r\n◆财遇空亡，饮食不纳。"},
+    {[](const P& t) { return t.isVoid(t.QC.branch) && t.QC.castValue < 2 && t.QC.monthStrength > 2; },
+     "\r\n◆财遇空亡，饮食不纳。"},
     {[](const P& t) { return t.rel(t.W.line) == kBrother; }, "\r\n◆兄弟持世，因多食而生病。"},
     {[](const P& t) { return t.rel(t.R.line) == kOfficial || BR(t.R.branch, t.U.branch) == 2; },
      "\r\n◆应爻临鬼，或应爻合用神，他人传染。"},
     {[](const P& t) { return t.chRel(t.U.line) == kBrother; },
      "\r\n◆用神化他爻，得病之因：化兄弟，不因口舌呕气，就是食物导致。"},
-    {[](const P& t) { return t.chRel(t.U.line) == kOffspring; }, "\r\n◆用神化他爻，得病之因：化子孙，因酒食、玩乐、房事而得病。"},
-    {[](const P& t) { return t.chRel(t.U.line) == kParent; }, "\r\n◆用神化他爻，得病之因：化父母，在建筑之处，或劳累而伤。"},
-    {[](const P& t) { return (t.rel(t.W.line) == kOffspring || (Present(t.ZS) && Moves(t.ZS))) && t.isVoid(t.ZS.branch); },
+    {[](const P& t) { return t.chRel(t.U.line) == kOffspring; },
+     "\r\n◆用神化他爻，得病之因：化子孙，因酒食、玩乐、房事而得病。"},
+    {[](const P& t) { return t.chRel(t.U.line) == kParent; },
+     "\r\n◆用神化他爻，得病之因：化父母，在建筑之处，或劳累而伤。"},
+    {[](const P& t) {
+         return (t.rel(t.W.line) == kOffspring || (Present(t.ZS) && Moves(t.ZS))) && t.isVoid(t.ZS.branch);
+     },
      "\r\n◆子孙持持或发动，临空破者，实破之日病愈。"},
-    {[](const P& t) { return (t.rel(t.W.line) == kOffspring || (Present(t.ZS) && Moves(t.ZS))) && !t.isVoid(t.ZS.branch); },
+    {[](const P& t) {
+         return (t.rel(t.W.line) == kOffspring || (Present(t.ZS) && Moves(t.ZS))) && !t.isVoid(t.ZS.branch);
+     },
      "\r\n◆子孙持世或发动，即使病危，也有起死回生之喜，小病快愈。"},
     {[](const P& t) { return t.day == t.ZS.branch && In(Mod(t.ZS.element - t.U.element, 5), 0, 4); },
      "\r\n◆子孙爻临日辰，生扶用神，不药而愈。"},
     {[](const P& t) { return Present(t.GG) && BR(t.GG.branch, t.day) == 1; }, "\r\n◆鬼被日辰冲散，大吉。"},
-    {[](const P& t) { return Present(t.ZS) && Moves(t.ZS) && t.ZS.change == kChangeOvercomeBy; }, "\r\n◆子孙动而化回头克，病好而反复。"},
-    {[](const P& t) { return t.U.monthStrength > 2 && t.U.change == kChangeOvercomeBy; }, "\r\n◆用神衰弱，化回头之克，不利之象。"},
+    {[](const P& t) { return Present(t.ZS) && Moves(t.ZS) && t.ZS.change == kChangeOvercomeBy; },
+     "\r\n◆子孙动而化回头克，病好而反复。"},
+    {[](const P& t) { return t.U.monthStrength > 2 && t.U.change == kChangeOvercomeBy; },
+     "\r\n◆用神衰弱，化回头之克，不利之象。"},
     {[](const P& t) { return t.ZS.score == 2; }, "\r\n◆子孙为医生、药物，旺相，医术高，手到病除，用药立见良效。"},
     {[](const P& t) { return t.ZS.score == 0; }, "\r\n◆子孙为医生、药物，衰弱，病慢好。"},
     {[](const P& t) { return Present(t.U) && Moves(t.U) && t.U.change == kChangeTomb; },

@@ -31,7 +31,8 @@ using T = Match;
 const Rule<T> kCommonRules[] = {
     {[](const T& t) { return In(BR(t.W.branch, t.R.branch), 2, 3, 5); }, "★世应相生合，婚姻易成而吉利。\r\n"},
     {[](const T& t) {
-         return (t.rel(t.W.line) == kOfficial || (Present(t.GG) && BR(t.W.branch, t.GG.branch) == 2)) && StrongInMonth(t.GG);
+         return (t.rel(t.W.line) == kOfficial || (Present(t.GG) && BR(t.W.branch, t.GG.branch) == 2)) &&
+                StrongInMonth(t.GG);
      },
      "★官鬼持世、合世且旺相，婚美而白头到老。\r\n"},
     {[](const T& t) {
@@ -54,7 +55,8 @@ const Rule<T> kCommonRules[] = {
          return t.W.branch == t.R.branch && (t.GG.line < 3) == (t.QC.line < 3) && Present(t.GG) && Present(t.QC);
      },
      "★世应比和，官鬼妻财又同为一宫，亲上加亲。\r\n"},
-    {[](const T& t) { return t.W.branch == t.R.branch && BR(t.day, t.W.branch) == 2; }, "★世应比和，得日辰合世，得媒人之力。\r\n"},
+    {[](const T& t) { return t.W.branch == t.R.branch && BR(t.day, t.W.branch) == 2; },
+     "★世应比和，得日辰合世，得媒人之力。\r\n"},
     {[](const T& t) { return t.pure(); }, "★卦遇纯阳纯阴，婚姻不顺。\r\n"},
     {[](const T& t) { return t.hexagram(kXun, 2); }, "★卦遇《风天小畜》，夫妻难白头。\r\n"},
     {[](const T& t) {
@@ -63,7 +65,8 @@ const Rule<T> kCommonRules[] = {
      "★财官休囚空破，破散之婚。\r\n"},
     {[](const T& t) { return t.isVoid(t.W.branch) && !Moves(t.W) && t.isVoid(t.R.branch) && !Moves(t.R); },
      "★世应俱空，不仅徒劳费力，成而终悔。\r\n"},
-    {[](const T& t) { return Moves(t.XD) && Present(t.XD) && t.spirit(t.XD.line) == kXuanWu; }, "★兄弟临玄武发动，防诈骗。\r\n"},
+    {[](const T& t) { return Moves(t.XD) && Present(t.XD) && t.spirit(t.XD.line) == kXuanWu; },
+     "★兄弟临玄武发动，防诈骗。\r\n"},
     {[](const T& t) { return Clashes(t.W.branch, t.R.branch); }, "★世应相冲，夫妻反目。\r\n"},
     {[](const T& t) {
          return (Present(t.GG) && Moves(t.GG) && t.chRel(t.GG.line) == kOfficial) ||
@@ -75,8 +78,10 @@ const Rule<T> kCommonRules[] = {
 };
 
 const Rule<T> kLateCommonRules[] = {
-    {[](const T& t) { return t.sixClash() && t.anyMoves() && t.changedSixHarmony(); }, "★卦逢六冲变六合，散而和，离而复。\r\n"},
-    {[](const T& t) { return t.GG.count == 2 && t.QC.count == 2; }, "★官爻两重，财爻两逢，再娶再嫁之象，或者各有所欢。\r\n"},
+    {[](const T& t) { return t.sixClash() && t.anyMoves() && t.changedSixHarmony(); },
+     "★卦逢六冲变六合，散而和，离而复。\r\n"},
+    {[](const T& t) { return t.GG.count == 2 && t.QC.count == 2; },
+     "★官爻两重，财爻两逢，再娶再嫁之象，或者各有所欢。\r\n"},
     {[](const T& t) { return Clashes(t.W.branch, t.chBranch(t.W.line)) || t.W.change == kChangeRetreat; },
      "★世爻化退或化冲，婚后夫妻有二心。\r\n"},
 };
@@ -88,14 +93,18 @@ const char* const kWifeVerdict[3] = {
 };
 
 const Rule<T> kManRules[] = {
-    {[](const T& t) { return StrongInMonth(t.QC) && t.QC.element == kWater; }, "★男才女貌看用神，水为用神，性情聪慧且多巧。\r\n"},
-    {[](const T& t) { return StrongInMonth(t.QC) && t.QC.element == kWood; }, "★男才女貌看用神，木为用神，身高秀丽。\r\n"},
+    {[](const T& t) { return StrongInMonth(t.QC) && t.QC.element == kWater; },
+     "★男才女貌看用神，水为用神，性情聪慧且多巧。\r\n"},
+    {[](const T& t) { return StrongInMonth(t.QC) && t.QC.element == kWood; },
+     "★男才女貌看用神，木为用神，身高秀丽。\r\n"},
     {[](const T& t) { return StrongInMonth(t.QC) && t.QC.element == kFire; },
      "★男才女貌看用神，火为用神，旺而红润，但发少面黄赤。\r\n"},
-    {[](const T& t) { return StrongInMonth(t.QC) && t.QC.element == kEarth; }, "★男才女貌看用神，土为用神，多为敦厚，肥而不高。\r\n"},
+    {[](const T& t) { return StrongInMonth(t.QC) && t.QC.element == kEarth; },
+     "★男才女貌看用神，土为用神，多为敦厚，肥而不高。\r\n"},
     {[](const T& t) { return StrongInMonth(t.QC) && t.QC.element == kMetal; },
      "★男才女貌看用神，金为用神，必然是男清女秀好仪容。\r\n"},
-    {[](const T& t) { return !t.isVoid(t.QC.branch) && StrongInMonth(t.QC) && t.QC.score > 0; }, "★财爻不空，且旺相，吉利。\r\n"},
+    {[](const T& t) { return !t.isVoid(t.QC.branch) && StrongInMonth(t.QC) && t.QC.score > 0; },
+     "★财爻不空，且旺相，吉利。\r\n"},
     {[](const T& t) {
          return WeakInMonth(t.QC) && t.QC.score == 0 && In(t.spirit(t.QC.line), kGouChen, kTengShe, kBaiHu);
      },
@@ -126,14 +135,18 @@ const char* const kHusbandVerdict[3] = {
 };
 
 const Rule<T> kWomanRules[] = {
-    {[](const T& t) { return StrongInMonth(t.GG) && t.GG.element == kWater; }, "★男才女貌看用神，水为用神，精明能干。\r\n"},
-    {[](const T& t) { return StrongInMonth(t.GG) && t.GG.element == kWood; }, "★男才女貌看用神，木为用神，身高健壮。\r\n"},
+    {[](const T& t) { return StrongInMonth(t.GG) && t.GG.element == kWater; },
+     "★男才女貌看用神，水为用神，精明能干。\r\n"},
+    {[](const T& t) { return StrongInMonth(t.GG) && t.GG.element == kWood; },
+     "★男才女貌看用神，木为用神，身高健壮。\r\n"},
     {[](const T& t) { return StrongInMonth(t.GG) && t.GG.element == kFire; },
      "★男才女貌看用神，火为用神，旺而红润，但发少面黄赤。\r\n"},
-    {[](const T& t) { return StrongInMonth(t.GG) && t.GG.element == kEarth; }, "★男才女貌看用神，土为用神，多为敦厚，肥而不高。\r\n"},
+    {[](const T& t) { return StrongInMonth(t.GG) && t.GG.element == kEarth; },
+     "★男才女貌看用神，土为用神，多为敦厚，肥而不高。\r\n"},
     {[](const T& t) { return StrongInMonth(t.GG) && t.GG.element == kMetal; },
      "★男才女貌看用神，金为用神，必然是男清女秀好仪容。\r\n"},
-    {[](const T& t) { return !t.isVoid(t.GG.branch) && StrongInMonth(t.GG) && t.GG.score > 0; }, "★官爻不空，且旺相，吉利。\r\n"},
+    {[](const T& t) { return !t.isVoid(t.GG.branch) && StrongInMonth(t.GG) && t.GG.score > 0; },
+     "★官爻不空，且旺相，吉利。\r\n"},
     {[](const T& t) {
          return WeakInMonth(t.GG) && t.GG.score == 0 && In(t.spirit(t.GG.line), kGouChen, kTengShe, kBaiHu);
      },
@@ -141,7 +154,8 @@ const Rule<T> kWomanRules[] = {
     {[](const T& t) { return t.spirit(t.GG.line) == kQingLong && Present(t.GG); }, "★官爻遇龙，男必贵。\r\n"},
     {[](const T& t) { return StrongInMonth(t.GG) && StrongInMonth(t.R); }, "★官爻、应爻旺相，男方富有。\r\n"},
     {[](const T& t) { return WeakInMonth(t.GG) && WeakInMonth(t.R); }, "★官爻、应爻休囚，男方贫穷。\r\n"},
-    {[](const T& t) { return t.spirit(t.W.line) == kTengShe && t.rel(t.W.line) == kBrother; }, "★世临兄蛇，男家吝啬，礼不多。\r\n"},
+    {[](const T& t) { return t.spirit(t.W.line) == kTengShe && t.rel(t.W.line) == kBrother; },
+     "★世临兄蛇，男家吝啬，礼不多。\r\n"},
     {[](const T& t) { return t.GG.count == 2; }, "★卦中两官，多婚之象。\r\n"},
     {[](const T& t) { return t.rel(t.W.line) == kOfficial; }, "★官爻持世，妻夺夫权。\r\n"},
     {[](const T& t) { return t.rel(t.W.line) == kOffspring; }, "★女忌子孙持世，主伤夫。\r\n"},

@@ -9,8 +9,8 @@
 namespace chenglan::topics {
 
 std::string_view Direction(int trigram) {
-    static constexpr std::array<std::string_view, 8> kDirections = {
-        "西北", "西", "南", "东", "东南", "北", "东北", "西南"};
+    static constexpr std::array<std::string_view, 8> kDirections = {"西北", "西", "南",   "东",
+                                                                    "东南", "北", "东北", "西南"};
     return kDirections[static_cast<std::size_t>(Mod(trigram, 8))];
 }
 

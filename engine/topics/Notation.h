@@ -19,8 +19,18 @@ namespace chenglan::topics {
 // Spirit and branch indices by name (index orders of engine/Symbols.h).
 enum Spirit : int { kXuanWu = 0, kQingLong = 1, kZhuQue = 2, kGouChen = 3, kTengShe = 4, kBaiHu = 5 };
 enum Branch : int {
-    kBranchHai = 0, kBranchZi = 1, kBranchChou = 2, kBranchYin = 3, kBranchMao = 4, kBranchChen = 5,
-    kBranchSi = 6, kBranchWu = 7, kBranchWei = 8, kBranchShen = 9, kBranchYou = 10, kBranchXu = 11,
+    kBranchHai = 0,
+    kBranchZi = 1,
+    kBranchChou = 2,
+    kBranchYin = 3,
+    kBranchMao = 4,
+    kBranchChen = 5,
+    kBranchSi = 6,
+    kBranchWu = 7,
+    kBranchWei = 8,
+    kBranchShen = 9,
+    kBranchYou = 10,
+    kBranchXu = 11,
 };
 
 // A record moves: the cast character at its line is old yang or old yin.

@@ -7,8 +7,8 @@ namespace chenglan {
 namespace {
 using Analysis = std::string (*)(const ChartData&);
 constexpr std::array<Analysis, kTopicCount> kAnalyses = {
-    AnalyseWealth, AnalyseTraveller, AnalyseDwelling, AnalyseIllness,
-    AnalyseWeather, AnalyseExam, AnalyseBusiness, AnalyseMarriage,
+    AnalyseWealth,  AnalyseTraveller, AnalyseDwelling, AnalyseIllness,
+    AnalyseWeather, AnalyseExam,      AnalyseBusiness, AnalyseMarriage,
 };
 constexpr std::array<std::string_view, kTopicCount> kTopicNames = {
     "财运", "行人", "住宅", "疾病", "天气", "考学", "生意", "婚姻",

@@ -21,7 +21,8 @@ std::string AnalyseTraveller(const ChartData& chart) {
     const int relation = chart.useGodRelation;
     const std::string_view name = RelationName(relation);
     const KeyLine key = t.keyLine(relation, name);
-    std::string f = KeyLineText(key, name, "\n◆ %d爻%s", "\n◆用神未上卦，要找之人难寻。", "\n◆可看伏神 %d爻%s", kVerdict);
+    std::string f =
+        KeyLineText(key, name, "\n◆ %d爻%s", "\n◆用神未上卦，要找之人难寻。", "\n◆可看伏神 %d爻%s", kVerdict);
 
     const int from = SideTrigram(chart.main, key.line);
     const int to = SideTrigram(chart.changed, key.line);

@@ -45,12 +45,20 @@ struct Pass {
     const char* two;
 };
 const Pass kPasses[2] = {
-    {kOffspring, "\n★原神：", "%d子孙", "子孙",
+    {kOffspring,
+     "\n★原神：",
+     "%d子孙",
+     "子孙",
      {"原神偏弱，财源较小，难有大财。", "原神平和，财源正常。", "原神偏强，财源大且广，钱财不断。"},
-     "原神子孙未上卦，没有财源或求财不得。", "\n◆原神两现，财源多。"},
-    {kBrother, "\n★忌神：", "%d兄弟", "兄弟",
+     "原神子孙未上卦，没有财源或求财不得。",
+     "\n◆原神两现，财源多。"},
+    {kBrother,
+     "\n★忌神：",
+     "%d兄弟",
+     "兄弟",
      {"忌神偏弱，财爻有用，利于求财。", "忌神平和，需待机发可求财。", "忌神偏强，财星被制，求财困难。"},
-     "忌神兄弟未上卦，求财阻力小，容易得财。'", "\n◆忌神两现，求财阻力多。"},
+     "忌神兄弟未上卦，求财阻力小，容易得财。'",
+     "\n◆忌神两现，求财阻力多。"},
 };
 
 using T = TopicChart;
@@ -71,14 +79,15 @@ const Rule<T> kRules[] = {
          return IsFrame(frame) && In(Mod(FrameElement(frame) - t.W.element, 5), 0, 4);
      },
      "\r\n◆世爻与财爻、子孙合局，生扶世爻，不论公私求财，必得万倍之大利。"},
-    {[](const T& t) { return Present(t.GG) && t.chRel(t.GG.line) == kWealth && In(Mod(t.GG.element - t.W.element, 5), 0, 4); },
+    {[](const T& t) {
+         return Present(t.GG) && t.chRel(t.GG.line) == kWealth && In(Mod(t.GG.element - t.W.element, 5), 0, 4);
+     },
      "\r\n◆官鬼化财生世爻，最利公家官方求财。"},
     {[](const T& t) { return Present(t.GG) && Moves(t.GG) && In(Mod(t.GG.element - t.W.element, 5), 0, 4); },
      "\r\n◆九流之士遇官鬼发动，生扶世爻，必然称心满意。"},
     {[](const T& t) { return Moves(t.XD) && Moves(t.ZS) && t.movingCount < 3; },
      "\r\n◆兄弟发动，子孙也发动，则财愈加根深蒂固。"},
-    {[](const T& t) { return t.rel(t.W.line) == kBrother; },
-     "\r\n◆世爻克财，不讲也是求财，但求财不易。"},
+    {[](const T& t) { return t.rel(t.W.line) == kBrother; }, "\r\n◆世爻克财，不讲也是求财，但求财不易。"},
     {[](const T& t) { return t.rel(t.W.line) == kParent && Present(t.QC) && Moves(t.QC); },
      "\r\n◆测求财，得财来克世，是财寻我，凡谋易成，是易得之象。"},
     {[](const T& t) { return t.QC.count == 2 && StrongInMonth(t.QC); },
@@ -95,18 +104,15 @@ const Rule<T> kRules[] = {
      "\r\n◆测财遇六合卦，财爻旺相，为吉祥之象，求财吉。"},
     {[](const T& t) { return t.rel(t.W.line) == kWealth && t.W.change == kChangeAdvance; },
      "\r\n◆财爻持世主财荣，化进神，实为锦上添花。"},
-    {[](const T& t) { return Moves(t.XD) && Moves(t.GG); },
-     "\r\n◆官兄同动财无伤。"},
+    {[](const T& t) { return Moves(t.XD) && Moves(t.GG); }, "\r\n◆官兄同动财无伤。"},
     {[](const T& t) { return Present(t.FM) && Moves(t.FM) && t.chRel(t.FM.line) == kWealth; },
      "\r\n◆父化财财难得，必得经辛苦奔波方可得。"},
     {[](const T& t) {
          return t.rel(t.W.line) == kOfficial && t.QC.score == 2 && Mod(BranchElement(t.day) - t.QC.element, 5) == 3;
      },
      "\r\n◆财旺生合世爻，但被日辰克制，出此日必得财。"},
-    {[](const T& t) { return Absent(t.QC) && Absent(t.ZS); },
-     "\r\n◆无财爻又无子孙爻，莫劳神费力。"},
-    {[](const T& t) { return Moves(t.FM) && Moves(t.XD); },
-     "\r\n◆父母、兄弟爻同时发动，如水中捞月一场空。"},
+    {[](const T& t) { return Absent(t.QC) && Absent(t.ZS); }, "\r\n◆无财爻又无子孙爻，莫劳神费力。"},
+    {[](const T& t) { return Moves(t.FM) && Moves(t.XD); }, "\r\n◆父母、兄弟爻同时发动，如水中捞月一场空。"},
     {[](const T& t) { return Moves(t.XD) && Present(t.XD) && Absent(t.GG); },
      "\r\n◆兄弟发动，如无官鬼爻，劫财耗财无疑。"},
     {[](const T& t) { return t.rel(t.W.line) == kWealth && Moves(t.XD) && Present(t.XD) && !Moves(t.GG); },
@@ -119,8 +125,7 @@ const Rule<T> kRules[] = {
      "\r\n◆子孙受伤，不但无财可求，反而亏本。"},
     {[](const T& t) { return Present(t.QC) && BR(t.QC.branch, t.day) == 2; },
      "\r\n◆财爻被日辰合住，其财必有人把住，不能到手。"},
-    {[](const T& t) { return t.isVoid(t.W.branch) && t.isVoid(t.R.branch); },
-     "\r\n◆世应俱空，求财无得。"},
+    {[](const T& t) { return t.isVoid(t.W.branch) && t.isVoid(t.R.branch); }, "\r\n◆世应俱空，求财无得。"},
     {[](const T& t) { return Present(t.GG) && Moves(t.GG) && t.GG.line == 4; },
      "\r\n◆五爻为道路，若临官鬼发动，不宜出门求财。"},
     {[](const T& t) { return StrongInMonth(t.FM) && StrongInMonth(t.XD) && t.QC.score < 2; },
@@ -136,7 +141,8 @@ std::string AnalyseWealth(const ChartData& chart) {
     std::string out = Format("%s预测：（察看妻财、子孙，生旺有情就有财，反之无财）\r\n", "财运");
 
     const KeyLine key = t.keyLine(kWealth, "财爻");
-    std::string f = KeyLineText(key, "妻财", "\n◆ %d爻妻财", "\n◆用神未上卦，求财较难。", "\n◆可看伏神 %d爻妻财", kVerdict);
+    std::string f =
+        KeyLineText(key, "妻财", "\n◆ %d爻妻财", "\n◆用神未上卦，求财较难。", "\n◆可看伏神 %d爻妻财", kVerdict);
     if (key.count == 0) f += kFlyingOverHidden[BR(t.branch(key.line), key.branch)];
     if (key.count > 0 && t.moves(key.line)) f += "\n◆财为动爻，钱财来得迅速。";
     if (t.isVoid(key.branch)) f += "\n◆财爻逢空亡，待冲空或出空之时财可得。";

@@ -40,7 +40,8 @@ std::string AnalyseWeather(const ChartData& chart) {
         f += kStrength[score];
         const int changed = t.chRel(i);
         if (changed != r)
-            f += Format("\n◆%s化%s天气先%s，后%s。", name.data(), RelationName(changed).data(), kPhrase[r], kPhrase[changed]);
+            f += Format("\n◆%s化%s天气先%s，后%s。", name.data(), RelationName(changed).data(), kPhrase[r],
+                        kPhrase[changed]);
     }
     if (!anyMoving) {
         const int world = t.worldLine();

@@ -11,12 +11,14 @@ namespace chenglan {
 namespace {
 
 YiTime T(int y, int m, int d, int h = 0, int mi = 0) {
-    return YiTime{static_cast<int16_t>(y), static_cast<int16_t>(m), static_cast<int16_t>(d),
-                  static_cast<int16_t>(h), static_cast<int16_t>(mi)};
+    return YiTime{static_cast<int16_t>(y), static_cast<int16_t>(m), static_cast<int16_t>(d), static_cast<int16_t>(h),
+                  static_cast<int16_t>(mi)};
 }
 
 TEST(CalendarMonth, LengthsAndWeekdaysFromMonday) {
-    struct Case { int y, m, days, firstWeekday; } cases[] = {
+    struct Case {
+        int y, m, days, firstWeekday;
+    } cases[] = {
         {2000, 2, 29, 1},   // a leap February, starting on a Tuesday
         {1900, 2, 28, 3},   // 1900 is no leap year
         {2023, 10, 31, 6},  // starts on a Sunday and fills six weeks
@@ -41,15 +43,20 @@ TEST(CalendarMonth, OutsideTheRangeThereIsNoMonth) {
 }
 
 TEST(CalendarMonth, LunarDateUnderEveryDay) {
-    struct Case { int y, m, d; const char* name; bool leap; } cases[] = {
-        {2033, 12, 21, "十一月三十", false},  {2033, 12, 22, "闰十一月初一", true},
-        {2033, 12, 23, "闰十一月初二", true}, {2000, 2, 4, "十二月廿九", false},
-        {2000, 2, 5, "正月初一", false},      {2000, 2, 14, "正月初十", false},
-        {2000, 2, 15, "正月十一", false},     {2000, 2, 24, "正月二十", false},
-        {2000, 2, 25, "正月廿一", false},     {2000, 1, 1, "十一月廿五", false},
-        {1986, 12, 31, "十二月初一", false},  // a Gregorian month that meets three lunar months
-        {2023, 4, 10, "闰二月二十", true},
-    };
+    struct Case {
+        int y, m, d;
+        const char* name;
+        bool leap;
+    } cases[] =
+        {
+            {2033, 12, 21, "十一月三十", false},  {2033, 12, 22, "闰十一月初一", true},
+            {2033, 12, 23, "闰十一月初二", true}, {2000, 2, 4, "十二月廿九", false},
+            {2000, 2, 5, "正月初一", false},      {2000, 2, 14, "正月初十", false},
+            {2000, 2, 15, "正月十一", false},     {2000, 2, 24, "正月二十", false},
+            {2000, 2, 25, "正月廿一", false},     {2000, 1, 1, "十一月廿五", false},
+            {1986, 12, 31, "十二月初一", false},  // a Gregorian month that meets three lunar months
+            {2023, 4, 10, "闰二月二十", true},
+        };
     for (const Case& k : cases) {
         const std::optional<CalendarMonth> month = ComputeCalendarMonth(k.y, k.m);
         ASSERT_TRUE(month) << k.y << "-" << k.m;
@@ -63,7 +70,11 @@ TEST(CalendarMonth, LunarDateUnderEveryDay) {
 }
 
 TEST(CalendarMonth, TermDaysAndTheirMoments) {
-    struct Case { int y, m, jieDay, zhongDay; const char* jie; const char* zhong; } cases[] = {
+    struct Case {
+        int y, m, jieDay, zhongDay;
+        const char* jie;
+        const char* zhong;
+    } cases[] = {
         {2000, 2, 4, 19, "立春4日20时40分", "雨水19日16时33分"},
         {2033, 12, 7, 21, "大雪7日3时45分", "冬至21日21时46分"},
         // da-han 1979 falls seconds before midnight and rounds into the 21st
@@ -82,7 +93,12 @@ TEST(CalendarMonth, TermDaysAndTheirMoments) {
 }
 
 TEST(MomentPillars, YearAndMonthBySolarTermsOrByLunarMonths) {
-    struct Case { YiTime t; bool byTerms; const char* zodiac; const char* yearAndMonth; } cases[] = {
+    struct Case {
+        YiTime t;
+        bool byTerms;
+        const char* zodiac;
+        const char* yearAndMonth;
+    } cases[] = {
         {T(2000, 2, 4, 20, 39), true, "兔年", "己卯年\n丁丑月\n"},
         {T(2000, 2, 4, 20, 40), true, "龙年", "庚辰年\n戊寅月\n"},
         {T(2000, 2, 4, 23, 59), false, "兔年", "己卯年\n丁丑月\n"},  // lunar 1999-12-29 all day

@@ -6,8 +6,8 @@ namespace chenglan {
 namespace {
 
 YiTime T(int y, int m, int d, int h = 0, int mi = 0) {
-    return YiTime{static_cast<int16_t>(y), static_cast<int16_t>(m), static_cast<int16_t>(d),
-                  static_cast<int16_t>(h), static_cast<int16_t>(mi)};
+    return YiTime{static_cast<int16_t>(y), static_cast<int16_t>(m), static_cast<int16_t>(d), static_cast<int16_t>(h),
+                  static_cast<int16_t>(mi)};
 }
 
 void ExpectTime(const YiTime& t, int y, int m, int d, int h, int mi) {
@@ -53,11 +53,12 @@ TEST(JulianDay, EveryMinuteOfADayAndEveryDayRoundTrip) {
 
 TEST(JulianDay, NextDayCrossesMonthsAndYearsKeepingTheTime) {
     ChineseCalendar c;
-    struct Case { YiTime in; YiTime out; } cases[] = {
-        {T(1900, 2, 28, 7, 30), T(1900, 3, 1, 7, 30)},
-        {T(2000, 2, 28, 0, 0), T(2000, 2, 29, 0, 0)},
-        {T(2000, 2, 29, 23, 59), T(2000, 3, 1, 23, 59)},
-        {T(2050, 12, 31, 23, 0), T(2051, 1, 1, 23, 0)},
+    struct Case {
+        YiTime in;
+        YiTime out;
+    } cases[] = {
+        {T(1900, 2, 28, 7, 30), T(1900, 3, 1, 7, 30)},   {T(2000, 2, 28, 0, 0), T(2000, 2, 29, 0, 0)},
+        {T(2000, 2, 29, 23, 59), T(2000, 3, 1, 23, 59)}, {T(2050, 12, 31, 23, 0), T(2051, 1, 1, 23, 0)},
         {T(1999, 12, 31, 23, 4), T(2000, 1, 1, 23, 4)},
     };
     for (auto& k : cases) {
@@ -69,11 +70,13 @@ TEST(JulianDay, NextDayCrossesMonthsAndYearsKeepingTheTime) {
 
 TEST(ValidDate, MonthLengthsAndYearLimits) {
     ChineseCalendar c;
-    struct Case { YiTime t; int valid; } cases[] = {
-        {T(1900, 2, 29), 0}, {T(2000, 2, 29), 1}, {T(2004, 2, 29), 1}, {T(2001, 2, 29), 0},
-        {T(2001, 2, 28), 1}, {T(2001, 4, 31), 0}, {T(2001, 4, 30), 1}, {T(2001, 12, 31), 1},
-        {T(2101, 1, 1), 0},  {T(2100, 1, 1), 1},  {T(-849, 1, 1), 1},  {T(-850, 12, 31), 0},
-        {T(2001, 1, 0), 0},  {T(2001, 13, 1), 0}, {T(2001, 0, 1), 0},
+    struct Case {
+        YiTime t;
+        int valid;
+    } cases[] = {
+        {T(1900, 2, 29), 0}, {T(2000, 2, 29), 1},  {T(2004, 2, 29), 1},  {T(2001, 2, 29), 0}, {T(2001, 2, 28), 1},
+        {T(2001, 4, 31), 0}, {T(2001, 4, 30), 1},  {T(2001, 12, 31), 1}, {T(2101, 1, 1), 0},  {T(2100, 1, 1), 1},
+        {T(-849, 1, 1), 1},  {T(-850, 12, 31), 0}, {T(2001, 1, 0), 0},   {T(2001, 13, 1), 0}, {T(2001, 0, 1), 0},
     };
     for (auto& k : cases) EXPECT_EQ(c.IsValidDate(k.t), k.valid) << k.t.year << "-" << k.t.month << "-" << k.t.day;
 }
@@ -100,10 +103,9 @@ TEST(GanZhi, CombineAndNames) {
 
 TEST(GanZhi, ChineseNumerals) {
     ChineseCalendar c;
-    const char* expected[31] = {"",     "一",   "二",   "三",   "四",   "五",   "六",   "七",
-                                "八",   "九",   "十",   "十一", "十二", "十三", "十四", "十五",
-                                "十六", "十七", "十八", "十九", "二十", "廿一", "廿二", "廿三",
-                                "廿四", "廿五", "廿六", "廿七", "廿八", "廿九", "三十"};
+    const char* expected[31] = {"",     "一",   "二",   "三",   "四",   "五",   "六",   "七",   "八",   "九",   "十",
+                                "十一", "十二", "十三", "十四", "十五", "十六", "十七", "十八", "十九", "二十", "廿一",
+                                "廿二", "廿三", "廿四", "廿五", "廿六", "廿七", "廿八", "廿九", "三十"};
     for (int n = 1; n <= 30; ++n) EXPECT_EQ(std::string(c.ChineseNumeral(static_cast<int16_t>(n))), expected[n]);
     // Out of range: the buffer stays as the last call left it.
     c.ChineseNumeral(25);

@@ -9,8 +9,8 @@ namespace chenglan {
 namespace {
 
 YiTime T(int y, int m, int d, int h = 0, int mi = 0) {
-    return YiTime{static_cast<int16_t>(y), static_cast<int16_t>(m), static_cast<int16_t>(d),
-                  static_cast<int16_t>(h), static_cast<int16_t>(mi)};
+    return YiTime{static_cast<int16_t>(y), static_cast<int16_t>(m), static_cast<int16_t>(d), static_cast<int16_t>(h),
+                  static_cast<int16_t>(mi)};
 }
 
 std::string Text(const YiTime& t) {
@@ -36,13 +36,23 @@ TEST(SolarTerms, TellingRowsAndKnownMoments) {
     EXPECT_EQ(SolarTermTable[150][11], 0x9C16A8C7u);
     ChineseCalendar c;
     YiTime t;
-    struct Case { int y, m, jie; const char* moment; } cases[] = {
-        {2000, 2, 1, "2000-02-04 20:40"}, {2000, 2, 2, "2000-02-19 16:33"}, {1900, 1, 1, "1900-01-06 02:04"},
-        {1900, 1, 2, "1900-01-20 19:33"}, {2050, 12, 1, "2050-12-07 06:42"}, {2050, 12, 0, "2050-12-22 00:39"},
+    struct Case {
+        int y, m, jie;
+        const char* moment;
+    } cases[] = {
+        {2000, 2, 1, "2000-02-04 20:40"},
+        {2000, 2, 2, "2000-02-19 16:33"},
+        {1900, 1, 1, "1900-01-06 02:04"},
+        {1900, 1, 2, "1900-01-20 19:33"},
+        {2050, 12, 1, "2050-12-07 06:42"},
+        {2050, 12, 0, "2050-12-22 00:39"},
         // Close to midnight: the moment decides the day by seconds. 1979's da-han falls at
         // 23:59:56 on the 20th and rounds to 00:00 on the 21st; 2021's dong-zhi at 23:59:17.
-        {1979, 1, 2, "1979-01-21 00:00"}, {2021, 12, 2, "2021-12-21 23:59"}, {1951, 12, 2, "1951-12-23 00:00"},
-        {2008, 5, 2, "2008-05-21 00:01"}, {1984, 7, 2, "1984-07-22 23:58"},
+        {1979, 1, 2, "1979-01-21 00:00"},
+        {2021, 12, 2, "2021-12-21 23:59"},
+        {1951, 12, 2, "1951-12-23 00:00"},
+        {2008, 5, 2, "2008-05-21 00:01"},
+        {1984, 7, 2, "1984-07-22 23:58"},
     };
     for (const Case& k : cases) {
         c.GetSolarTerm(static_cast<int16_t>(k.y), static_cast<int16_t>(k.m), static_cast<int16_t>(k.jie), t);
@@ -74,21 +84,45 @@ TEST(LunarCalendar, TellingRows) {
 }
 
 TEST(LunarCalendar, KnownDates) {
-    struct Case { int y, m, d; Lunar lunar; } cases[] = {
-        {2000, 2, 5, {2000, 1, 1, 0}},    {2000, 2, 4, {1999, 12, 29, 0}},  {2000, 1, 1, {1999, 11, 25, 0}},
-        {2000, 1, 6, {1999, 11, 30, 0}},  {2000, 1, 7, {1999, 12, 1, 0}},   {2033, 12, 22, {2033, 11, 1, 1}},
-        {2033, 11, 22, {2033, 11, 1, 0}}, {2034, 1, 20, {2033, 12, 1, 0}},  {1986, 12, 31, {1986, 12, 1, 0}},
-        {1984, 5, 31, {1984, 5, 1, 0}},   {1900, 1, 1, {1899, 12, 1, 0}},   {1900, 1, 31, {1900, 1, 1, 0}},
-        {2050, 12, 31, {2050, 11, 18, 0}}, {2024, 2, 10, {2024, 1, 1, 0}},   {2025, 1, 29, {2025, 1, 1, 0}},
-        {1949, 1, 29, {1949, 1, 1, 0}},   {2020, 5, 23, {2020, 4, 1, 1}},   {2023, 3, 22, {2023, 2, 1, 1}},
-        {2017, 7, 23, {2017, 6, 1, 1}},   {2014, 10, 24, {2014, 9, 1, 1}},
+    struct Case {
+        int y, m, d;
+        Lunar lunar;
+    } cases[] = {
+        {2000, 2, 5, {2000, 1, 1, 0}},
+        {2000, 2, 4, {1999, 12, 29, 0}},
+        {2000, 1, 1, {1999, 11, 25, 0}},
+        {2000, 1, 6, {1999, 11, 30, 0}},
+        {2000, 1, 7, {1999, 12, 1, 0}},
+        {2033, 12, 22, {2033, 11, 1, 1}},
+        {2033, 11, 22, {2033, 11, 1, 0}},
+        {2034, 1, 20, {2033, 12, 1, 0}},
+        {1986, 12, 31, {1986, 12, 1, 0}},
+        {1984, 5, 31, {1984, 5, 1, 0}},
+        {1900, 1, 1, {1899, 12, 1, 0}},
+        {1900, 1, 31, {1900, 1, 1, 0}},
+        {2050, 12, 31, {2050, 11, 18, 0}},
+        {2024, 2, 10, {2024, 1, 1, 0}},
+        {2025, 1, 29, {2025, 1, 1, 0}},
+        {1949, 1, 29, {1949, 1, 1, 0}},
+        {2020, 5, 23, {2020, 4, 1, 1}},
+        {2023, 3, 22, {2023, 2, 1, 1}},
+        {2017, 7, 23, {2017, 6, 1, 1}},
+        {2014, 10, 24, {2014, 9, 1, 1}},
         // Months that meet three lunar months: the last day starts the third one.
-        {2000, 7, 1, {2000, 5, 30, 0}},   {2000, 7, 2, {2000, 6, 1, 0}},    {2000, 7, 31, {2000, 7, 1, 0}},
-        {1902, 10, 31, {1902, 10, 1, 0}}, {1938, 1, 31, {1938, 1, 1, 0}},   {1957, 3, 31, {1957, 3, 1, 0}},
+        {2000, 7, 1, {2000, 5, 30, 0}},
+        {2000, 7, 2, {2000, 6, 1, 0}},
+        {2000, 7, 31, {2000, 7, 1, 0}},
+        {1902, 10, 31, {1902, 10, 1, 0}},
+        {1938, 1, 31, {1938, 1, 1, 0}},
+        {1957, 3, 31, {1957, 3, 1, 0}},
         // New moons a few minutes from midnight: 2018-11-08 00:02 and 1924-03-05 23:57 (UTC+8).
-        {2018, 11, 8, {2018, 10, 1, 0}},  {2018, 11, 7, {2018, 9, 30, 0}},  {1924, 3, 5, {1924, 2, 1, 0}},
+        {2018, 11, 8, {2018, 10, 1, 0}},
+        {2018, 11, 7, {2018, 9, 30, 0}},
+        {1924, 3, 5, {1924, 2, 1, 0}},
         // 1912-1928 in Beijing mean time: these new moons fell just after midnight in UTC+8.
-        {1914, 11, 17, {1914, 10, 1, 0}}, {1916, 2, 3, {1916, 1, 1, 0}},    {1920, 11, 10, {1920, 10, 1, 0}},
+        {1914, 11, 17, {1914, 10, 1, 0}},
+        {1916, 2, 3, {1916, 1, 1, 0}},
+        {1920, 11, 10, {1920, 10, 1, 0}},
     };
     for (const Case& k : cases) {
         Lunar l = ToLunar(k.y, k.m, k.d);
@@ -107,7 +141,13 @@ TEST(LunarCalendar, KnownDates) {
 
 TEST(LunarCalendar, LunarToSolarAndItsRefusals) {
     ChineseCalendar c;
-    struct Case { YiTime lunar; int leap; int result; const char* out; const char* message; } cases[] = {
+    struct Case {
+        YiTime lunar;
+        int leap;
+        int result;
+        const char* out;
+        const char* message;
+    } cases[] = {
         {T(2033, 11, 1, 8, 30), 1, 1, "2033-12-22 08:30", ""},
         {T(2033, 11, 1), 0, 1, "2033-11-22 00:00", ""},
         {T(1938, 1, 30), 0, 1, "1938-03-01 00:00", ""},
@@ -119,7 +159,7 @@ TEST(LunarCalendar, LunarToSolarAndItsRefusals) {
         {T(2000, 1, 1), 1, 0, "", "此年没有闰1月,请重新确定月份！"},
         {T(2000, 12, 1), 1, 0, "", "此年没有闰12月,请重新确定月份！"},
         {T(2000, 1, 31), 0, 0, "", "不存在这个日期,请重新输入！"},
-        {T(2000, 6, 30), 0, 0, "", "不存在这个日期,请重新输入！"},  // a 29-day month
+        {T(2000, 6, 30), 0, 0, "", "不存在这个日期,请重新输入！"},   // a 29-day month
         {T(2033, 11, 30), 1, 0, "", "不存在这个日期,请重新输入！"},  // leap 11 of 2033 has 29 days
         {T(2000, 1, 0), 0, 0, "", "不存在这个日期,请重新输入！"},
         {T(2051, 1, 1), 0, 0, "", "不存在这个日期,请重新输入！"},
@@ -218,8 +258,8 @@ TEST(LunarCalendar, EveryLunarDayComesBack) {
 TEST(FourPillars, AroundLiChunAndTheNewYear) {
     ChineseCalendar c;
     auto names = [&](const GanZhiSet& g) {
-        return ChineseCalendar::GanZhiName(g.year) + ChineseCalendar::GanZhiName(g.month) + ChineseCalendar::GanZhiName(g.day) +
-               ChineseCalendar::GanZhiName(g.hour);
+        return ChineseCalendar::GanZhiName(g.year) + ChineseCalendar::GanZhiName(g.month) +
+               ChineseCalendar::GanZhiName(g.day) + ChineseCalendar::GanZhiName(g.hour);
     };
     EXPECT_EQ(names(c.FourPillars(T(2000, 1, 1, 12, 0))), "己卯丙子戊午戊午");
     GanZhiSet before = c.FourPillars(T(2000, 2, 4, 20, 39));

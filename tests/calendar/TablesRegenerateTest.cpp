@@ -33,8 +33,8 @@ TEST(CalendarTables, RegeneratedTablesEqualTheCommittedOnes) {
         fs::path fresh = out / entry.path().filename();
         ASSERT_TRUE(fs::exists(fresh)) << fresh;
         EXPECT_TRUE(ReadFile(fresh) == ReadFile(entry.path()))
-            << entry.path().filename() << " differs from the generator's output; run make_calendar_tables "
-            << committed << " and review the change";
+            << entry.path().filename() << " differs from the generator's output; run make_calendar_tables " << committed
+            << " and review the change";
     }
     EXPECT_EQ(files, 5);
     fs::remove_all(out);

@@ -25,10 +25,10 @@ TEST(NumberCast, DigitSumRule) {
         const char* changedLines;
     };
     const Case cases[] = {
-        {"12", 1, 2, 3, "111411", "111111"},          // 乾 over 兑, third line moves
-        {"123", 1, 5, 6, "311112", "211112"},         // 乾 over 巽, top line moves
-        {"80", 8, 0, 8, "222242", "222212"},          // 0 counts as 8: 坤 over 坤, second line
-        {"123456", 6, 15, 21, "212322", "212222"},    // 坎 over 艮, third line moves
+        {"12", 1, 2, 3, "111411", "111111"},        // 乾 over 兑, third line moves
+        {"123", 1, 5, 6, "311112", "211112"},       // 乾 over 巽, top line moves
+        {"80", 8, 0, 8, "222242", "222212"},        // 0 counts as 8: 坤 over 坤, second line
+        {"123456", 6, 15, 21, "212322", "212222"},  // 坎 over 艮, third line moves
     };
     for (const Case& c : cases) {
         NumberCast r = CastOfDigits(c.digits);
@@ -84,7 +84,7 @@ TEST(NumberCast, CharacterTextIsChecked) {
         {"张\xB0", "必须输入汉字", "错误"},  // a lead byte without its trail byte
         {"张", "汉字个数为2-20个", "错误"},
         {Repeat("爻", 21), "汉字个数为2-20个", "错误"},
-        {"张、", "找不到“、”这个汉字的笔划数", "找不到"},   // a symbol has no stroke count
+        {"张、", "找不到“、”这个汉字的笔划数", "找不到"},  // a symbol has no stroke count
         {"張三", "找不到“張”这个汉字的笔划数", "找不到"},  // outside GB2312
     };
     for (const Case& c : cases) {

@@ -73,14 +73,14 @@ TEST(StrokeTable, RecordNumbersAndWhatHasNoCount) {
     EXPECT_EQ(StrokeRecordNumber("\xB1\xA1"), 94);
     EXPECT_EQ(LookupStrokes(kTable, "\xF7\xFE"), 23);  // 齄 (齇)
 
-    EXPECT_EQ(StrokeRecordNumber("、"), -1409);              // 0xA1A2: before the first record
+    EXPECT_EQ(StrokeRecordNumber("、"), -1409);  // 0xA1A2: before the first record
     EXPECT_EQ(StrokeRecordNumber("\xAF\xFE"), -1);
     EXPECT_EQ(StrokeRecordNumber("\xB0\x40"), std::nullopt);  // a byte below 0xA0
-    EXPECT_EQ(LookupStrokes(kTable, "、"), 0);           // GB2312 symbol row (0xA1A2)
-    EXPECT_EQ(LookupStrokes(kTable, "\xB0\x40"), 0);    // trail byte below 0xA0 (GBK only)
-    EXPECT_EQ(LookupStrokes(kTable, "\x81\xA1"), 0);    // lead byte below 0xA0
-    EXPECT_EQ(LookupStrokes(kTable, "\xF8\xA1"), 0);    // past the last record
-    EXPECT_EQ(LookupStrokes(kTable, "张三"), 0);         // not one character
+    EXPECT_EQ(LookupStrokes(kTable, "、"), 0);                // GB2312 symbol row (0xA1A2)
+    EXPECT_EQ(LookupStrokes(kTable, "\xB0\x40"), 0);          // trail byte below 0xA0 (GBK only)
+    EXPECT_EQ(LookupStrokes(kTable, "\x81\xA1"), 0);          // lead byte below 0xA0
+    EXPECT_EQ(LookupStrokes(kTable, "\xF8\xA1"), 0);          // past the last record
+    EXPECT_EQ(LookupStrokes(kTable, "张三"), 0);              // not one character
     EXPECT_EQ(LookupStrokes(kTable, "a"), 0);
     EXPECT_EQ(LookupStrokes(kTable + ".missing", "张"), 0);
 }
@@ -107,8 +107,8 @@ TEST(StrokeTable, RewriteChecksCharacterAndCountAndKeepsTheFirstBytes) {
         {"a", "5", false, "请输入汉字"},
         {"爻爻", "5", false, "请输入汉字"},
         {"\xB0\x40", "5", false, "请输入一个汉字,且笔画数在1--50之间"},  // a byte below 0xA0
-        {"、", "5", false, "找不到这个汉字的笔画"},                       // record outside the table
-        {"\xAF\xFE", "5", false, "找不到这个汉字的笔画"},               // computes record -1
+        {"、", "5", false, "找不到这个汉字的笔画"},                      // record outside the table
+        {"\xAF\xFE", "5", false, "找不到这个汉字的笔画"},                // computes record -1
         {"爻", "1", true, "完成修改"},
         {"张", "50", true, "完成修改"},
     };

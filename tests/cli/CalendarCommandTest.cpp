@@ -54,7 +54,11 @@ TEST(CalendarCommand, LunarConvertsAndRefusesWithTheSystemMessages) {
     Result r = Cli("calendar lunar 2033 11 1 --leap");
     ASSERT_EQ(r.exit, 0) << r.err;
     EXPECT_NE(r.out.find(U(u8"公历：2033-12-22")), std::string::npos) << r.out;
-    struct Case { const char* args; int exit; std::u8string_view message; } cases[] = {
+    struct Case {
+        const char* args;
+        int exit;
+        std::u8string_view message;
+    } cases[] = {
         {"calendar lunar 2000 1 1 --leap", 1, u8"此年没有闰1月,请重新确定月份！\n"},
         {"calendar lunar 2000 1 31", 1, u8"不存在这个日期,请重新输入！\n"},
         {"calendar lunar 2050 12 29", 1, u8"时间越界，年份在1900-2050之间\n"},

@@ -17,13 +17,16 @@ TEST(CastCommand, NumberCharactersCoinsNameAndTrigrams) {
         std::string firstLines;
     };
     const Case cases[] = {
-        {"cast number 123456", U8(u8"本卦 212322  变卦 212222\n卦名 水山蹇  之 水地比\n起卦方式 数字起卦\n上卦数 6  下卦数 15  总数 21\n")},
-        {U8(u8"cast chars 张三丰"), U8(u8"本卦 121132  变卦 121122\n卦名 火风鼎  之 火山旅\n起卦方式 汉字起卦\n上卦数 11  下卦数 21  总数 32\n")},
+        {"cast number 123456",
+         U8(u8"本卦 212322  变卦 212222\n卦名 水山蹇  之 水地比\n起卦方式 数字起卦\n上卦数 6  下卦数 15  总数 21\n")},
+        {U8(u8"cast chars 张三丰"),
+         U8(u8"本卦 121132  变卦 121122\n卦名 火风鼎  之 火山旅\n起卦方式 汉字起卦\n上卦数 11  下卦数 21  总数 32\n")},
         {"cast coins 1 2 3 0 1 2", U8(u8"本卦 214321  变卦 211221\n")},
-        {U8(u8"cast name 天风姤 --moving 1,3"), U8(u8"本卦 111314  变卦 111211\n卦名 天风姤  之 天泽履\n起卦方式 卦名起卦\n")},
+        {U8(u8"cast name 天风姤 --moving 1,3"),
+         U8(u8"本卦 111314  变卦 111211\n卦名 天风姤  之 天泽履\n起卦方式 卦名起卦\n")},
         {U8(u8"cast trigrams 坤 坤 --moving 1,2,3,4,5,6"), U8(u8"本卦 444444  变卦 111111\n")},
-        {"cast time 2000-02-05T12:00 --add-number 5",
-         U8(u8"本卦 122123  变卦 122122\n卦名 山火贲  之 艮为山\n起卦方式 时间起卦\n公：2000-2-5 12:0，农：庚辰年寅月1日\n")},
+        {"cast time 2000-02-05T12:00 --add-number 5", U8(u8"本卦 122123  变卦 122122\n卦名 山火贲  之 艮为山\n起卦方式 "
+                                                         u8"时间起卦\n公：2000-2-5 12:0，农：庚辰年寅月1日\n")},
     };
     for (const Case& c : cases) {
         CliRun r = Cli(c.args);
@@ -69,9 +72,9 @@ TEST(CastCommand, ReadingOfTheCast) {
     ASSERT_EQ(r.exit, 0) << r.out;
     const std::string head = U8(u8"本卦 122232  变卦 122222\n");
     EXPECT_EQ(r.out.substr(0, head.size()), head);
-    for (const std::string& part : {U8(u8"求测人：张三"), U8(u8"起卦方式：时间起卦"), U8(u8"起卦公历：2000年2月5日12时0分"),
-                                    U8(u8"干支：  庚辰年  戊寅月  癸巳日  戊午时"),
-                                    U8(u8"山水蒙"), U8(u8"山地剥")})
+    for (const std::string& part :
+         {U8(u8"求测人：张三"), U8(u8"起卦方式：时间起卦"), U8(u8"起卦公历：2000年2月5日12时0分"),
+          U8(u8"干支：  庚辰年  戊寅月  癸巳日  戊午时"), U8(u8"山水蒙"), U8(u8"山地剥")})
         EXPECT_NE(r.out.find(part), std::string::npos) << part;
     // A lifetime cast is read at the birth moment as a Gregorian date.
     r = Cli("cast lifetime 2020-04-19T10:00 --lunar --leap --reading");
@@ -82,7 +85,8 @@ TEST(CastCommand, ReadingOfTheCast) {
     r = Cli("cast number 123456 --reading --time 2001-01-01T00:00 --json");
     EXPECT_EQ(r.out.substr(0, 1), "{");
     // What the cast sets cannot be given again, and nothing is printed then.
-    for (const char* args : {"cast number 12 --reading --lines 111111", "cast time 2000-02-05T12:00 --reading --lunar"}) {
+    for (const char* args :
+         {"cast number 12 --reading --lines 111111", "cast time 2000-02-05T12:00 --reading --lunar"}) {
         r = Cli(args);
         EXPECT_EQ(r.exit, 2) << args;
         EXPECT_EQ(r.out.rfind("chenglan-cli: --", 0), 0u) << args;  // the complaint comes first

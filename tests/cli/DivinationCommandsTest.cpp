@@ -16,8 +16,7 @@ namespace fs = std::filesystem;
 TEST(DivinationCommands, HourLessonAndLotPrintTheWindowsText) {
     CliRun lesson = Cli("liuren 12 30 23");
     EXPECT_EQ(lesson.exit, 0) << lesson.out;
-    EXPECT_EQ(lesson.out.substr(0, lesson.out.find("\n\n")),
-              U8(u8"起课时间：十二月三十日23时\n得[小吉]课论断如下："));
+    EXPECT_EQ(lesson.out.substr(0, lesson.out.find("\n\n")), U8(u8"起课时间：十二月三十日23时\n得[小吉]课论断如下："));
     EXPECT_EQ(std::count(lesson.out.begin(), lesson.out.end(), '\n'), 8) << lesson.out;
 
     CliRun lot = Cli(U8(u8"lot 求测字"));

@@ -16,18 +16,18 @@ const std::string kGou = "reading --lines 111114 --time 2000-01-01T12:00";
 TEST(ReadingCommand, PrintsTheGouChart) {
     const CliRun r = Cli(kGou);
     EXPECT_EQ(r.exit, 0) << r.out;
-    const std::string expected = U8(
-        u8"求测人：某人\n起卦方式：其他方式   占问事宜：关心的事情\n"
-        u8"起卦公历：2000年1月1日12时0分(北京时间)。\n起卦农历：己卯年 十一月 廿五日 午时。\n"
-        u8"干支：  己卯年  丙子月  戊午日  戊午时  (卦身：午)\n\n"
-        u8"主变卦    天风姤(乾宫)  之  乾为天(乾宫)  [空亡:子、丑]\n\n"
-        u8"朱雀          ━━━  父母戌土      ━━━  父母戌土 世 \n\n"
-        u8"青龙          ━━━  兄弟申金      ━━━  兄弟申金    \n\n"
-        u8"玄武          ━━━  官鬼午火 应   ━━━  官鬼午火    \n\n"
-        u8"白虎          ━━━  兄弟酉金      ━━━  父母辰土 应 \n\n"
-        u8"螣蛇 妻财寅木 ━━━  子孙亥水      ━━━  妻财寅木    \n\n"
-        u8"勾陈          ━　━×父母丑土 世   ━━━  子孙子水    \n\n"
-        u8"爻像解析：　\r\n【用神】");
+    const std::string expected =
+        U8(u8"求测人：某人\n起卦方式：其他方式   占问事宜：关心的事情\n"
+           u8"起卦公历：2000年1月1日12时0分(北京时间)。\n起卦农历：己卯年 十一月 廿五日 午时。\n"
+           u8"干支：  己卯年  丙子月  戊午日  戊午时  (卦身：午)\n\n"
+           u8"主变卦    天风姤(乾宫)  之  乾为天(乾宫)  [空亡:子、丑]\n\n"
+           u8"朱雀          ━━━  父母戌土      ━━━  父母戌土 世 \n\n"
+           u8"青龙          ━━━  兄弟申金      ━━━  兄弟申金    \n\n"
+           u8"玄武          ━━━  官鬼午火 应   ━━━  官鬼午火    \n\n"
+           u8"白虎          ━━━  兄弟酉金      ━━━  父母辰土 应 \n\n"
+           u8"螣蛇 妻财寅木 ━━━  子孙亥水      ━━━  妻财寅木    \n\n"
+           u8"勾陈          ━　━×父母丑土 世   ━━━  子孙子水    \n\n"
+           u8"爻像解析：　\r\n【用神】");
     EXPECT_EQ(r.out.substr(0, expected.size()), expected);
 }
 
@@ -37,11 +37,13 @@ TEST(ReadingCommand, PanesExplanationsAndJson) {
         std::string start;
     };
     const Case cases[] = {
-        {kGou + U8(u8" --pane memo --use-god 妻财"), U8(u8"爻像解析：　\r\n【用神】未上卦，可借 2爻妻财寅木伏神为用。")},
+        {kGou + U8(u8" --pane memo --use-god 妻财"),
+         U8(u8"爻像解析：　\r\n【用神】未上卦，可借 2爻妻财寅木伏神为用。")},
         {kGou + " --pane plum --asker " + U8(u8"张三"), U8(u8"求测人：张三\n")},
         {kGou + " --explain-line 9", U8(u8"6爻戌土囚于月令,胎于日辰,化比和。\n")},
         {kGou + " --spans", "135 38 colour=#0000FF\n187 55 colour=#FF0000\n"},
-        {kGou + " --json", "{\n  \"pillars\": {\n    \"year\": {\n      \"index\": 16,\n      \"name\": \"" + U8(u8"己卯")},
+        {kGou + " --json",
+         "{\n  \"pillars\": {\n    \"year\": {\n      \"index\": 16,\n      \"name\": \"" + U8(u8"己卯")},
     };
     for (const Case& c : cases) {
         const CliRun r = Cli(c.args);
@@ -55,9 +57,10 @@ TEST(ReadingCommand, PanesExplanationsAndJson) {
         EXPECT_NE(r.out.find(U8(u8"不是卦爻所在的行")), std::string::npos) << r.out;
     }
     const std::string json = Cli(kGou + " --json").out;
-    for (const std::string& part :
-         {U8(u8"\"main\": {\n    \"name\": \"天风姤\""), U8(u8"\"hiddenSpirits\": [\n    {\n      \"line\": 2,\n      \"branch\": \"寅\",\n      \"relation\": \"妻财\""),
-          U8(u8"\"void\": [\n    \"子\",\n    \"丑\"\n  ]"), U8(u8"\"body\": \"午\"")})
+    for (const std::string& part : {U8(u8"\"main\": {\n    \"name\": \"天风姤\""),
+                                    U8(u8"\"hiddenSpirits\": [\n    {\n      \"line\": 2,\n      \"branch\": \"寅\",\n "
+                                       u8"     \"relation\": \"妻财\""),
+                                    U8(u8"\"void\": [\n    \"子\",\n    \"丑\"\n  ]"), U8(u8"\"body\": \"午\"")})
         EXPECT_NE(json.find(part), std::string::npos) << part;
 }
 
@@ -76,18 +79,21 @@ TEST(ReadingCommand, RefusalsAndUsageErrors) {
     const CliRun refused = Cli("reading --lines 111114 --time 1899-12-31T12:00");
     EXPECT_EQ(refused.exit, 1);
     EXPECT_EQ(refused.out, U8(u8"年份在1900-2050之间\n"));
-    for (const char* args : {"reading --lines 11111 --time 2000-01-01T12:00", "reading --lines 111114 --time 2000-01-01",
-                             "reading --lines 111114 --time 2000-01-01T12:00 --use-god 5",
-                             "reading --lines 111114 --time 2000-01-01T12:00 --changed 111113",
-                             "reading --lines 111114 --time 2000-01-01T12:00 --pane memo --spans",
-                             "reading --lines 111114 --time 2000-01-01T12:00 --asker 12345678901"})
+    for (const char* args :
+         {"reading --lines 11111 --time 2000-01-01T12:00", "reading --lines 111114 --time 2000-01-01",
+          "reading --lines 111114 --time 2000-01-01T12:00 --use-god 5",
+          "reading --lines 111114 --time 2000-01-01T12:00 --changed 111113",
+          "reading --lines 111114 --time 2000-01-01T12:00 --pane memo --spans",
+          "reading --lines 111114 --time 2000-01-01T12:00 --asker 12345678901"})
         EXPECT_EQ(Cli(args).exit, 2) << args;
 }
 
 TEST(ReadingCommand, TopicJudgmentsByNameOrIndex) {
     const CliRun wealth = Cli(kGou + U8(u8" --topic 财运"));
     EXPECT_EQ(wealth.exit, 0) << wealth.out;
-    EXPECT_EQ(wealth.out.rfind(U8(u8"财运预测：（察看妻财、子孙，生旺有情就有财，反之无财）\r\n\n◆用神未上卦，求财较难。"), 0), 0u)
+    EXPECT_EQ(wealth.out.rfind(
+                  U8(u8"财运预测：（察看妻财、子孙，生旺有情就有财，反之无财）\r\n\n◆用神未上卦，求财较难。"), 0),
+              0u)
         << wealth.out;
     // 疾病 reads the use god: 官鬼 on line 4 is the patient too.
     const CliRun illness = Cli(kGou + " --topic 3 --use-god 3");

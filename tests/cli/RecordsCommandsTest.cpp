@@ -29,7 +29,8 @@ protected:
             const char* matter;
             std::int16_t year;
             std::uint8_t lunar;
-        } rows[] = {{"张三", "财运", "求财", 2008, 0}, {"小张", "婚姻", "问婚事", 2006, 1}, {"李四", "财运", "出行", 2010, 0}};
+        } rows[] = {
+            {"张三", "财运", "求财", 2008, 0}, {"小张", "婚姻", "问婚事", 2006, 1}, {"李四", "财运", "出行", 2010, 0}};
         for (const auto& row : rows) {
             CaseRecord r;
             SetField(r.asker, row.asker);
@@ -44,7 +45,8 @@ protected:
             ASSERT_GE(db.AddRecord(r), 0);
         }
         fs::create_directories(db.PaneDir());
-        for (const char* name : {"0.rtf", "0m.rtf", "1.rtf", "1m.rtf"}) std::ofstream(db.PaneDir() + "/" + name) << "{\\rtf1}";
+        for (const char* name : {"0.rtf", "0m.rtf", "1.rtf", "1m.rtf"})
+            std::ofstream(db.PaneDir() + "/" + name) << "{\\rtf1}";
     }
     void TearDown() override { fs::remove_all(dir); }
     CliRun Records(const std::string& args) { return Cli("records " + args + " --data-dir " + dir); }
@@ -66,8 +68,9 @@ TEST_F(RecordsCommand, ListShowAndSearch) {
     EXPECT_EQ(Records("list").out, kHead + kRow0 + kRow1 + kRow2);
     CliRun show = Records("show 1");
     EXPECT_EQ(show.exit, 0);
-    for (const char8_t* part : {u8"求测人：小张\n", u8"日期：农闰2006-7-3 23:30\n", u8"用神：兄弟\n",
-                             u8"本卦：222131  变卦：222121\n", u8"起卦方式：铜钱摇卦\n", u8"附加信息：\n第一行\r\n第二行\n"})
+    for (const char8_t* part :
+         {u8"求测人：小张\n", u8"日期：农闰2006-7-3 23:30\n", u8"用神：兄弟\n", u8"本卦：222131  变卦：222121\n",
+          u8"起卦方式：铜钱摇卦\n", u8"附加信息：\n第一行\r\n第二行\n"})
         EXPECT_NE(show.out.find(U8(part)), std::string::npos) << U8(part);
     struct Case {
         std::string args;
@@ -127,7 +130,8 @@ TEST_F(RecordsCommand, StoredControlCharactersAreNeverPrintedRaw) {
     const std::string asker = "a\tb", matter = "\x1B[31mred";
     std::copy(asker.begin(), asker.end() + 1, bytes.begin() + 20 + 5);
     std::copy(matter.begin(), matter.end() + 1, bytes.begin() + 20 + 1062);
-    std::ofstream(dir + "/dat/morvel0.dat", std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(dir + "/dat/morvel0.dat", std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     const std::string row = U8(u8"0\ta\\x09b\t公2008-7-3\t财运\t\\x1B[31mred\n");
     EXPECT_EQ(Records("list").out, kHead + row + kRow1 + kRow2);
     EXPECT_NE(Records("show 0").out.find(U8(u8"求测人：a\\x09b\n")), std::string::npos);
@@ -142,13 +146,16 @@ TEST_F(RecordsCommand, RefusesWhatWouldOtherwiseSucceedSilently) {
     const std::string cwd = dir + "/cwd";
     fs::create_directories(cwd);
     EXPECT_EQ(Cli("records list --data-dir '' 2>&1; cd " + cwd + " && " + CHENGLAN_BINARY_DIR +
-                  "/bin/chenglan-cli records list --data-dir ''").exit, 1);
+                  "/bin/chenglan-cli records list --data-dir ''")
+                  .exit,
+              1);
     EXPECT_TRUE(fs::is_empty(cwd));
 }
 
 TEST_F(RecordsCommand, AddLaysOutTheChartAndSavesItAsTheMainWindowDoes) {
-    const std::string cast = U8(u8"add --lines 222131 --time 2008-10-17T09:30 --asker 赵六 --matter 问财 "
-                                u8"--method-name 铜钱摇卦 --use-god 妻财 ");
+    const std::string cast =
+        U8(u8"add --lines 222131 --time 2008-10-17T09:30 --asker 赵六 --matter 问财 "
+           u8"--method-name 铜钱摇卦 --use-god 妻财 ");
     CliRun add = Records(cast + U8(u8"--category ' 财运 ' --note '备注:'"));
     EXPECT_EQ(add.exit, 0) << add.out;
     EXPECT_EQ(add.out, U8(u8"已保存卦例3（赵六-公2008-10-17）。\n"));
@@ -164,7 +171,8 @@ TEST_F(RecordsCommand, AddLaysOutTheChartAndSavesItAsTheMainWindowDoes) {
     EXPECT_EQ(r.latitude, -501.0f);
     // Both panes saved as rich text that reads back to the reading itself.
     const std::string reading = U8(u8"reading --lines 222131 --time 2008-10-17T09:30 --asker 赵六 --matter 问财 "
-                                   u8"--method-name 铜钱摇卦 --use-god 妻财 --data-dir ") + dir + " --pane ";
+                                   u8"--method-name 铜钱摇卦 --use-god 妻财 --data-dir ") +
+                                dir + " --pane ";
     for (bool plum : {false, true}) {
         std::ifstream in(db.PaneFilePath(3, plum), std::ios::binary);
         std::string rtf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -173,8 +181,8 @@ TEST_F(RecordsCommand, AddLaysOutTheChartAndSavesItAsTheMainWindowDoes) {
         std::string expected = Cli(reading + (plum ? "plum" : "six")).out, saved = Utf8ForDisplay(styled.PlainText());
         for (std::size_t p; (p = expected.find("\r\n")) != std::string::npos;) expected.erase(p, 1);
         EXPECT_GT(saved.size(), 1000u);
-        EXPECT_TRUE(saved == expected) << "pane " << plum << ": " << saved.size() << " bytes saved, "
-                                       << expected.size() << " expected";
+        EXPECT_TRUE(saved == expected) << "pane " << plum << ": " << saved.size() << " bytes saved, " << expected.size()
+                                       << " expected";
     }
 
     struct Refused {
@@ -185,8 +193,10 @@ TEST_F(RecordsCommand, AddLaysOutTheChartAndSavesItAsTheMainWindowDoes) {
         {cast + U8(u8"--category '  ' --note x"), U8(u8"类别名不能为空\n")},
         {cast + U8(u8"--asker '' --category 财运 --note x"), U8(u8"姓名或占问事宜不能为空\n")},
         {cast + U8(u8"--asker '   ' --category 财运 --note x"), U8(u8"姓名或占问事宜不能为空\n")},
-        {cast + U8(u8"--asker \"$(printf 'a\\tb')\" --category 财运 --note x"), U8(u8"求测人中含有控制字符，不能保存。\n")},
-        {cast + U8(u8"--category 财运 --note \"$(printf 'a\\033[31mb')\""), U8(u8"附加信息中含有控制字符，不能保存。\n")},
+        {cast + U8(u8"--asker \"$(printf 'a\\tb')\" --category 财运 --note x"),
+         U8(u8"求测人中含有控制字符，不能保存。\n")},
+        {cast + U8(u8"--category 财运 --note \"$(printf 'a\\033[31mb')\""),
+         U8(u8"附加信息中含有控制字符，不能保存。\n")},
     };
     for (const auto& c : refused) {
         CliRun r = Records(c.args);

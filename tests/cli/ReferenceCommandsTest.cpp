@@ -11,7 +11,8 @@ namespace {
 TEST(ClassicCommand, NameShortNameAndNumberShowTheSamePage) {
     const CliRun byName = Cli(U8(u8"classic 天风姤"));
     EXPECT_EQ(byName.exit, 0) << byName.out;
-    const std::string head = U8(u8"天风姤\r\n━━━　\r\n━━━　\r\n━━━　\r\n━━━　\r\n━━━　\r\n━　━　\r\n\r\n※天风姤:女壮，勿用取女。\r\n  彖曰：");
+    const std::string head = U8(
+        u8"天风姤\r\n━━━　\r\n━━━　\r\n━━━　\r\n━━━　\r\n━━━　\r\n━　━　\r\n\r\n※天风姤:女壮，勿用取女。\r\n  彖曰：");
     EXPECT_EQ(byName.out.substr(0, head.size()), head);
     EXPECT_NE(byName.out.find(U8(u8"\r\n★初六:系于金柅")), std::string::npos);
     EXPECT_EQ(Cli(U8(u8"classic 姤")).out, byName.out);

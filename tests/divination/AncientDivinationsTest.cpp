@@ -20,13 +20,14 @@ TEST(AncientDivinations, KindsAreTheNamesBeforeEachComma) {
     };
     const Case cases[] = {
         {"求财,出行,失物,", {"求财", "出行", "失物"}},
-        {"求财,出行,失物", {"求财", "出行"}},  // text after the last comma is no name
+        {"求财,出行,失物", {"求财", "出行"}},   // text after the last comma is no name
         {"求财,,失物,", {"求财", "", "失物"}},  // an empty name between two commas counts
         {",", {""}},
         {"求财出行", {}},
         {"", {}},
     };
-    for (const Case& c : cases) EXPECT_EQ(AncientDivinationKinds(std::string_view(c.firstLine)), c.kinds) << c.firstLine;
+    for (const Case& c : cases)
+        EXPECT_EQ(AncientDivinationKinds(std::string_view(c.firstLine)), c.kinds) << c.firstLine;
     EXPECT_TRUE(AncientDivinationKinds(Lines{}).empty());
 }
 
@@ -39,19 +40,28 @@ TEST(AncientDivinations, LinesEndAtCrLfCrOrLf) {
 TEST(AncientDivinations, SectionRunsFromItsHeaderToTheNextEnd) {
     const Lines file = {"出行,求财,末,空,",
                         "[end]",  // an end before the header does not stop the scan
-                        "[出行]", "出行一", "[失物]", "[end]",
-                        "[求财]", "求财一", "[求财]", "", "求财二", "[end]",
-                        "[末]", "末一"};
+                        "[出行]",
+                        "出行一",
+                        "[失物]",
+                        "[end]",
+                        "[求财]",
+                        "求财一",
+                        "[求财]",
+                        "",
+                        "求财二",
+                        "[end]",
+                        "[末]",
+                        "末一"};
     struct Case {
         const char* kind;
         const char* text;
     };
     const Case cases[] = {
         {"求财", "求财一\n\n求财二\n"},  // only the second section; the repeated header is not shown
-        {"出行", "出行一\n[失物]\n"},     // a bracketed body line is text
-        {"末", "末一\n"},                 // without [end] the section runs to the end of the file
-        {"空", ""},                        // a kind without a section shows nothing
-        {"出", ""},                        // headers match whole lines only
+        {"出行", "出行一\n[失物]\n"},    // a bracketed body line is text
+        {"末", "末一\n"},                // without [end] the section runs to the end of the file
+        {"空", ""},                      // a kind without a section shows nothing
+        {"出", ""},                      // headers match whole lines only
     };
     for (const Case& c : cases) EXPECT_EQ(AncientDivinationSection(file, c.kind), c.text) << c.kind;
 }

@@ -14,14 +14,12 @@ TEST(HourLesson, MonthDayAndDoubleHourDrawTheLesson) {
         int textId;
     };
     const Case cases[] = {
-        {0, 0, 0, "大安", 6700},
-        {0, 0, 1, "留连", 6701},     // 丑 begins at hour 1
-        {0, 0, 2, "留连", 6701},     // and holds through hour 2
-        {0, 0, 4, "速喜", 6702},     // 寅
-        {0, 5, 0, "空亡", 6705},     // lesson 0 reads the last entry
-        {11, 29, 23, "小吉", 6704},  // hour 23 counts as 子, like hour 0
-        {11, 29, 0, "小吉", 6704},
-        {11, 29, 22, "赤口", 6703},  // 亥
+        {0, 0, 0, "大安", 6700},    {0, 0, 1, "留连", 6701},     // 丑 begins at hour 1
+        {0, 0, 2, "留连", 6701},                                 // and holds through hour 2
+        {0, 0, 4, "速喜", 6702},                                 // 寅
+        {0, 5, 0, "空亡", 6705},                                 // lesson 0 reads the last entry
+        {11, 29, 23, "小吉", 6704},                              // hour 23 counts as 子, like hour 0
+        {11, 29, 0, "小吉", 6704},  {11, 29, 22, "赤口", 6703},  // 亥
     };
     for (const Case& c : cases) {
         const int k = LessonIndex(c.month, c.day, c.hour);
@@ -33,9 +31,8 @@ TEST(HourLesson, MonthDayAndDoubleHourDrawTheLesson) {
 TEST(HourLesson, ListItemsNameMonthsDaysAndHours) {
     const std::pair<int, const char*> months[] = {{0, "一月"}, {9, "十月"}, {10, "十一月"}, {11, "十二月"}};
     for (const auto& [i, name] : months) EXPECT_EQ(LessonMonthItem(i), name) << i;
-    const std::pair<int, const char*> days[] = {{0, "初一日"},  {9, "初十日"},  {10, "十一日"},
-                                                {18, "十九日"}, {19, "二十日"}, {20, "廿一日"},
-                                                {28, "廿九日"}, {29, "三十日"}};
+    const std::pair<int, const char*> days[] = {{0, "初一日"},  {9, "初十日"},  {10, "十一日"}, {18, "十九日"},
+                                                {19, "二十日"}, {20, "廿一日"}, {28, "廿九日"}, {29, "三十日"}};
     for (const auto& [i, name] : days) EXPECT_EQ(LessonDayItem(i), name) << i;
     EXPECT_EQ(LessonHourItem(0), "0时");
     EXPECT_EQ(LessonHourItem(23), "23时");

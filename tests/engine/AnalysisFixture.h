@@ -34,8 +34,8 @@ inline int GanZhi(int stem, int branch) {
 // A chart laid out by hand: the cast (top line first) and the na-jia branches of the main and
 // changed figures (first line first) as written out in the test; relations against the main
 // palace, spirits from the day stem, the three hexagrams from the cast.
-inline ChartData HandChart(std::string_view lines, std::array<int, 6> branches,
-                           std::array<int, 6> changed, int monthPillar, int dayPillar) {
+inline ChartData HandChart(std::string_view lines, std::array<int, 6> branches, std::array<int, 6> changed,
+                           int monthPillar, int dayPillar) {
     ChartData chart = PillarChart(monthPillar, dayPillar);
     chart.main = MakeHexagramInfo(lines);
     chart.changed = MakeHexagramInfo(ChangedLines(lines));
@@ -64,14 +64,14 @@ inline ::testing::AssertionResult GbkEqual(const char*, const char*, std::string
         n = GbkCharLength(actual, at);
         if (actual.substr(at, n) != expected.substr(at, n)) break;
     }
-    return ::testing::AssertionFailure()
-           << "texts differ from byte " << at << "\n  actual:   " << Utf8ForDisplay(actual)
-           << "\n  expected: " << Utf8ForDisplay(expected)
-           << "\n  actual from there:   " << Utf8ForDisplay(actual.substr(at))
-           << "\n  expected from there: " << Utf8ForDisplay(expected.substr(std::min(at, expected.size())));
+    return ::testing::AssertionFailure() << "texts differ from byte " << at
+                                         << "\n  actual:   " << Utf8ForDisplay(actual)
+                                         << "\n  expected: " << Utf8ForDisplay(expected)
+                                         << "\n  actual from there:   " << Utf8ForDisplay(actual.substr(at))
+                                         << "\n  expected from there: "
+                                         << Utf8ForDisplay(expected.substr(std::min(at, expected.size())));
 }
 
-#define EXPECT_GBK_EQ(actual, expected) \
-    EXPECT_PRED_FORMAT2(::chenglan::fixture::GbkEqual, actual, expected)
+#define EXPECT_GBK_EQ(actual, expected) EXPECT_PRED_FORMAT2(::chenglan::fixture::GbkEqual, actual, expected)
 
 }  // namespace chenglan::fixture

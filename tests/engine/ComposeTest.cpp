@@ -75,8 +75,8 @@ TEST(Compose, GouReadingIsHeaderChartAnalysisThenTheClassic) {
     const std::string tail = engine.readingText.substr(classic);
     EXPECT_EQ(engine.plumText.substr(engine.plumText.size() - tail.size()), tail);
     std::size_t at = 0;
-    for (const char* label : {"◇初六:", "◇九二:", "◇九三:", "◇九四:", "◇九五:", "◇上九:", "\n易经卦爻辞(白话)：\n【古经】",
-                              "【彖传】", "【象传】", "六十四金钱课：\n主卦断："}) {
+    for (const char* label : {"◇初六:", "◇九二:", "◇九三:", "◇九四:", "◇九五:", "◇上九:",
+                              "\n易经卦爻辞(白话)：\n【古经】", "【彖传】", "【象传】", "六十四金钱课：\n主卦断："}) {
         const std::size_t next = tail.find(label, at);
         EXPECT_NE(next, std::string::npos) << label;
         at = next == std::string::npos ? at : next;
@@ -152,7 +152,8 @@ TEST(Compose, ChartSettingsAreReadAtEveryReading) {
     ReadingEngine engine(nullptr, nullptr, nullptr, stems.path());
     engine.query = Query("111114", kNoon2000);
     ASSERT_TRUE(engine.ComposeReading("铜钱摇卦"));
-    EXPECT_NE(engine.readingText.find("勾陈            ━　━×父母辛丑土 世   ━━━  子孙甲子水    \n\n"), std::string::npos);
+    EXPECT_NE(engine.readingText.find("勾陈            ━　━×父母辛丑土 世   ━━━  子孙甲子水    \n\n"),
+              std::string::npos);
 
     engine.applicationDirectory = fromWu.path();
     engine.query = Query("111111", kNoon2000);
@@ -207,8 +208,9 @@ TEST(Compose, AnHourOfTwentyThreeBelongsToTheNextDay) {
     calendar.SolarToLunar({2000, 1, 2, 23, 30}, lunar);
     EXPECT_EQ(engine.lunarDate.day, lunar.day);
     EXPECT_EQ(engine.chartTime.day, 1);
-    EXPECT_NE(engine.readingText.find("起卦公历：2000年1月1日23时30分(北京时间)。\n起卦农历：己卯年 十一月 廿六日 子时。\n"),
-              std::string::npos);
+    EXPECT_NE(
+        engine.readingText.find("起卦公历：2000年1月1日23时30分(北京时间)。\n起卦农历：己卯年 十一月 廿六日 子时。\n"),
+        std::string::npos);
 }
 
 TEST(Compose, RefusalsLeaveThePreviousReadingAsItWas) {
@@ -268,7 +270,8 @@ TEST(Compose, LunarHeaderLabels) {
     for (const Case& c : cases) {
         engine.query = Query("111111", c.lunar, true, c.leap);
         ASSERT_TRUE(engine.ComposeReading("铜钱摇卦")) << engine.errorText;
-        EXPECT_NE(engine.readingText.find(c.line), std::string::npos) << c.line << "\n" << engine.readingText.substr(0, 200);
+        EXPECT_NE(engine.readingText.find(c.line), std::string::npos) << c.line << "\n"
+                                                                      << engine.readingText.substr(0, 200);
         EXPECT_EQ(engine.query.leapMonth, c.leap ? 1 : 0);
     }
 }
@@ -283,8 +286,9 @@ TEST(Compose, NumberAndCharacterCastsPrintTheirCounts) {
     engine.query.upperCount = 6;
     engine.query.lowerCount = 15;
     ASSERT_TRUE(engine.ComposeReading("数字起卦"));
-    EXPECT_NE(engine.readingText.find("占问事宜：关心的事情\n数字：123456\r\n总数：21，上卦数：6，下卦数：15\r\n起卦公历："),
-              std::string::npos);
+    EXPECT_NE(
+        engine.readingText.find("占问事宜：关心的事情\n数字：123456\r\n总数：21，上卦数：6，下卦数：15\r\n起卦公历："),
+        std::string::npos);
     engine.query.method = kMethodCharacters;
     SetQueryText(engine.query.methodText, "张三丰");
     ASSERT_TRUE(engine.ComposeReading("汉字起卦"));

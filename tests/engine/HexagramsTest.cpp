@@ -66,12 +66,12 @@ TEST(Symbols, TablesFollowTheIndexOrders) {
     EXPECT_EQ(StemName(0), "癸");
     EXPECT_EQ(BranchName(0), "亥");
     EXPECT_EQ(BranchName(13), "子");
-    EXPECT_EQ(BranchElement(2), kEarth);   // 丑
-    EXPECT_EQ(BranchElement(9), kMetal);   // 申
-    EXPECT_EQ(StemElement(1), kWood);      // 甲
+    EXPECT_EQ(BranchElement(2), kEarth);  // 丑
+    EXPECT_EQ(BranchElement(9), kMetal);  // 申
+    EXPECT_EQ(StemElement(1), kWood);     // 甲
     EXPECT_EQ(RelationOf(kWood, kMetal), kWealth);
-    EXPECT_EQ(HarmonyPartner(1), 2);       // 子丑
-    EXPECT_EQ(HarmonyPartner(4), 11);      // 卯戌
+    EXPECT_EQ(HarmonyPartner(1), 2);              // 子丑
+    EXPECT_EQ(HarmonyPartner(4), 11);             // 卯戌
     EXPECT_EQ(LifeStage(kWater, 5), kTombStage);  // 水 墓 in 辰
     EXPECT_EQ(StrengthName(MonthStrength(kWood, kWater)), "相");
     EXPECT_EQ(InnerFirstBranch(kQian, true), 7);

@@ -9,7 +9,6 @@ namespace {
 
 using namespace fixture;
 
-
 TEST(DescribeLine, StaticLineClauses) {
     struct Case {
         int month, day, branch;
@@ -20,8 +19,7 @@ TEST(DescribeLine, StaticLineClauses) {
         {GanZhi(1, Zi), GanZhi(9, Shen), Zi, "子水旺于月令,长生于日辰。", 2},
         {GanZhi(0, You), GanZhi(1, Zi), You, "酉金旺于月令,死于日辰,酉酉用神与月令自刑。", 1},
         // The triple clause comes last and its comma becomes a full stop; 亥 is void on 乙丑.
-        {GanZhi(1, Zi), GanZhi(2, Chou), Hai,
-         "亥水旺于月令,衰于日辰,逢空亡,亥子丑用神与月令与日辰三会北方水。", 1},
+        {GanZhi(1, Zi), GanZhi(2, Chou), Hai, "亥水旺于月令,衰于日辰,逢空亡,亥子丑用神与月令与日辰三会北方水。", 1},
         // The fire frame ends in a full-width comma, which stays.
         {GanZhi(7, Wu), GanZhi(1, Xu), Yin, "寅木休于月令,养于日辰,寅午戌用神与月令与日辰三合火局，", 0},
         // Month clash, day harm, and the punishment without courtesy.
@@ -65,8 +63,8 @@ TEST(DescribeLine, ChangeWordsThenEveryOverrideThatHolds) {
         int from, to;
         const char* words;
     } cases[] = {
-        {Chou, Chen, ",化进神,化入墓,"}, {Xu, Chou, ",化进神,"},          {Chen, Chou, ",化退神,"},
-        {Mao, Yin, ",化退神,"},           {Zi, Wu, ",化耗气,化六冲,"}, {Yin, Hai, ",化回头生,化六合,"},
+        {Chou, Chen, ",化进神,化入墓,"}, {Xu, Chou, ",化进神,"},      {Chen, Chou, ",化退神,"},
+        {Mao, Yin, ",化退神,"},          {Zi, Wu, ",化耗气,化六冲,"}, {Yin, Hai, ",化回头生,化六合,"},
     };
     for (const Case& c : cases) {
         ChartData chart = PillarChart(GanZhi(1, Zi), GanZhi(9, Shen));
@@ -110,7 +108,7 @@ TEST(EvaluateLine, ChangeCodes) {
 }
 
 TEST(LineStrength, VoidBranchesOfTheDay) {
-    EXPECT_EQ(VoidBranches(1), (std::array<int, 2>{Xu, Hai}));    // 甲子
+    EXPECT_EQ(VoidBranches(1), (std::array<int, 2>{Xu, Hai}));     // 甲子
     EXPECT_EQ(VoidBranches(11), (std::array<int, 2>{Shen, You}));  // 甲戌
     EXPECT_EQ(VoidBranches(51), (std::array<int, 2>{Zi, Chou}));   // 甲寅
     EXPECT_EQ(VoidBranches(0), (std::array<int, 2>{Zi, Chou}));    // 癸亥 closes the 甲寅 decade
@@ -122,8 +120,7 @@ TEST(LineStrength, BranchRelation) {
     struct Case {
         int x, y, result;
     } cases[] = {
-        {Zi, Wu, 1}, {Zi, Chou, 2}, {Hai, Yin, 2}, {Zi, Zi, 3}, {Zi, Yin, 3},
-        {Zi, Si, 4}, {Zi, Chen, 4}, {Zi, Shen, 5},
+        {Zi, Wu, 1}, {Zi, Chou, 2}, {Hai, Yin, 2}, {Zi, Zi, 3}, {Zi, Yin, 3}, {Zi, Si, 4}, {Zi, Chen, 4}, {Zi, Shen, 5},
     };
     for (const Case& c : cases) EXPECT_EQ(BranchRelation(c.x, c.y), c.result) << c.x << "," << c.y;
 }
@@ -134,12 +131,18 @@ TEST(LineStrength, TripleCombination) {
         int a, b, c;
         TripleFrame result;
     } cases[] = {
-        {Xu, Yin, Wu, F::FireHarmony},         {Wei, Hai, Mao, F::WoodHarmony},
-        {Chou, Si, You, F::MetalHarmony},      {Chen, Shen, Zi, F::WaterHarmony},
-        {Hai, Zi, Chou, F::WaterDirection},    {Yin, Mao, Chen, F::WoodDirection},
-        {Si, Wu, Wei, F::FireDirection},       {Shen, You, Xu, F::MetalDirection},
-        {Chou, Xu, Wei, F::PowerPunishment},   {Yin, Si, Shen, F::UngratefulPunishment},
-        {Zi, Zi, Zi, F::None},                 {Hai, Hai, Hai, F::None},
+        {Xu, Yin, Wu, F::FireHarmony},
+        {Wei, Hai, Mao, F::WoodHarmony},
+        {Chou, Si, You, F::MetalHarmony},
+        {Chen, Shen, Zi, F::WaterHarmony},
+        {Hai, Zi, Chou, F::WaterDirection},
+        {Yin, Mao, Chen, F::WoodDirection},
+        {Si, Wu, Wei, F::FireDirection},
+        {Shen, You, Xu, F::MetalDirection},
+        {Chou, Xu, Wei, F::PowerPunishment},
+        {Yin, Si, Shen, F::UngratefulPunishment},
+        {Zi, Zi, Zi, F::None},
+        {Hai, Hai, Hai, F::None},
         {Zi, Mao, Wei, F::None},
     };
     for (const Case& c : cases)

@@ -11,17 +11,17 @@ namespace {
 
 using namespace fixture;
 
-constexpr std::array<int, 6> kGou = {Chou, Hai, You, Wu, Shen, Xu};       // 天风姤
-constexpr std::array<int, 6> kXunWei = {Chou, Hai, You, Wei, Si, Mao};    // 巽为风
-constexpr std::array<int, 6> kQian = {Zi, Yin, Chen, Wu, Shen, Xu};       // 乾为天, 雷天大壮
-const int kMonth = GanZhi(3, Yin);  // 丙寅: 木 旺, 金 囚
+constexpr std::array<int, 6> kGou = {Chou, Hai, You, Wu, Shen, Xu};     // 天风姤
+constexpr std::array<int, 6> kXunWei = {Chou, Hai, You, Wei, Si, Mao};  // 巽为风
+constexpr std::array<int, 6> kQian = {Zi, Yin, Chen, Wu, Shen, Xu};     // 乾为天, 雷天大壮
+const int kMonth = GanZhi(3, Yin);                                      // 丙寅: 木 旺, 金 囚
 const int kDay = GanZhi(1, Zi);
 
 class PlumReadingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        path_ = ::testing::TempDir() + "plum_meihy_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".dat";
+        path_ = ::testing::TempDir() + "plum_meihy_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                ".dat";
         // 巽卦 holds only 出行 and 婚姻, written in that order.
         std::ofstream(path_, std::ios::binary) << "[乾卦]\r\n家宅=乾宅\r\n疾病=乾病\r\n"
                                                << "[巽卦]\r\n出行=巽行\r\n婚姻=巽婚\r\n";
@@ -74,14 +74,12 @@ TEST_F(PlumReadingTest, OneMovingLineAboveMakesTheLowerTrigramTheBody) {
     // 乾为天's world is line 6, but its only moving line is the sixth: the body is below.
     const ChartData chart = HandChart("311111", kQian, {Zi, Yin, Chen, Wu, Shen, Wei}, kMonth, kDay);
     const std::string text = PlumReading(chart, path_);
-    EXPECT_NE(text.find("  ◇体卦为下卦乾金囚于月令。\n  ◇用卦为上卦乾金"), std::string::npos)
-        << Utf8ForDisplay(text);
+    EXPECT_NE(text.find("  ◇体卦为下卦乾金囚于月令。\n  ◇用卦为上卦乾金"), std::string::npos) << Utf8ForDisplay(text);
 }
 
 TEST_F(PlumReadingTest, WanderingAndReturningSouls) {
     const std::string wandering = PlumReading(HandChart("121222", kQian, kQian, kMonth, kDay), path_);
-    EXPECT_NE(wandering.find("\n  ◇卦遇游魂，出门多为远行，办事不能持久，心无定向，迁改无常。\n★"),
-              std::string::npos);
+    EXPECT_NE(wandering.find("\n  ◇卦遇游魂，出门多为远行，办事不能持久，心无定向，迁改无常。\n★"), std::string::npos);
     const std::string returning = PlumReading(HandChart("121111", kQian, kQian, kMonth, kDay), path_);
     EXPECT_NE(returning.find("\n  ◇卦遇归魂，足不出户，论事拘泥不变，易墨守成规。\n★"), std::string::npos);
 }
@@ -89,8 +87,7 @@ TEST_F(PlumReadingTest, WanderingAndReturningSouls) {
 TEST(PlumReading, MissingFileOrSectionGivesNoTopics) {
     const ChartData chart = HandChart("111112", kGou, kGou, kMonth, kDay);
     const std::string marker = "\n★梅花易数断：\n★主卦解说：";
-    EXPECT_NE(PlumReading(chart, ::testing::TempDir() + "no_such_meihy.dat").find(marker),
-              std::string::npos);
+    EXPECT_NE(PlumReading(chart, ::testing::TempDir() + "no_such_meihy.dat").find(marker), std::string::npos);
     const std::string path = ::testing::TempDir() + "plum_meihy_other.dat";
     std::ofstream(path, std::ios::binary) << "[乾卦]\r\n婚姻=乾婚\r\n";
     EXPECT_NE(PlumReading(chart, path).find(marker), std::string::npos);

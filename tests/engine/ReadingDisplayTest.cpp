@@ -39,13 +39,16 @@ const std::string kHeader =
     "求测人：干支\n起卦方式：铜钱摇卦   占问事宜：关心的事情\n起卦公历：2000年1月1日12时0分(北京时间)。\n"
     "起卦农历：己卯年 十一月 廿五日 午时。\n";
 const std::string kChart =
-    "干支：  己卯年  丙子月  戊午日  戊午时  (卦身：午)\n\n主变卦    天风姤(乾宫)  [空亡:子、丑]\n\n朱雀    ━━━  父母戌土 世   \n\n";
-const std::string kClassic = "\r\n\r\n易经卦爻辞(原文)：\n◆\n易经卦爻辞(白话)：\n【古经】\r\n\r\n六十四金钱课：\n主卦断：";
+    "干支：  己卯年  丙子月  戊午日  戊午时  (卦身：午)\n\n主变卦    天风姤(乾宫)  [空亡:子、丑]\n\n朱雀    ━━━  "
+    "父母戌土 世   \n\n";
+const std::string kClassic =
+    "\r\n\r\n易经卦爻辞(原文)：\n◆\n易经卦爻辞(白话)：\n【古经】\r\n\r\n六十四金钱课：\n主卦断：";
 
 TEST(ShowReading, ColoursTheChartTheAnalysisAndTheHeadings) {
     const std::string analysis = "爻像解析：　\r\n【用神】一\n【世爻】二\n【定应期】三\n【吉神凶煞】四\n【五】";
     const std::string six = kHeader + kChart + analysis + kClassic;
-    const std::string plum = kHeader + "干支：  己卯年  丙子月  戊午日  戊午时\n\n  图\r\n" + "卦像解析：　\r\n体用" + kClassic;
+    const std::string plum =
+        kHeader + "干支：  己卯年  丙子月  戊午日  戊午时\n\n  图\r\n" + "卦像解析：　\r\n体用" + kClassic;
     const ReadingPanes panes = ShowReading(six, plum);
     EXPECT_EQ(panes.sixLine.text, six);
     EXPECT_EQ(panes.plum.text, plum);

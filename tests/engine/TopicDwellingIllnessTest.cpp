@@ -43,12 +43,14 @@ TEST(TopicDwelling, EachLineIsAPartOfTheHouseAndAMember) {
 
 TEST(TopicDwelling, WanderingAndReturningSouls) {
     ExpectSentences(AnalyseDwelling(LaidOut({"121222", 1, 1})), {"◆卦遇游魂，住不安稳，多动之像。\r\n"}, {"◆卦遇归魂"});
-    ExpectSentences(AnalyseDwelling(LaidOut({"121111", 1, 1})), {"◆卦遇归魂，常住之宅，家宅安稳平静。\r\n"}, {"◆卦遇游魂"});
+    ExpectSentences(AnalyseDwelling(LaidOut({"121111", 1, 1})), {"◆卦遇归魂，常住之宅，家宅安稳平静。\r\n"},
+                    {"◆卦遇游魂"});
 }
 
 TEST(TopicDwelling, ElementCensusNamesEveryLeadingElementStrongInTheMonth) {
     // 天风姤: 土 (丑 戌) and 金 (酉 申) lead with two lines each, no 木.
-    const std::string tie = "◆测宅，卦中无木，床榻破而桌椅损。\r\n◆测宅，卦中土多，则财帛盛。\r\n◆测宅，卦中金多，则妇女多。\r\n";
+    const std::string tie =
+        "◆测宅，卦中无木，床榻破而桌椅损。\r\n◆测宅，卦中土多，则财帛盛。\r\n◆测宅，卦中金多，则妇女多。\r\n";
     const std::string chenMonth = AnalyseDwelling(LaidOut({"111112", 5, 1}));  // 土 旺, 金 相
     EXPECT_EQ(chenMonth.substr(chenMonth.size() - tie.size()), tie);
     const std::string shenMonth = AnalyseDwelling(LaidOut({"111112", 9, 1}));  // 金 旺, 土 休
@@ -64,7 +66,8 @@ TEST(TopicDwelling, SentencesThatAreAlwaysOrNeverWritten) {
     ForManyCasts([](const std::string& lines, const ChartData& chart) {
         const std::string text = AnalyseDwelling(chart);
         EXPECT_EQ(Occurrences(text, "◆世应相生合吉利。\r\n") + Occurrences(text, "◆世应相克害不利。\r\n"), 1) << lines;
-        EXPECT_LE(Occurrences(text, "◆三爻临卯木财福，会螣蛇"), Occurrences(text, "◆三爻临卯木财福，床帐新鲜。")) << lines;
+        EXPECT_LE(Occurrences(text, "◆三爻临卯木财福，会螣蛇"), Occurrences(text, "◆三爻临卯木财福，床帐新鲜。"))
+            << lines;
         EXPECT_EQ(Occurrences(text, "◆六爻俱静人宅安。\r\n"), chart.movingCount == 0 ? 1 : 0) << lines;
     });
 }
@@ -73,12 +76,12 @@ TEST(TopicIllness, AbsentOfficialIsReadAtItsHiddenLine) {
     // 风天小畜: no 官鬼; its hidden 酉 lies under line 3 (辰 妻财).
     const std::string text = AnalyseIllness(LaidOut({"112111", 1, 1}));
     EXPECT_EQ(text.find("疾病预测：（鬼爻为病患，测病当察此爻）\r\n\n◆可看伏神 3爻官鬼酉金"), 0u);
-    ExpectSentences(text,
-                    {"\n◆鬼爻为金主大肠、肺、肚脐、大腿、气管、鼻子、皮肤、痔疮等方面的病。",
-                     "\n◆鬼在三爻腰背常轻软。", "\r\n◆鬼爻在内卦，有病必夜重，在家得病，内伤之症。",
-                     "\r\n◆鬼不现，看伏神，鬼伏财下，必是因食伤，或因财而起病，因房事而病。",
-                     "\r\n\r\n●定应期:\n  ○用神伏藏，"},
-                    {"\n◆ 3爻官鬼", "鬼伏兄下", "鬼父子下", "鬼伏父下", "\r\n◆鬼化鬼"});
+    ExpectSentences(
+        text,
+        {"\n◆鬼爻为金主大肠、肺、肚脐、大腿、气管、鼻子、皮肤、痔疮等方面的病。", "\n◆鬼在三爻腰背常轻软。",
+         "\r\n◆鬼爻在内卦，有病必夜重，在家得病，内伤之症。",
+         "\r\n◆鬼不现，看伏神，鬼伏财下，必是因食伤，或因财而起病，因房事而病。", "\r\n\r\n●定应期:\n  ○用神伏藏，"},
+        {"\n◆ 3爻官鬼", "鬼伏兄下", "鬼父子下", "鬼伏父下", "\r\n◆鬼化鬼"});
 }
 
 TEST(TopicIllness, OfficialOnTheTopLineUnderGen) {
@@ -100,9 +103,9 @@ TEST(TopicIllness, TwoOfficials) {
 }
 
 TEST(TopicIllness, StaticCastsAndTheSpiritSentence) {
-    const std::vector<std::string_view> movingOnly = {"\r\n◆卦逢六冲变六冲", "\r\n◆财临外卦发动", "\r\n◆财临内卦发动",
-                                                      "\r\n◆财临内外卦又动", "\r\n◆子孙动而化回头克",
-                                                      "\r\n◆用神动而化墓"};
+    const std::vector<std::string_view> movingOnly = {"\r\n◆卦逢六冲变六冲",   "\r\n◆财临外卦发动",
+                                                      "\r\n◆财临内卦发动",     "\r\n◆财临内外卦又动",
+                                                      "\r\n◆子孙动而化回头克", "\r\n◆用神动而化墓"};
     const char* spiritSentences[6] = {"\r\n◆玄武临鬼", "\r\n◆青龙临鬼", "\r\n◆朱雀临鬼",
                                       "\r\n◆勾陈临鬼", "\r\n◆螣蛇临鬼", "\r\n◆白虎临鬼"};
     ForManyCasts([&](const std::string& lines, const ChartData& chart) {

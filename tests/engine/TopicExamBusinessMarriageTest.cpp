@@ -16,7 +16,8 @@ TEST(TopicExam, BothKeyRelationsAbsent) {
     EXPECT_EQ(text.find("考学预测：（关键在于父母、官鬼二爻）\r\n\r\n"
                         "◆父母不上卦，学习成绩不太出众，或者考试时发挥不理想。◆可看伏神 1爻父母，卯木"),
               0u);
-    ExpectSentences(text, {"◆官鬼不上卦，难以考上理想学校。◆可看伏神 3爻官鬼，亥水", "◆鬼爻为水，学习专业是和水有关的，"},
+    ExpectSentences(text,
+                    {"◆官鬼不上卦，难以考上理想学校。◆可看伏神 3爻官鬼，亥水", "◆鬼爻为水，学习专业是和水有关的，"},
                     {"◆ 1爻父母", "◆ 3爻官鬼", "◆世爻旺相，父爻、官爻有一而伏藏不现"});
 }
 
@@ -36,7 +37,7 @@ TEST(TopicExam, ThreeMovingLines) {
 
 TEST(TopicExam, RulesAboutMovementStaySilentWithoutMovingLines) {
     const std::vector<std::string_view> movingOnly = {
-        "◆应爻动而生合世爻", "◆龙动生世", "◆父爻遇空亡，若财爻动生官", "◆卦逢六冲变六冲，或六爻乱动",
+        "◆应爻动而生合世爻",   "◆龙动生世",           "◆父爻遇空亡，若财爻动生官", "◆卦逢六冲变六冲，或六爻乱动",
         "◆子孙或财爻动而持世", "◆子孙、财爻同时发动", "◆子孙发动，即使技术高"};
     ForManyCasts([&](const std::string& lines, const ChartData& chart) {
         if (chart.movingCount == 0) ExpectSentences(AnalyseExam(chart), {}, movingOnly);
@@ -53,9 +54,11 @@ TEST(TopicBusiness, WorldAndResponse) {
 }
 
 TEST(TopicBusiness, AbsentWealthMeansNoGoods) {
-    const std::vector<std::string_view> wealthRules = {
-        "◆财爻、子孙都生旺", "◆进货收购，遇财爻化进神", "◆财化进宜向外发展", "◆进货收购，遇财爻化退神",
-        "◆财爻衰，宜缓买。", "◆财爻旺，急急卖。", "◆外卦财旺", "◆外卦财不生合", "◆财少者", "◆财动世动"};
+    const std::vector<std::string_view> wealthRules = {"◆财爻、子孙都生旺", "◆进货收购，遇财爻化进神",
+                                                       "◆财化进宜向外发展", "◆进货收购，遇财爻化退神",
+                                                       "◆财爻衰，宜缓买。", "◆财爻旺，急急卖。",
+                                                       "◆外卦财旺",         "◆外卦财不生合",
+                                                       "◆财少者",           "◆财动世动"};
     ForManyCasts([&](const std::string& lines, const ChartData& chart) {
         if (chart.relationEvals[kWealth].count == 0)
             ExpectSentences(AnalyseBusiness(chart), {"◆财空伏者，无货。\r\n"}, wealthRules);
@@ -66,11 +69,11 @@ TEST(TopicBusiness, AbsentWealthMeansNoGoods) {
 TEST(TopicBusiness, OneWorldResponseSentenceAndQuietOrRestless) {
     ForManyCasts([](const std::string& lines, const ChartData& chart) {
         const std::string text = AnalyseBusiness(chart);
-        EXPECT_EQ(Occurrences(text, "◆世应相冲必有变") + Occurrences(text, "◆相应相生合") +
-                      Occurrences(text, "◆相应克害"),
-                  1)
+        EXPECT_EQ(
+            Occurrences(text, "◆世应相冲必有变") + Occurrences(text, "◆相应相生合") + Occurrences(text, "◆相应克害"), 1)
             << lines;
-        const int quietOrRestless = Occurrences(text, "◆六爻安静，开业永立。") + Occurrences(text, "◆六爻乱动，定不顺。");
+        const int quietOrRestless =
+            Occurrences(text, "◆六爻安静，开业永立。") + Occurrences(text, "◆六爻乱动，定不顺。");
         EXPECT_EQ(quietOrRestless, chart.movingCount == 1 || chart.movingCount == 2 ? 0 : 1) << lines;
     });
 }

@@ -19,7 +19,8 @@ namespace chenglan::fixtures {
 // varies with the cast.
 template <class Check>
 void ForManyCasts(Check check) {
-    const int movingSets[10][2] = {{-1, -1}, {0, -1}, {1, -1}, {2, -1}, {3, -1}, {4, -1}, {5, -1}, {0, 3}, {1, 4}, {2, 5}};
+    const int movingSets[10][2] = {{-1, -1}, {0, -1}, {1, -1}, {2, -1}, {3, -1},
+                                   {4, -1},  {5, -1}, {0, 3},  {1, 4},  {2, 5}};
     for (int n = 0; n < 64; ++n) {
         const std::string still = HexagramLines(n);
         for (int set = 0; set < 10; ++set) {

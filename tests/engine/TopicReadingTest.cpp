@@ -42,10 +42,12 @@ TEST(TopicReading, HiddenSpiritFollowsTheQianSetting) {
     // 乾 starts from 午.
     AppDirectory plain;
     AppDirectory fromWu("[set]\r\nqiangua=1\r\n");
-    fixtures::ExpectSentences(AnalyseTraveller(Reading(plain, "112222", kBrother)),
-                             {"\n◆用神未上卦，要找之人难寻。\n◆可看伏神 5爻兄弟申金", "\n◆行人在巽宫，可到东南方去找。"}, {});
-    fixtures::ExpectSentences(AnalyseTraveller(Reading(fromWu, "112222", kBrother)),
-                             {"\n◆用神未上卦，要找之人难寻。\n◆可看伏神 2爻兄弟申金", "\n◆行人在坤宫，可到西南方去找。"}, {});
+    fixtures::ExpectSentences(
+        AnalyseTraveller(Reading(plain, "112222", kBrother)),
+        {"\n◆用神未上卦，要找之人难寻。\n◆可看伏神 5爻兄弟申金", "\n◆行人在巽宫，可到东南方去找。"}, {});
+    fixtures::ExpectSentences(
+        AnalyseTraveller(Reading(fromWu, "112222", kBrother)),
+        {"\n◆用神未上卦，要找之人难寻。\n◆可看伏神 2爻兄弟申金", "\n◆行人在坤宫，可到西南方去找。"}, {});
 }
 
 TEST(TopicReading, EveryTopicOfAMovingCast) {
@@ -54,17 +56,19 @@ TEST(TopicReading, EveryTopicOfAMovingCast) {
     const ChartData chart = Reading(dir, "111114", kOfficial);
     fixtures::ExpectSentences(AnalyseWealth(chart), {"\n◆用神未上卦，求财较难。\n◆可看伏神 2爻妻财寅木"}, {});
     fixtures::ExpectSentences(AnalyseTraveller(chart), {"\n◆ 4爻官鬼午火", "\n◆行人在乾宫，可到西北方去找。"}, {});
-    fixtures::ExpectSentences(AnalyseIllness(chart), {"\n◆ 4爻官鬼午火", "\n◆鬼在四爻腹部肚肠有病。", "\r\n◆鬼在乾宫，主头痛、头晕。"},
-                             {"\r\n◆鬼不现"});
+    fixtures::ExpectSentences(AnalyseIllness(chart),
+                              {"\n◆ 4爻官鬼午火", "\n◆鬼在四爻腹部肚肠有病。", "\r\n◆鬼在乾宫，主头痛、头晕。"},
+                              {"\r\n◆鬼不现"});
     // Line 1 丑 父母 changes into 子 子孙.
-    fixtures::ExpectSentences(AnalyseWeather(chart), {"\n◆父母化子孙天气先下雨、雪、霜或有冰雹，后晴明。"}, {"\n◆主卦无动爻"});
+    fixtures::ExpectSentences(AnalyseWeather(chart), {"\n◆父母化子孙天气先下雨、雪、霜或有冰雹，后晴明。"},
+                              {"\n◆主卦无动爻"});
     // 巽 below turning into 乾 is 反吟.
     fixtures::ExpectSentences(AnalyseBusiness(chart), {"◆反吟之卦，主事反复，开业又关，老店遇此必更迁。\r\n"}, {});
     fixtures::ExpectSentences(AnalyseMarriage(chart), {"★父动子侄不和。\r\n", "★遇《天风姤》卦，夫妻难白头。\r\n"},
-                             {"★六爻安静家和睦。"});
+                              {"★六爻安静家和睦。"});
     // Line 1 丑 turns into 子: neither earth into metal nor earth into earth.
     fixtures::ExpectSentences(AnalyseDwelling(chart), {"◆初爻临土，则井水混浊。\r\n"},
-                             {"◆初爻土化金", "◆初爻土化土", "◆六爻俱静人宅安。"});
+                              {"◆初爻土化金", "◆初爻土化土", "◆六爻俱静人宅安。"});
     fixtures::ExpectSentences(AnalyseExam(chart), {"◆ 4爻官鬼，午火"}, {"◆官鬼不上卦"});
 }
 

@@ -56,10 +56,10 @@ TEST(TopicWeather, EachMovingLineFromTheBottomWithItsChange) {
     ASSERT_NE(parent, std::string::npos);
     ASSERT_NE(brother, std::string::npos);
     EXPECT_LT(parent, brother);
-    ExpectSentences(text,
-                    {"\n◆父母化子孙天气先下雨、雪、霜或有冰雹，后晴明。",
-                     "\n◆兄弟化父母天气先风起云涌，后下雨、雪、霜或有冰雹。"},
-                    {"\n◆主卦无动爻"});
+    ExpectSentences(
+        text,
+        {"\n◆父母化子孙天气先下雨、雪、霜或有冰雹，后晴明。", "\n◆兄弟化父母天气先风起云涌，后下雨、雪、霜或有冰雹。"},
+        {"\n◆主卦无动爻"});
     EXPECT_EQ(Occurrences(text, "\n◆力量"), 2);
     // A line that changes into its own relation gets no change sentence: 乾为天 line 3 辰 父母
     // changes into 丑 父母.

@@ -72,9 +72,10 @@ TEST(UseGod, MovingUseGodOfTwo) {
     EXPECT_EQ(chart.useGodLine, 5);
     const std::string text = AnalyseUseGod(chart);
     ExpectContains(text, "【用神】两现可取 6爻父母戌土为用。用神戌土");
-    ExpectContains(text, "\n  ◇用爻为动爻，事情发展快，吉凶易见且应验迅速。"
-                         "\n  ◇父母发动，利考试、考核，容易金榜题名，利文书，论官告状有理。但对子孙不利，主劳累费心。"
-                         "\n  ◇玄武发动，玄武发动事多暗昧不明，须防盗贼、小人。\n\n★原神：");
+    ExpectContains(text,
+                   "\n  ◇用爻为动爻，事情发展快，吉凶易见且应验迅速。"
+                   "\n  ◇父母发动，利考试、考核，容易金榜题名，利文书，论官告状有理。但对子孙不利，主劳累费心。"
+                   "\n  ◇玄武发动，玄武发动事多暗昧不明，须防盗贼、小人。\n\n★原神：");
     EXPECT_EQ(text.find("动爻父母"), std::string::npos);
     EXPECT_EQ(text.find("飞神"), std::string::npos);
 }
@@ -86,9 +87,10 @@ TEST(UseGod, SingleMovingLineAgainstTheUseGod) {
     const ChartData chart = UseGodChart("111114", changed, kOfficial);
     const std::string text = AnalyseUseGod(chart);
     ExpectContains(text, "【用神】取 4爻官鬼午火为用。");
-    ExpectContains(text, "\n  ◇动爻父母丑土死于月令,帝旺于日辰,化耗气,化六合,丑子动爻与日辰六合。"
-                         "\n  ◇动爻对用神作用力小，无甚影响。"
-                         "\n  ◇父母发动，利考试");
+    ExpectContains(text,
+                   "\n  ◇动爻父母丑土死于月令,帝旺于日辰,化耗气,化六合,丑子动爻与日辰六合。"
+                   "\n  ◇动爻对用神作用力小，无甚影响。"
+                   "\n  ◇父母发动，利考试");
     // 青龙's text begins with its own name, so the name is written twice.
     ExpectContains(text, "\n  ◇青龙发动，青龙发动，进财进禄福无穷，但容易因酒色成灾。\t\n\n★原神：");
     EXPECT_EQ(text.find("用爻为动爻"), std::string::npos);

@@ -27,7 +27,7 @@ TEST(ClassList, EditorRefusesTheFirstBadLineAndStoresTrimmedLines) {
     const Case cases[] = {
         {{"财运", "", "婚姻"}, 2},
         {{"财运", " \t ", "婚姻"}, 2},
-        {{"七个汉字的类别"}, 1},       // 14 bytes
+        {{"七个汉字的类别"}, 1},          // 14 bytes
         {{"六个汉字类别", " 婚姻 "}, 0},  // 12 bytes; blanks at the ends do not count
         {{"abcdefghijkl", "abcdefghijklm"}, 2},
     };

@@ -50,7 +50,8 @@ TEST_P(FullDiskTest, AChangeThatRunsOutOfRoomAnywhereLeavesNoTrace) {
             const std::string& error = db.errorText();
             EXPECT_NE(error.find("No space left"), std::string::npos) << error;
             const std::size_t at = error.find(dir);
-            failedAt.push_back(at == std::string::npos ? error : error.substr(at + dir.size(), error.find(':') - at - dir.size()));
+            failedAt.push_back(
+                at == std::string::npos ? error : error.substr(at + dir.size(), error.find(':') - at - dir.size()));
             EXPECT_EQ(ReadState(db), before);  // read while the disk is still full
         }
         CaseStore again;
@@ -99,8 +100,8 @@ TEST_F(StoreTest, AKilledChangeIsUndoneByAReaderOnAFullDisk) {
 // unprivileged user when the test runs as root, else the owner of a store made read-only. The
 // child's failures fail the test.
 void AsReader(const std::string& dir, const std::function<void()>& check) {
-    fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                             fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                             fs::perms::others_exec);
     const bool root = geteuid() == 0;
     std::vector<std::string> writable;
     if (!root)

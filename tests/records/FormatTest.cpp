@@ -32,8 +32,8 @@ TEST_F(StoreTest, FirstRecordMakesFileOf1232BytesAtTheRecordOffsets) {
     EXPECT_EQ(slot[36], 17);
     EXPECT_EQ(slot[38], 9);
     EXPECT_EQ(slot[40], 30);
-    EXPECT_EQ(slot[42], 1);  // lunarInput
-    EXPECT_EQ(slot[43], 1);  // leapMonth
+    EXPECT_EQ(slot[42], 1);                                               // lunarInput
+    EXPECT_EQ(slot[43], 1);                                               // leapMonth
     const std::vector<std::uint8_t> notGiven = {0x00, 0x80, 0xFA, 0xC3};  // -501.0f
     EXPECT_EQ(std::vector<std::uint8_t>(slot + 52, slot + 56), notGiven);
     EXPECT_EQ(std::vector<std::uint8_t>(slot + 56, slot + 60), notGiven);

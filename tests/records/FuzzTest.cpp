@@ -28,7 +28,8 @@ std::vector<std::uint8_t> RandomStoreFile(std::mt19937& rng) {
     std::vector<std::uint8_t> bytes(head.begin(), head.end());
     std::size_t slots = rng() % 7;
     for (std::size_t i = 0; i < slots * kRecordSize; ++i)
-        bytes.push_back(i % kRecordSize == kDeletedOffset ? static_cast<std::uint8_t>(rng() % 3) : static_cast<std::uint8_t>(rng()));
+        bytes.push_back(i % kRecordSize == kDeletedOffset ? static_cast<std::uint8_t>(rng() % 3)
+                                                          : static_cast<std::uint8_t>(rng()));
     if (rng() % 3 == 0) bytes.resize(rng() % (bytes.size() + 1));  // cut anywhere, header included
     return bytes;
 }
@@ -73,10 +74,11 @@ TEST(RecordFuzz, DamagedFilesAreAnsweredNeverCrashedOn) {
         WriteBytes(source + "morvel0.dat", file);
         if (importer.ImportFrom(source + "morvel0.dat")) {
             EXPECT_EQ(importer.RecordCount(), RecordFileHeader::Decode([&] {
-                          RecordFileHeader::Bytes b{};
-                          std::copy_n(file.begin(), 20, b.begin());
-                          return b;
-                      }()).slotCount);
+                                                  RecordFileHeader::Bytes b{};
+                                                  std::copy_n(file.begin(), 20, b.begin());
+                                                  return b;
+                                              }())
+                                                  .slotCount);
             ASSERT_TRUE(importer.ClearAll());
             ASSERT_EQ(importer.AddRecord(keep), 0);
         } else {

@@ -153,7 +153,7 @@ TEST_P(ReuseTest, ThresholdOfThirtyDeletedSlots) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Deletions, ReuseTest,
-                         ::testing::Values(ReuseCase{60, 29, 60, 29, 0},  // below the threshold: append
+                         ::testing::Values(ReuseCase{60, 29, 60, 29, 0},   // below the threshold: append
                                            ReuseCase{60, 30, 0, 29, 1}));  // lowest deleted slot
 
 TEST_F(StoreTest, LastDeletedSlotEndsReuseAndAppendingResumes) {
@@ -210,7 +210,7 @@ TEST_F(StoreTest, WriteRecordKeepsIdAndLiveStateAndRefusesDeletedSlots) {
     CaseRecord r;
     ASSERT_TRUE(db.ReadRecord(1, r));
     SetField(r.note, "改过的附加信息");
-    r.id = 0;       // a caller's stale id or deleted flag must not reach the slot
+    r.id = 0;  // a caller's stale id or deleted flag must not reach the slot
     r.deleted = 1;
     ASSERT_TRUE(db.WriteRecord(1, r)) << db.errorText();
     CaseRecord back;

@@ -9,8 +9,8 @@ TEST(PaneStyledText, AppliesSpansInOrderAndEndsParagraphsAtLineBreaks) {
     PaneText pane;
     pane.text = "干支\r\n爻像解析：x\n";
     pane.spans.push_back({0, 4, 0x0000FF, std::nullopt, std::nullopt});  // 干支 blue
-    pane.spans.push_back({6, 12, std::nullopt, -2, std::nullopt});      // the analysis smaller
-    pane.spans.push_back({6, 10, 0x0000FF, std::nullopt, true});        // its heading blue, bold
+    pane.spans.push_back({6, 12, std::nullopt, -2, std::nullopt});       // the analysis smaller
+    pane.spans.push_back({6, 10, 0x0000FF, std::nullopt, true});         // its heading blue, bold
     StyledText styled = PaneStyledText(pane, "宋体", 12);
     EXPECT_EQ(styled.PlainText(), "干支\n爻像解析：x\n");
     ASSERT_EQ(styled.runs.size(), 4u);

@@ -10,16 +10,13 @@ TEST(GbkContains, MatchesWholeCharactersOnly) {
         const char* text;
         bool found;
     } cases[] = {
-        {"张三", "张", true},
-        {"小张", "张", true},
-        {"张三", "湃", false},       // C5 C8 lies across 张 (D5 C5) and 三 (C8 FD)
-        {"张三", "\xC5", false},     // a trail byte alone
-        {"张三", "\xD5", false},     // a lead byte alone
-        {"ab张", "b张", true},
-        {"a\xD5\x61", "a", true},    // 'a' as a trail byte is skipped, the first 'a' matches
-        {"\xD5\x61", "a", false},    // only inside a character
-        {"张三", "", true},
-        {"", "张", false},
+        {"张三", "张", true},     {"小张", "张", true},
+        {"张三", "湃", false},                               // C5 C8 lies across 张 (D5 C5) and 三 (C8 FD)
+        {"张三", "\xC5", false},                             // a trail byte alone
+        {"张三", "\xD5", false},                             // a lead byte alone
+        {"ab张", "b张", true},    {"a\xD5\x61", "a", true},  // 'a' as a trail byte is skipped, the first 'a' matches
+        {"\xD5\x61", "a", false},                            // only inside a character
+        {"张三", "", true},       {"", "张", false},
     };
     for (const auto& c : cases) EXPECT_EQ(GbkContains(c.field, c.text), c.found) << c.field << " / " << c.text;
 }
@@ -28,11 +25,11 @@ class SearchTest : public StoreTest {
 protected:
     void SetUp() override {
         StoreTest::SetUp();
-        Add("张三", "财运", "求财", 2008);   // 0
-        Add("小张", "婚姻", "问婚事", 2007);  // 1
-        Add("张", "财运", "求财问事", 2009);  // 2
+        Add("张三", "财运", "求财", 2008);      // 0
+        Add("小张", "婚姻", "问婚事", 2007);    // 1
+        Add("张", "财运", "求财问事", 2009);    // 2
         Add("李四", "临时保存", "求财", 2010);  // 3
-        Add("王五", "财运", "出行", -1);      // 4: a year stored below zero compares signed
+        Add("王五", "财运", "出行", -1);        // 4: a year stored below zero compares signed
         CaseRecord lunar = SampleRecord("农历人", "财运", "求财", 2008);
         lunar.lunarInput = 1;
         lunar.leapMonth = 1;

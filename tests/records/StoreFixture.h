@@ -79,12 +79,10 @@ bool RunAndKill(const std::string& dir, store::StoreStep step, Operation operati
 
 // Every step an operation may be killed after.
 inline constexpr store::StoreStep kAllSteps[] = {
-    store::StoreStep::JournalWritten,       store::StoreStep::PanesStaged,
-    store::StoreStep::OldPanesSetAside,     store::StoreStep::NewPanesPlaced,
-    store::StoreStep::SlotWritten,          store::StoreStep::HeaderWritten,
-    store::StoreStep::Committed,            store::StoreStep::OldPanesRemoved,
-    store::StoreStep::ImportJournalWritten, store::StoreStep::ImportStaged,
-    store::StoreStep::ImportOldPanesRemoved, store::StoreStep::ImportPanesMoved,
+    store::StoreStep::JournalWritten, store::StoreStep::PanesStaged,           store::StoreStep::OldPanesSetAside,
+    store::StoreStep::NewPanesPlaced, store::StoreStep::SlotWritten,           store::StoreStep::HeaderWritten,
+    store::StoreStep::Committed,      store::StoreStep::OldPanesRemoved,       store::StoreStep::ImportJournalWritten,
+    store::StoreStep::ImportStaged,   store::StoreStep::ImportOldPanesRemoved, store::StoreStep::ImportPanesMoved,
 };
 
 // The pane files a test case carries: each names its asker, so a reading that is not the
@@ -142,8 +140,8 @@ protected:
     void TearDown() override { std::filesystem::remove_all(dir); }
 
     std::string File0() const { return dir + "dat/morvel0.dat"; }
-    std::int32_t Add(const std::string& asker, const std::string& category = "财运",
-                     const std::string& matter = "求财", std::int16_t year = 2008) {
+    std::int32_t Add(const std::string& asker, const std::string& category = "财运", const std::string& matter = "求财",
+                     std::int16_t year = 2008) {
         CaseRecord r = SampleRecord(asker, category, matter, year);
         std::int32_t id = db.AddRecord(r);
         EXPECT_GE(id, 0) << db.errorText();

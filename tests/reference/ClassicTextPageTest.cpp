@@ -61,8 +61,8 @@ TEST(ClassicTextPage, TextsAreLaidOutAroundTheirMarkers) {
     // 天风姤: the judgment and its commentaries from text 107, the lines from 108 .. 113.
     const ClassicTextPage page = ClassicPage(0, 1);
     const JudgmentParts judgment = SplitJudgment(TextTable::Get(107));
-    std::string expected = "\r\n※天风姤:" + std::string(judgment.judgment) + "\r\n  " +
-                           std::string(judgment.tuan) + "\r\n  " + std::string(judgment.xiang) + "\r\n\r\n";
+    std::string expected = "\r\n※天风姤:" + std::string(judgment.judgment) + "\r\n  " + std::string(judgment.tuan) +
+                           "\r\n  " + std::string(judgment.xiang) + "\r\n\r\n";
     const char* labels[] = {"初六", "九二", "九三", "九四", "九五", "上九"};
     for (int line = 0; line < 6; ++line) {
         const LineParts parts = SplitLine(TextTable::Get(108 + line));
@@ -85,8 +85,8 @@ TEST(ClassicTextPage, HexagramsAreFoundByFullOrShortName) {
     const struct {
         const char* name;
         int number;
-    } cases[] = {{"乾为天", 0}, {"乾", 0}, {"天风姤", 1}, {"姤", 1}, {"火天大有", 7}, {"大有", 7},
-                 {"坤", 56}, {"水地比", 63}, {"比", 63}, {"天", -1}, {"", -1}, {"乾为", -1}};
+    } cases[] = {{"乾为天", 0}, {"乾", 0},      {"天风姤", 1}, {"姤", 1},  {"火天大有", 7}, {"大有", 7},
+                 {"坤", 56},    {"水地比", 63}, {"比", 63},    {"天", -1}, {"", -1},        {"乾为", -1}};
     for (const auto& c : cases) EXPECT_EQ(HexagramNumberOfName(c.name), c.number) << c.number;
 }
 

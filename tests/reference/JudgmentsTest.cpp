@@ -18,7 +18,8 @@ namespace {
 class JudgmentsFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        path_ = (std::filesystem::temp_directory_path() / ("chenglan_meihy_" + std::to_string(getpid()) + ".dat")).string();
+        path_ =
+            (std::filesystem::temp_directory_path() / ("chenglan_meihy_" + std::to_string(getpid()) + ".dat")).string();
         std::ofstream(path_, std::ios::binary) << "[天气]\r\ntol=3\r\n1=甲\r\n3=丙\r\n"
                                                   "[求财]\r\ntol=0\r\n1=甲\r\n"
                                                   "[求官]\r\ntol=2000000000\r\n"
@@ -42,9 +43,7 @@ TEST_F(JudgmentsFile, ADamagedCountIsHeldToTheLimit) {
     EXPECT_EQ(std::count(text->begin(), text->end(), '\n'), kMaxJudgmentSentences);
 }
 
-TEST(Judgments, AMissingFileGivesNothing) {
-    EXPECT_FALSE(JudgmentSentences("/nonexistent/dat/meihy.dat", "天气"));
-}
+TEST(Judgments, AMissingFileGivesNothing) { EXPECT_FALSE(JudgmentSentences("/nonexistent/dat/meihy.dat", "天气")); }
 
 TEST(Judgments, TheProgramsFileHoldsEverySentenceOfEverySubject) {
     const std::string path = std::string(CHENGLAN_BINARY_DIR) + "/bin/dat/meihy.dat";

@@ -79,12 +79,15 @@ TEST(HeTu, FiftyFiveDotsWithEachPairOfNumbersOnItsSide) {
     const Diagram d = HeTu(kNumberDiagramSide, kNumberDiagramSide, kCharacter);
     EXPECT_EQ(Dots(d).size(), 55u);
     // 1 and 6 north (bottom), 2 and 7 south (top), 3 and 8 east (left), 4 and 9 west (right).
-    const std::map<std::pair<int, Ink>, int> inner = {{{0, kBlack}, 4}, {{90, kBlack}, 2}, {{180, kRed}, 3}, {{270, kRed}, 1}};
-    const std::map<std::pair<int, Ink>, int> outer = {{{0, kRed}, 9}, {{90, kRed}, 7}, {{180, kBlack}, 8}, {{270, kBlack}, 6}};
+    const std::map<std::pair<int, Ink>, int> inner = {
+        {{0, kBlack}, 4}, {{90, kBlack}, 2}, {{180, kRed}, 3}, {{270, kRed}, 1}};
+    const std::map<std::pair<int, Ink>, int> outer = {
+        {{0, kRed}, 9}, {{90, kRed}, 7}, {{180, kBlack}, 8}, {{270, kBlack}, 6}};
     EXPECT_EQ(DotsAt(d, 140, kSides), inner);
     EXPECT_EQ(DotsAt(d, 200, kSides), outer);
     // Five in the centre (the centre dot and one at the end of each spoke), ten on the ring.
-    const std::map<std::pair<int, Ink>, int> five = {{{0, kRed}, 2}, {{90, kRed}, 1}, {{180, kRed}, 1}, {{270, kRed}, 1}};
+    const std::map<std::pair<int, Ink>, int> five = {
+        {{0, kRed}, 2}, {{90, kRed}, 1}, {{180, kRed}, 1}, {{270, kRed}, 1}};
     std::map<std::pair<int, Ink>, int> centre = DotsAt(d, 18, kSides);
     ++centre[{0, kRed}];  // the dot on the centre itself
     EXPECT_EQ(DotsAt(d, 0, kSides).size(), 1u);
@@ -104,21 +107,23 @@ TEST(LuoShu, NineAtTheTopOneBelowThreeLeftSevenRightAndTheEvenNumbersInTheCorner
     const std::vector<Circle> dots = Dots(d);
     EXPECT_EQ(Count(dots, kRed), 20 + 4);
     EXPECT_EQ(Count(dots, kBlack), 20);
-    const std::map<std::pair<int, Ink>, int> sides = {{{0, kRed}, 7}, {{90, kRed}, 9}, {{180, kRed}, 3}, {{270, kRed}, 1}};
+    const std::map<std::pair<int, Ink>, int> sides = {
+        {{0, kRed}, 7}, {{90, kRed}, 9}, {{180, kRed}, 3}, {{270, kRed}, 1}};
     EXPECT_EQ(DotsAt(d, 200, kSides), sides);
     // The corner groups: rays at 210, 195, 180, 165 pixels.
     std::map<std::pair<int, Ink>, int> corners;
     for (int radius : {210, 195, 180, 165})
         for (const auto& [key, n] : DotsAt(d, radius, {45, 135, 225, 315})) corners[key] += n;
-    const std::map<std::pair<int, Ink>, int> expected = {{{45, kBlack}, 2}, {{135, kBlack}, 4}, {{225, kBlack}, 8}, {{315, kBlack}, 6}};
+    const std::map<std::pair<int, Ink>, int> expected = {
+        {{45, kBlack}, 2}, {{135, kBlack}, 4}, {{225, kBlack}, 8}, {{315, kBlack}, 6}};
     EXPECT_EQ(corners, expected);
 }
 
 TEST(LuoShu, StarNamesStandOnTheirNumbersSide) {
     const Diagram d = LuoShu(kNumberDiagramSide, kNumberDiagramSide, kCharacter);
     const std::vector<int> eight = {0, 45, 90, 135, 180, 225, 270, 315};
-    const std::pair<const char*, int> stars[] = {{"一白", 270}, {"二黑", 45},  {"三碧", 180}, {"四绿", 135},
-                                                 {"六白", 315}, {"七赤", 0},   {"八白", 225}, {"九紫", 90}};
+    const std::pair<const char*, int> stars[] = {{"一白", 270}, {"二黑", 45}, {"三碧", 180}, {"四绿", 135},
+                                                 {"六白", 315}, {"七赤", 0},  {"八白", 225}, {"九紫", 90}};
     for (const auto& [text, direction] : stars) EXPECT_EQ(LabelDirection(d, text, eight), direction) << direction;
 }
 

@@ -94,8 +94,7 @@ std::vector<std::string> SplitAtMarkers(std::string_view text, std::string_view 
 bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
 TEST(ClassicText, FirstLineOfQianReadsAsPrinted) {
-    EXPECT_EQ(Utf8FromGbk(TextTable::Get(101)).text,
-              Utf8Literal(u8"潜龙，勿用。x象曰：潜龙勿用，阳在下也。"));
+    EXPECT_EQ(Utf8FromGbk(TextTable::Get(101)).text, Utf8Literal(u8"潜龙，勿用。x象曰：潜龙勿用，阳在下也。"));
     // The markers are found as whole characters, not as trail bytes of a double-byte character.
     const std::string_view text = TextTable::Get(101);
     EXPECT_EQ(GbkFindAscii(text, 'x'), std::string("潜龙，勿用。").size());
@@ -109,9 +108,9 @@ TEST(ClassicText, ReceivedReadingsOfEasilyMistypedPassages) {
         const char8_t* received;
         const char8_t* slip;
     } cases[] = {
-        {153, u8"匪其彭无咎，明辨晢也。", u8"晳"},  // 大有 九四
-        {165, u8"利用享祀，征凶", u8"亨祀"},        // 困 九二
-        {418, u8"日中见沬，", u8"沫"},               // 丰 九三
+        {153, u8"匪其彭无咎，明辨晢也。", u8"晳"},    // 大有 九四
+        {165, u8"利用享祀，征凶", u8"亨祀"},          // 困 九二
+        {418, u8"日中见沬，", u8"沫"},                // 丰 九三
         {536, u8"虽小有言，以吉终也。", u8"以终吉"},  // 需 九二
     };
     for (const auto& c : cases) {

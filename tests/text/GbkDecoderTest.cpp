@@ -16,8 +16,7 @@ TEST(GbkDecoder, AgreesWithTheCodecOnEveryTwoByteSequence) {
             const std::string pair{static_cast<char>(first), static_cast<char>(second)};
             std::string out;
             decoder.AppendUtf8(pair, out);
-            if (out != Utf8ForDisplay(pair) && ++differ <= 5)
-                ADD_FAILURE() << std::hex << first << " " << second;
+            if (out != Utf8ForDisplay(pair) && ++differ <= 5) ADD_FAILURE() << std::hex << first << " " << second;
         }
     EXPECT_EQ(differ, 0);
 }

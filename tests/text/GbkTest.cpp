@@ -34,7 +34,11 @@ TEST(Gbk, DecodingRefusesStrayBytesButDisplayReplacesThem) {
 
 TEST(Gbk, FindAsciiSkipsTrailBytes) {
     // 祊 is GBK 0xB5 0x74: its trail byte equals 't' and must not count as a marker.
-    const std::string text = "\xB5\x74" "abc" "t" "x";
+    const std::string text =
+        "\xB5\x74"
+        "abc"
+        "t"
+        "x";
     EXPECT_EQ(GbkFindAscii(text, 't'), 5u);
     EXPECT_EQ(GbkFindAscii(text, 'x'), 6u);
     EXPECT_EQ(GbkFindAscii(text, 'q'), std::string::npos);
@@ -44,7 +48,10 @@ TEST(Gbk, FindAsciiSkipsTrailBytes) {
 
 TEST(Gbk, FindMatchesOnlyWholeCharacters) {
     // "tx" occurs across the boundary of 祊 (0xB5 0x74) and 'x', and again as two letters.
-    const std::string text = "\xB5\x74" "x" "tx";
+    const std::string text =
+        "\xB5\x74"
+        "x"
+        "tx";
     EXPECT_EQ(GbkFind(text, "tx"), 3u);
     EXPECT_EQ(GbkFind(text, "tx", 4), std::string::npos);
     // 】 is 0xA1 0xBF; in "　】" (0xA1 0xA1 0xA1 0xBF) the match at 1 is no character.

@@ -50,8 +50,18 @@ TEST(TextTable, UseGodAndTopicTextsAreComplete) {
 
 TEST(TextTable, SplitsAtTheFirstMarkersOfWholeCharacters) {
     // 祊 (0xB5 0x74) carries a 't' as its trail byte, which is no marker.
-    const JudgmentParts j = SplitJudgment("\xB5\x74" "A" "t" "B" "x" "C" "x" "t");
-    EXPECT_EQ(j.judgment, "\xB5\x74" "A");
+    const JudgmentParts j = SplitJudgment(
+        "\xB5\x74"
+        "A"
+        "t"
+        "B"
+        "x"
+        "C"
+        "x"
+        "t");
+    EXPECT_EQ(j.judgment,
+              "\xB5\x74"
+              "A");
     EXPECT_EQ(j.tuan, "B");
     EXPECT_EQ(j.xiang, "Cxt");
     const JudgmentParts none = SplitJudgment("A");

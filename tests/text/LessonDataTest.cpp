@@ -71,8 +71,7 @@ TEST(PlumData, EveryTrigramHasTheEightTopics) {
 TEST(PlumData, JudgmentSubjectsHoldTolNumberedSentences) {
     IniFile ini;
     ASSERT_TRUE(ini.Load(kDat + "meihy.dat"));
-    const char* subjects[] = {"天气", "求财", "求官", "学业", "婚姻", "词讼",
-                              "房屋", "病伤", "行人", "六神", "杂项"};
+    const char* subjects[] = {"天气", "求财", "求官", "学业", "婚姻", "词讼", "房屋", "病伤", "行人", "六神", "杂项"};
     std::set<std::string> seen;
     for (const char* s : subjects) {
         const int tol = ini.GetInt(s, "tol", 0);
@@ -112,8 +111,10 @@ TEST(MiscDivinations, EveryListedKindHasItsSection) {
         std::vector<std::string> body;
         for (const std::string& line : lines) {
             if (found && line == "[end]") break;
-            if (!found && line == key) found = true;
-            else if (found && line != key) body.push_back(line);
+            if (!found && line == key)
+                found = true;
+            else if (found && line != key)
+                body.push_back(line);
         }
         ASSERT_TRUE(found);
         EXPECT_GE(body.size(), 11u);
@@ -124,8 +125,7 @@ TEST(MiscDivinations, EveryListedKindHasItsSection) {
         }
     }
     // Every section is closed, and no section is left unlisted.
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string("[end]")),
-              static_cast<std::ptrdiff_t>(kinds.size()));
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string("[end]")), static_cast<std::ptrdiff_t>(kinds.size()));
 }
 
 TEST(HelpPages, PrimerAndGuideAreUtf8HtmlCoveringTheChart) {
@@ -139,14 +139,12 @@ TEST(HelpPages, PrimerAndGuideAreUtf8HtmlCoveringTheChart) {
     }
     // Every concept the chart shows has a heading of its own in the primer.
     std::string headings;
-    for (std::size_t at = primer.find("<h2"); at != std::string::npos;
-         at = primer.find("<h2", at + 1)) {
+    for (std::size_t at = primer.find("<h2"); at != std::string::npos; at = primer.find("<h2", at + 1)) {
         headings += primer.substr(at, primer.find("</h2>", at) - at) + "\n";
     }
-    for (const char8_t* term : {u8"纳甲", u8"六亲", u8"六神", u8"世应", u8"用神", u8"旬空",
-                                   u8"伏神", u8"卦身", u8"动变"}) {
-        EXPECT_NE(headings.find(Utf8Literal(term)), std::string::npos)
-            << Utf8Literal(term) << " has no heading";
+    for (const char8_t* term :
+         {u8"纳甲", u8"六亲", u8"六神", u8"世应", u8"用神", u8"旬空", u8"伏神", u8"卦身", u8"动变"}) {
+        EXPECT_NE(headings.find(Utf8Literal(term)), std::string::npos) << Utf8Literal(term) << " has no heading";
     }
 }
 

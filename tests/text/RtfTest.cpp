@@ -28,8 +28,8 @@ StyledRun Run(std::string text, std::string font, int halfPoints, std::uint32_t 
     return r;
 }
 
-void ExpectRun(const StyledRun& r, const std::string& text, const std::string& font, int halfPoints,
-               std::uint32_t rgb, bool bold) {
+void ExpectRun(const StyledRun& r, const std::string& text, const std::string& font, int halfPoints, std::uint32_t rgb,
+               bool bold) {
     EXPECT_EQ(r.text, text);
     EXPECT_EQ(r.fontName, font);
     EXPECT_EQ(r.halfPoints, halfPoints);
@@ -115,7 +115,8 @@ TEST(Rtf, ReadsWhatRichEditWrites) {
 
 TEST(Rtf, WesternCodePageBytesAreConverted) {
     // é (0xE9 in Windows-1252) is held by GBK; a character GBK lacks becomes '?'.
-    const std::string rtf = "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\\f0 caf\\'e9 \\u9731?}";
+    const std::string rtf =
+        "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\\f0 caf\\'e9 \\u9731?}";
     StyledText read;
     ASSERT_TRUE(ReadRtf(rtf, read));
     EXPECT_EQ(read.PlainText(), "caf\xA8\xA6 ?");
@@ -141,8 +142,8 @@ TEST(Rtf, CutDocumentsAreRefusedSafely) {
     EXPECT_TRUE(ReadRtf(rtf.substr(0, closing + 1), read));
     // Escapes and binary runs that stop at the end of the bytes (read past the end would show
     // under the sanitizers).
-    for (const char* cut : {"{\\rtf1 \\'", "{\\rtf1 \\'c", "{\\rtf1 \\u", "{\\rtf1 \\u-", "{\\rtf1 \\bin99999 x}",
-                            "{\\rtf1 \\"})
+    for (const char* cut :
+         {"{\\rtf1 \\'", "{\\rtf1 \\'c", "{\\rtf1 \\u", "{\\rtf1 \\u-", "{\\rtf1 \\bin99999 x}", "{\\rtf1 \\"})
         EXPECT_FALSE(ReadRtf(cut, read)) << cut;
     EXPECT_TRUE(ReadRtf("{\\rtf1 a}}}", read));  // what follows the document's group is not read
     EXPECT_EQ(read.PlainText(), "a");
@@ -153,7 +154,8 @@ TEST(Rtf, CutDocumentsAreRefusedSafely) {
 TEST(Rtf, LibreOfficeConvertsAWrittenFileToPdf) {
     if (std::system("command -v libreoffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "libreoffice is not installed";
     if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext is not installed";
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("chenglan-rtf-" + std::to_string(::getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("chenglan-rtf-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     {
         std::ofstream f(dir / "reading.rtf", std::ios::binary);

@@ -111,8 +111,8 @@ TEST(VernacularTexts, JudgmentThenEachLineUnderItsOwnLabel) {
         const int id = kVernacular + n;
         const std::vector<std::string_view> pieces = Pieces(TextTable::Get(id));
         const bool extra = n == 0 || n == 56;
-        ASSERT_TRUE(pieces.size() == 7 || (extra && pieces.size() == 8)) << "text " << id << ": "
-                                                                          << pieces.size() - 1 << " lines";
+        ASSERT_TRUE(pieces.size() == 7 || (extra && pieces.size() == 8))
+            << "text " << id << ": " << pieces.size() - 1 << " lines";
         const std::array<bool, 6> yang = HexagramYang(n);
         for (int k = 0; k < 6; ++k) {
             const std::string label = LineLabel(yang[k], k) + "：";

@@ -167,12 +167,14 @@ private slots:
         QProcess list;
         list.start(cli, {QStringLiteral("records"), QStringLiteral("list"), QStringLiteral("--data-dir"), Dir()});
         QVERIFY(list.waitForFinished(20000));
-        QVERIFY2(QString::fromUtf8(list.readAllStandardOutput()).contains(QStringLiteral("窗口")), "window's case not listed");
-        QCOMPARE(QProcess::execute(cli, {QStringLiteral("records"), QStringLiteral("add"), QStringLiteral("--lines"),
-                                         QStringLiteral("111114"), QStringLiteral("--time"), QStringLiteral("2008-10-17T09:30"),
-                                         QStringLiteral("--asker"), QStringLiteral("命令行"), QStringLiteral("--matter"),
-                                         QStringLiteral("求财"), QStringLiteral("--category"), QStringLiteral("财运"),
-                                         QStringLiteral("--note"), QStringLiteral("备注:"), QStringLiteral("--data-dir"), Dir()}),
+        QVERIFY2(QString::fromUtf8(list.readAllStandardOutput()).contains(QStringLiteral("窗口")),
+                 "window's case not listed");
+        QCOMPARE(QProcess::execute(
+                     cli, {QStringLiteral("records"), QStringLiteral("add"), QStringLiteral("--lines"),
+                           QStringLiteral("111114"), QStringLiteral("--time"), QStringLiteral("2008-10-17T09:30"),
+                           QStringLiteral("--asker"), QStringLiteral("命令行"), QStringLiteral("--matter"),
+                           QStringLiteral("求财"), QStringLiteral("--category"), QStringLiteral("财运"),
+                           QStringLiteral("--note"), QStringLiteral("备注:"), QStringLiteral("--data-dir"), Dir()}),
                  0);
         QVERIFY(Menu("N2").isEmpty());
         QCOMPARE(ListedIds(), (std::vector<std::int32_t>{0, 1}));
@@ -194,7 +196,8 @@ private slots:
 
         EditSixLinePane(QStringLiteral("手记"));
         QCOMPARE(Texts(WithAnswers([&] { Cases().SaveCase(); }, {QMessageBox::Yes})),
-                 (QStringList{QStringLiteral("确定要修改，“某人-公2000-1-1”，这条记录吗？"), QStringLiteral("已保存编辑后的文本。")}));
+                 (QStringList{QStringLiteral("确定要修改，“某人-公2000-1-1”，这条记录吗？"),
+                              QStringLiteral("已保存编辑后的文本。")}));
         QCOMPARE(SlotCount(), 1);
         QVERIFY(!w_->SixLinePane()->IsEdited());
         // The hand-edited text comes back as saved.
@@ -263,8 +266,10 @@ private slots:
 
         // 布卦 over an edited stored case: the edits are saved while its chart can still be saved.
         EditSixLinePane(QStringLiteral("乙的改动"));
-        QCOMPARE(Texts(WithAnswers([&] { Child<QPushButton>(*w_, "Btobg")->click(); }, {QMessageBox::Yes, QMessageBox::Yes})),
-                 (QStringList{QStringLiteral("当前卦例文本已改变，要保存吗？"), QStringLiteral("确定要修改，“乙-公2000-1-1”，这条记录吗？"),
+        QCOMPARE(Texts(WithAnswers([&] { Child<QPushButton>(*w_, "Btobg")->click(); },
+                                   {QMessageBox::Yes, QMessageBox::Yes})),
+                 (QStringList{QStringLiteral("当前卦例文本已改变，要保存吗？"),
+                              QStringLiteral("确定要修改，“乙-公2000-1-1”，这条记录吗？"),
                               QStringLiteral("已保存编辑后的文本。")}));
         QVERIFY(PaneFileText(1, false).startsWith(QStringLiteral("乙的改动")));
         QVERIFY(w_->ChartReady() && Cases().ViewingStored());
@@ -277,7 +282,8 @@ private slots:
         QCOMPARE(Texts(OnCase(0, "pmenu_r_del")), QStringList{QStringLiteral("确定要删除\"某人\"这个卦例吗？")});  // No
         QCOMPARE(SlotCount(), 1);
         QCOMPARE(Texts(OnCase(0, "pmenu_r_del", {QMessageBox::Yes, QMessageBox::Yes})),
-                 (QStringList{QStringLiteral("确定要删除\"某人\"这个卦例吗？"), QStringLiteral("确定要删除当前正在查看的卦例吗？")}));
+                 (QStringList{QStringLiteral("确定要删除\"某人\"这个卦例吗？"),
+                              QStringLiteral("确定要删除当前正在查看的卦例吗？")}));
         bool live = true;
         Stored(0, &live);
         QVERIFY(!live);
@@ -287,8 +293,7 @@ private slots:
         QVERIFY(!Cases().ViewingStored());
         QCOMPARE(SaveButton()->text(), QStringLiteral("存新"));
         QCOMPARE(SaveButton()->palette().color(QPalette::ButtonText), QColor(Qt::black));
-        QCOMPARE(Texts(Menu("mnuF_save")),
-                 QStringList{QStringLiteral("请先排一个正确的盘后再保存")});
+        QCOMPARE(Texts(Menu("mnuF_save")), QStringList{QStringLiteral("请先排一个正确的盘后再保存")});
         // A new chart is saved as a new case; the freed slot stays deleted.
         LayOut();
         QVERIFY(SaveNew().isEmpty());
@@ -301,10 +306,11 @@ private slots:
         LayOut();
         QVERIFY(SaveNew().isEmpty());
         QVERIFY(OnCase(0, "pmenu_r_pai").isEmpty());
-        const QList<SeenBox> boxes = OnCase(0, "pmenu_r_edit", {QMessageBox::Yes}, Drive<CaseInfoDialog>([](CaseInfoDialog* d) {
-                                                 Child<QLineEdit>(*d, "Edtname")->setText(QStringLiteral("李四"));
-                                                 ClickLater(Child<QPushButton>(*d, "BitBtn1"));
-                                             }));
+        const QList<SeenBox> boxes =
+            OnCase(0, "pmenu_r_edit", {QMessageBox::Yes}, Drive<CaseInfoDialog>([](CaseInfoDialog* d) {
+                       Child<QLineEdit>(*d, "Edtname")->setText(QStringLiteral("李四"));
+                       ClickLater(Child<QPushButton>(*d, "BitBtn1"));
+                   }));
         QCOMPARE(Texts(boxes), QStringList{QStringLiteral("确定要保存修改吗？")});
         QCOMPARE(List().index(0, RecordListModel::AskerColumn).data().toString(), QStringLiteral("李四"));
         QCOMPARE(Child<QLineEdit>(*w_, "Edtname")->text(), QStringLiteral("李四"));
@@ -386,7 +392,8 @@ private slots:
         // No at the second question changes nothing.
         QCOMPARE(Texts(Menu("mnuF_gl", {QMessageBox::Yes, QMessageBox::No})).size(), 2);
         QCOMPARE(SlotCount(), 2);
-        QCOMPARE(Texts(Menu("mnuF_gl", {QMessageBox::Yes, QMessageBox::Yes})).value(2), QStringLiteral("清除完成,请重启软件。"));
+        QCOMPARE(Texts(Menu("mnuF_gl", {QMessageBox::Yes, QMessageBox::Yes})).value(2),
+                 QStringLiteral("清除完成,请重启软件。"));
         QVERIFY(!w_->isVisible());
         QCOMPARE(SlotCount(), 0);
         QVERIFY(!QFile::exists(PaneFile(0, false)));
@@ -394,7 +401,8 @@ private slots:
         StartWindow();
         QVERIFY(ListedIds().empty());
         QCOMPARE(Texts(Menu("filesend", {QMessageBox::Yes}, ChooseFile(to + QStringLiteral("morvel0.dat")))),
-                 (QStringList{QStringLiteral("执行此操作将覆盖现有的历史记录，要继续吗？"), QStringLiteral("成功导入，请重启软件！")}));
+                 (QStringList{QStringLiteral("执行此操作将覆盖现有的历史记录，要继续吗？"),
+                              QStringLiteral("成功导入，请重启软件！")}));
         QVERIFY(!w_->isVisible());
         StartWindow();
         QCOMPARE(ListedIds(), (std::vector<std::int32_t>{0, 1}));

@@ -15,8 +15,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QToolButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 #include "ChildWidget.h"
@@ -60,9 +60,12 @@ private slots:
         QTest::addColumn<QList<int>>("items");  // top line first
         QTest::addColumn<QString>("mainLines");
         QTest::addColumn<QString>("changedLines");
-        QTest::newRow("all one back") << QList<int>{0, 0, 0, 0, 0, 0} << "111111" << "111111";
-        QTest::newRow("three faces on the first line") << QList<int>{0, 0, 0, 0, 0, 3} << "111114" << "111111";
-        QTest::newRow("mixed") << QList<int>{2, 1, 3, 0, 1, 2} << "324123" << "221122";
+        QTest::newRow("all one back") << QList<int>{0, 0, 0, 0, 0, 0} << "111111"
+                                      << "111111";
+        QTest::newRow("three faces on the first line") << QList<int>{0, 0, 0, 0, 0, 3} << "111114"
+                                                       << "111111";
+        QTest::newRow("mixed") << QList<int>{2, 1, 3, 0, 1, 2} << "324123"
+                               << "221122";
     }
     void coinsByHand() {
         QFETCH(QList<int>, items);
@@ -108,7 +111,8 @@ private slots:
             QVERIFY(!timer->isActive());
             QCOMPARE(start->text(), k < 5 ? QStringLiteral("第%1次摇").arg(k + 2) : QStringLiteral("布卦"));
             const int group = 5 - k;  // the first throw fills 初爻 (the last group)
-            QVERIFY(Child<QRadioButton>(dialog, QStringLiteral("RdoBox%1_%2").arg(group).arg(CoinItemOfBacks(backs)).toLatin1())
+            QVERIFY(Child<QRadioButton>(dialog,
+                                        QStringLiteral("RdoBox%1_%2").arg(group).arg(CoinItemOfBacks(backs)).toLatin1())
                         ->isChecked());
         }
         // A simulated throw only preselects: the user changes 上爻 by hand before casting.
@@ -170,9 +174,12 @@ private slots:
         QTest::addColumn<QList<int>>("ticked");
         QTest::addColumn<QString>("mainLines");
         QTest::addColumn<QString>("changedLines");
-        QTest::newRow("乾为天") << 0 << 1 << QList<int>{} << "111111" << "111111";
-        QTest::newRow("火天大有, 初爻") << 0 << 8 << QList<int>{0} << "121113" << "121112";
-        QTest::newRow("坤为地, 上爻 and 三爻") << 7 << 1 << QList<int>{5, 2} << "422422" << "122122";
+        QTest::newRow("乾为天") << 0 << 1 << QList<int>{} << "111111"
+                                << "111111";
+        QTest::newRow("火天大有, 初爻") << 0 << 8 << QList<int>{0} << "121113"
+                                        << "121112";
+        QTest::newRow("坤为地, 上爻 and 三爻") << 7 << 1 << QList<int>{5, 2} << "422422"
+                                               << "122122";
     }
     void hexagramName() {
         QFETCH(int, column);
@@ -204,7 +211,8 @@ private slots:
         Child<QListWidget>(dialog, "ListBox1")->setCurrentRow(7);
         Child<QListWidget>(dialog, "ListBox2")->setCurrentRow(7);
         QCOMPARE(Child<QListWidget>(dialog, "ListBox1")->currentItem()->text(), QStringLiteral("坤八"));
-        for (int i = 0; i < 6; ++i) Child<QCheckBox>(dialog, QStringLiteral("Chk%1").arg(i).toLatin1())->setChecked(true);
+        for (int i = 0; i < 6; ++i)
+            Child<QCheckBox>(dialog, QStringLiteral("Chk%1").arg(i).toLatin1())->setChecked(true);
         Screenshot(dialog, "gother");
         Child<QPushButton>(dialog, "Btnok")->click();
         QCOMPARE(dialog.Result()->mainLines, std::string("444444"));
@@ -403,16 +411,19 @@ private slots:
         }
     }
 
-
     void timeCast_data() {
         QTest::addColumn<int>("addKind");
         QTest::addColumn<QString>("addText");
         QTest::addColumn<QString>("mainLines");
         QTest::addColumn<QString>("changedLines");
         // 2000-02-05 12:00: s = 5 + 1 + 1 = 7 (艮), t = 14 (坎, second line moving).
-        QTest::newRow("no addition") << 0 << "" << "122232" << "122222";
+        QTest::newRow("no addition") << 0 << ""
+                                     << "122232"
+                                     << "122222";
         // With 5 added: t = 19 (离, first line moving).
-        QTest::newRow("number 5") << 2 << "5" << "122123" << "122122";
+        QTest::newRow("number 5") << 2 << "5"
+                                  << "122123"
+                                  << "122122";
     }
     void timeCast() {
         QFETCH(int, addKind);
@@ -453,7 +464,10 @@ private slots:
         Child<QComboBox>(dialog, "cbos")->setCurrentIndex(23);
         QVERIFY(Child<QLabel>(dialog, "StxtHint")->text().startsWith(QStringLiteral("公：2001-2-6 23:0，")));
         // An impossible date is reported at once and nothing is saved.
-        QList<SeenBox> boxes = WithBoxes([&] { Child<QComboBox>(dialog, "cbod")->setCurrentIndex(30); Child<QComboBox>(dialog, "cbom")->setCurrentIndex(1); });
+        QList<SeenBox> boxes = WithBoxes([&] {
+            Child<QComboBox>(dialog, "cbod")->setCurrentIndex(30);
+            Child<QComboBox>(dialog, "cbom")->setCurrentIndex(1);
+        });
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes.last().text, QStringLiteral("不存在这个日期"));
         // ...once: turning the other pickers while it stays impossible reports nothing more, and
@@ -489,11 +503,31 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("left");
-        QTest::newRow("number 0") << "ledtnum" << "0" << "提示" << "请输入1至999之间的数" << "";
-        QTest::newRow("not a number") << "ledtnum" << "ab" << "提示" << "请输入1至999之间的数" << "";
-        QTest::newRow("two letters") << "ledthz" << "ab" << "无效" << "请输入一个汉字。" << "";
-        QTest::newRow("two characters") << "ledthz" << "爻爻" << "提示" << "请输入一个汉字。" << "爻爻";
-        QTest::newRow("no strokes") << "ledthz" << "爻" << "找不到" << "找不到“爻”这个汉字的笔划" << "爻";
+        QTest::newRow("number 0") << "ledtnum"
+                                  << "0"
+                                  << "提示"
+                                  << "请输入1至999之间的数"
+                                  << "";
+        QTest::newRow("not a number") << "ledtnum"
+                                      << "ab"
+                                      << "提示"
+                                      << "请输入1至999之间的数"
+                                      << "";
+        QTest::newRow("two letters") << "ledthz"
+                                     << "ab"
+                                     << "无效"
+                                     << "请输入一个汉字。"
+                                     << "";
+        QTest::newRow("two characters") << "ledthz"
+                                        << "爻爻"
+                                        << "提示"
+                                        << "请输入一个汉字。"
+                                        << "爻爻";
+        QTest::newRow("no strokes") << "ledthz"
+                                    << "爻"
+                                    << "找不到"
+                                    << "找不到“爻”这个汉字的笔划"
+                                    << "爻";
     }
     void timeCastRefusesTheAddition() {
         QFETCH(QString, field);
@@ -549,7 +583,6 @@ private slots:
         QCOMPARE(int(settings.year), 1983);
     }
 
-
     void mainWindowSideOfTheDialogs() {
         QTemporaryDir dir;
         const QString appDir = MakeAppDir(dir);
@@ -558,15 +591,16 @@ private slots:
         query.lunarInput = 1;
         TimeCastSettings settings;
         // The casting-time dialog starts from the query and writes both records on OK.
-        WithBoxes([&] { QVERIFY(EditCastingTime(nullptr, query, settings)); }, QMessageBox::NoButton, [](QWidget* modal) {
-            auto* dialog = qobject_cast<CastingTimeDialog*>(modal);
-            if (!dialog || !dialog->isVisible()) return;
-            QCOMPARE(Child<QLineEdit>(*dialog, "Edtyear")->text(), QStringLiteral("2001"));
-            QVERIFY(Child<QRadioButton>(*dialog, "Rdonl")->isChecked());
-            Child<QLineEdit>(*dialog, "Edtyear")->setText(QStringLiteral("2010"));
-            Child<QRadioButton>(*dialog, "Rdogl")->click();
-            dialog->onConfirm();
-        });
+        WithBoxes([&] { QVERIFY(EditCastingTime(nullptr, query, settings)); }, QMessageBox::NoButton,
+                  [](QWidget* modal) {
+                      auto* dialog = qobject_cast<CastingTimeDialog*>(modal);
+                      if (!dialog || !dialog->isVisible()) return;
+                      QCOMPARE(Child<QLineEdit>(*dialog, "Edtyear")->text(), QStringLiteral("2001"));
+                      QVERIFY(Child<QRadioButton>(*dialog, "Rdonl")->isChecked());
+                      Child<QLineEdit>(*dialog, "Edtyear")->setText(QStringLiteral("2010"));
+                      Child<QRadioButton>(*dialog, "Rdogl")->click();
+                      dialog->onConfirm();
+                  });
         QCOMPARE(int(query.castTime.year), 2010);
         QCOMPARE(int(query.castTime.minute), 6);
         QCOMPARE(int(query.lunarInput), 0);
@@ -575,16 +609,19 @@ private slots:
 
         // Cancelled: nothing changes.
         WithBoxes([&] { QVERIFY(!EditCastingTime(nullptr, query, settings)); }, QMessageBox::NoButton,
-                  [](QWidget* modal) { if (modal->isVisible()) qobject_cast<QDialog*>(modal)->reject(); });
+                  [](QWidget* modal) {
+                      if (modal->isVisible()) qobject_cast<QDialog*>(modal)->reject();
+                  });
         QCOMPARE(int(query.castTime.year), 2010);
 
         // A lifetime cast hands back the birth moment, which becomes the casting time.
         settings.lunarInput = 1, settings.year = 1983, settings.month = 12, settings.day = 1;
         std::optional<DialogCast> cast;
-        WithBoxes([&] { cast = CastByDialog(nullptr, 1, settings, appDir); }, QMessageBox::NoButton, [](QWidget* modal) {
-            auto* dialog = qobject_cast<TimeCastDialog*>(modal);
-            if (dialog && dialog->isVisible()) dialog->onLifetimeCast();
-        });
+        WithBoxes([&] { cast = CastByDialog(nullptr, 1, settings, appDir); }, QMessageBox::NoButton,
+                  [](QWidget* modal) {
+                      auto* dialog = qobject_cast<TimeCastDialog*>(modal);
+                      if (dialog && dialog->isVisible()) dialog->onLifetimeCast();
+                  });
         QVERIFY(cast);
         QCOMPARE(cast->methodName, QStringLiteral("终身卦"));
         QVERIFY(cast->castingTime);
@@ -593,18 +630,21 @@ private slots:
         QCOMPARE(int(query.castTime.day), 3);
         QCOMPARE(int(query.lunarInput), 0);
 
-        WithBoxes([&] { cast = CastByDialog(nullptr, 2, settings, appDir); }, QMessageBox::NoButton, [](QWidget* modal) {
-            auto* dialog = qobject_cast<NameCastDialog*>(modal);
-            if (!dialog || !dialog->isVisible()) return;
-            dialog->SelectCell(0, 8);
-            dialog->onCast();
-        });
+        WithBoxes([&] { cast = CastByDialog(nullptr, 2, settings, appDir); }, QMessageBox::NoButton,
+                  [](QWidget* modal) {
+                      auto* dialog = qobject_cast<NameCastDialog*>(modal);
+                      if (!dialog || !dialog->isVisible()) return;
+                      dialog->SelectCell(0, 8);
+                      dialog->onCast();
+                  });
         QVERIFY(cast);
         QCOMPARE(cast->methodName, QStringLiteral("卦名起卦"));
         QCOMPARE(cast->cast.mainLines, std::string("121111"));
         QVERIFY(!cast->castingTime);
         WithBoxes([&] { cast = CastByDialog(nullptr, 5, settings, appDir); }, QMessageBox::NoButton,
-                  [](QWidget* modal) { if (modal->isVisible()) qobject_cast<QDialog*>(modal)->reject(); });
+                  [](QWidget* modal) {
+                      if (modal->isVisible()) qobject_cast<QDialog*>(modal)->reject();
+                  });
         QVERIFY(!cast);
     }
 

@@ -81,7 +81,8 @@ private slots:
         const int thirdRow = static_cast<int>(gbk.find('\n', secondRow)) + 1;
         chenglan::PaneText styled{gbk, {}};
         styled.spans.push_back({0, 38, chenglan::kPaneBlue, {}, {}});
-        styled.spans.push_back({std::size_t(secondRow), std::size_t(thirdRow - secondRow - 1), chenglan::kPaneRed, {}, true});
+        styled.spans.push_back(
+            {std::size_t(secondRow), std::size_t(thirdRow - secondRow - 1), chenglan::kPaneRed, {}, true});
         styled.spans.push_back({std::size_t(thirdRow), gbk.size() - thirdRow, {}, -2, {}});
         pane.ShowPaneText(styled);
         QCOMPARE(pane.toPlainText(), Chart());

@@ -55,8 +55,8 @@ private slots:
         hours->setCurrentRow(23);
         Child<QPushButton>(w, "Btnok")->click();
         const QStringList lines = Child<QPlainTextEdit>(w, "Memo1")->toPlainText().split(QLatin1Char('\n'));
-        QCOMPARE(lines.mid(0, 2), QStringList({QStringLiteral("起课时间：十二月三十日23时"),
-                                               QStringLiteral("得[小吉]课论断如下：")}));
+        QCOMPARE(lines.mid(0, 2),
+                 QStringList({QStringLiteral("起课时间：十二月三十日23时"), QStringLiteral("得[小吉]课论断如下：")}));
         QCOMPARE(lines.size(), 9);  // heading, opening and three pieces after the two head lines
         QVERIFY(lines[6].startsWith(QStringLiteral("      ")));
 
@@ -85,7 +85,8 @@ private slots:
             QString left;
         };
         const Case cases[] = {
-            {QStringLiteral("求测"), QStringLiteral("必须输入3个汉字"), QMessageBox::Information, QStringLiteral("求测")},
+            {QStringLiteral("求测"), QStringLiteral("必须输入3个汉字"), QMessageBox::Information,
+             QStringLiteral("求测")},
             {QStringLiteral("求测ab"), QStringLiteral("必须输入汉字"), QMessageBox::Critical, QString()},
             {QStringLiteral("求測字"), QStringLiteral("找不到\"測\"这个汉字的笔画"), QMessageBox::Information,
              QStringLiteral("求測字")},
@@ -142,13 +143,14 @@ private slots:
                 if (a->text() == entry) action = a;
             QVERIFY(action && action->isEnabled());
             QString opened;
-            WithBoxes([&] { action->trigger(); }, QMessageBox::Ok, [&](QWidget* modal) {
-                if (modal->objectName() != QStringLiteral("TFrmLiuRen") &&
-                    modal->objectName() != QStringLiteral("TFrmZaZhan"))
-                    return;
-                opened = modal->windowTitle();
-                modal->close();
-            });
+            WithBoxes([&] { action->trigger(); }, QMessageBox::Ok,
+                      [&](QWidget* modal) {
+                          if (modal->objectName() != QStringLiteral("TFrmLiuRen") &&
+                              modal->objectName() != QStringLiteral("TFrmZaZhan"))
+                              return;
+                          opened = modal->windowTitle();
+                          modal->close();
+                      });
             QCOMPARE(opened, title);
         }
     }

@@ -16,8 +16,14 @@ private slots:
     void pageOpensOnTheDesktopOrInTheProgram() {
         QWidget owner;
         QUrl asked;
-        const auto desktopOpens = [&](const QUrl& url) { asked = url; return true; };
-        const auto noDesktop = [&](const QUrl& url) { asked = url; return false; };
+        const auto desktopOpens = [&](const QUrl& url) {
+            asked = url;
+            return true;
+        };
+        const auto noDesktop = [&](const QUrl& url) {
+            asked = url;
+            return false;
+        };
 
         QCOMPARE(OpenHelpPage(owner, helpDir_ + QStringLiteral("Morvel.html"), desktopOpens), HelpShownIn::Desktop);
         QVERIFY(asked.isLocalFile() && asked.toLocalFile().endsWith(QStringLiteral("/dat/help/Morvel.html")));
@@ -42,7 +48,8 @@ private slots:
         bool desktopAsked = false;
         HelpShownIn shown = HelpShownIn::Desktop;
         const QList<SeenBox> boxes = WithBoxes([&] {
-            shown = OpenHelpPage(owner, helpDir_ + QStringLiteral("none.html"), [&](const QUrl&) { return desktopAsked = true; });
+            shown = OpenHelpPage(owner, helpDir_ + QStringLiteral("none.html"),
+                                 [&](const QUrl&) { return desktopAsked = true; });
         });
         QCOMPARE(shown, HelpShownIn::Nowhere);
         QVERIFY(!desktopAsked);

@@ -58,10 +58,10 @@ private slots:
 
     void hexagramNameCast() {
         Cast(4, Drive<NameCastDialog>([](NameCastDialog* d) {
-            d->SelectCell(0, 8);
-            d->findChild<QCheckBox*>(QStringLiteral("Chk0"))->setChecked(true);
-            d->onCast();
-        }));
+                 d->SelectCell(0, 8);
+                 d->findChild<QCheckBox*>(QStringLiteral("Chk0"))->setChecked(true);
+                 d->onCast();
+             }));
         QVERIFY(w_->ChartReady());
         QCOMPARE(w_->MethodName(), QStringLiteral("卦名起卦"));
         QCOMPARE(QByteArray(w_->Query().mainLines), QByteArray("121113"));
@@ -71,9 +71,9 @@ private slots:
 
     void coinCastAndACancelledTrigramCast() {
         Cast(0, Drive<CoinCastDialog>([](CoinCastDialog* d) {
-            d->findChild<QRadioButton*>(QStringLiteral("RdoBox5_3"))->click();
-            d->onCast();
-        }));
+                 d->findChild<QRadioButton*>(QStringLiteral("RdoBox5_3"))->click();
+                 d->onCast();
+             }));
         QCOMPARE(w_->MethodName(), QStringLiteral("铜钱摇卦"));
         QCOMPARE(QByteArray(w_->Query().mainLines), QByteArray("111114"));
         const QString shown = w_->SixLinePane()->toPlainText();
@@ -103,19 +103,20 @@ private slots:
         // A time cast names its method and its entered moment becomes the casting time: the chart
         // of 2000-02-05 12:00 is laid with that day's pillars, as `chenglan-cli cast time` lays it.
         Cast(2, Drive<TimeCastDialog>([](TimeCastDialog* d) {
-            Child<QRadioButton>(*d, "Rdogl")->click();
-            Child<QLineEdit>(*d, "Edtyear")->setText(QStringLiteral("2000"));
-            Child<QComboBox>(*d, "cbom")->setCurrentIndex(1);
-            Child<QComboBox>(*d, "cbod")->setCurrentIndex(4);
-            Child<QComboBox>(*d, "cbos")->setCurrentIndex(12);
-            Child<QComboBox>(*d, "cbomin")->setCurrentIndex(0);
-            d->onTimeCast();
-        }));
+                 Child<QRadioButton>(*d, "Rdogl")->click();
+                 Child<QLineEdit>(*d, "Edtyear")->setText(QStringLiteral("2000"));
+                 Child<QComboBox>(*d, "cbom")->setCurrentIndex(1);
+                 Child<QComboBox>(*d, "cbod")->setCurrentIndex(4);
+                 Child<QComboBox>(*d, "cbos")->setCurrentIndex(12);
+                 Child<QComboBox>(*d, "cbomin")->setCurrentIndex(0);
+                 d->onTimeCast();
+             }));
         QCOMPARE(w_->MethodName(), QStringLiteral("时间起卦"));
         QCOMPARE(QByteArray(w_->Query().mainLines), QByteArray("122232"));
         const QString shown = w_->SixLinePane()->toPlainText();
-        for (const QString& part : {QStringLiteral("起卦公历：2000年2月5日12时0分"), QStringLiteral("庚辰年  戊寅月  癸巳日  戊午时"),
-                                    QStringLiteral("山水蒙"), QStringLiteral("山地剥")})
+        for (const QString& part :
+             {QStringLiteral("起卦公历：2000年2月5日12时0分"), QStringLiteral("庚辰年  戊寅月  癸巳日  戊午时"),
+              QStringLiteral("山水蒙"), QStringLiteral("山地剥")})
             QVERIFY2(shown.contains(part), qPrintable(part + QStringLiteral("\n") + shown.left(300)));
         QVERIFY(!w_->CastingTimes().FollowsClock());
     }
@@ -134,11 +135,11 @@ private slots:
         QVERIFY(w_->ComposeAndShow());
         QVERIFY(w_->SixLinePane()->toPlainText().contains(QStringLiteral("起卦公历：2024年3月1日15时40分")));
 
-        const QList<SeenBox> boxes = WithBoxes([&] { button->click(); }, QMessageBox::Ok,
-                                               Drive<CastingTimeDialog>([](CastingTimeDialog* d) {
-                                                   Child<QLineEdit>(*d, "Edtyear")->setText(QStringLiteral("2012"));
-                                                   d->onConfirm();
-                                               }));
+        const QList<SeenBox> boxes =
+            WithBoxes([&] { button->click(); }, QMessageBox::Ok, Drive<CastingTimeDialog>([](CastingTimeDialog* d) {
+                          Child<QLineEdit>(*d, "Edtyear")->setText(QStringLiteral("2012"));
+                          d->onConfirm();
+                      }));
         QVERIFY(boxes.isEmpty());
         QVERIFY(!follow->isChecked());
         QCOMPARE(button->text(), QStringLiteral("2012-03-01 15:40"));
@@ -185,9 +186,9 @@ private slots:
         QVERIFY(w_->SixLinePane()->findChild<QMenu*>(QStringLiteral("PopRdtly")));
         QVERIFY(w_->PlumPane()->findChild<QMenu*>(QStringLiteral("PopRdtMh")));
 
-        const QList<SeenBox> boxes = WithBoxes([&] { MenuAction(*w_, QStringLiteral("排盘设置"))->trigger(); },
-                                               QMessageBox::Ok,
-                                               Drive<ChartSettingsDialog>([](ChartSettingsDialog* d) { d->onSave(); }));
+        const QList<SeenBox> boxes =
+            WithBoxes([&] { MenuAction(*w_, QStringLiteral("排盘设置"))->trigger(); }, QMessageBox::Ok,
+                      Drive<ChartSettingsDialog>([](ChartSettingsDialog* d) { d->onSave(); }));
         QVERIFY(boxes.isEmpty());
         QVERIFY(QFile::exists(dir_.path() + QStringLiteral("/dat/set.ini")));
 

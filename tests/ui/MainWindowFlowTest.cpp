@@ -4,10 +4,10 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBlock>
-#include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
 
@@ -17,7 +17,6 @@
 #include "ui/casting/TimePickers.h"
 #include "ui/main/MainWindow.h"
 #include "ui/panes/ReadingPane.h"
-
 
 using namespace chenglan::ui;
 
@@ -58,7 +57,8 @@ class MainWindowFlowTest : public QObject {
 private slots:
     void init() {
         QDir(dir_.path()).mkpath(QStringLiteral("dat"));
-        QFile::copy(QStringLiteral(CHENGLAN_BINARY_DIR "/bin/dat/hzlen.dat"), dir_.path() + QStringLiteral("/dat/hzlen.dat"));
+        QFile::copy(QStringLiteral(CHENGLAN_BINARY_DIR "/bin/dat/hzlen.dat"),
+                    dir_.path() + QStringLiteral("/dat/hzlen.dat"));
         w_ = std::make_unique<MainWindow>(dir_.path());
         w_->show();
         w_->SetCastingTime({chenglan::YiTime{2000, 1, 1, 12, 0}, false, false});
@@ -70,7 +70,8 @@ private slots:
         QVERIFY(w_->ComposeAndShow());
         QVERIFY(w_->ChartReady());
         const QString text = w_->SixLinePane()->toPlainText();
-        QVERIFY2(text.contains(QStringLiteral("地天泰")) && text.contains(QStringLiteral("之  地火明夷")), qPrintable(text.left(400)));
+        QVERIFY2(text.contains(QStringLiteral("地天泰")) && text.contains(QStringLiteral("之  地火明夷")),
+                 qPrintable(text.left(400)));
         QVERIFY(text.contains(QStringLiteral("起卦方式：其他方式")));
         QVERIFY(!w_->PlumPane()->toPlainText().isEmpty());
         QVERIFY(w_->Memo()->toPlainText().startsWith(QStringLiteral("爻像解析：")));
@@ -78,7 +79,8 @@ private slots:
     }
 
     void numberCastFillsPanesMemoAndColours() {
-        const auto boxes = WithBoxes([&] { Methods()->activated(6); }, QMessageBox::Ok, Answer({QStringLiteral("123456")}));
+        const auto boxes =
+            WithBoxes([&] { Methods()->activated(6); }, QMessageBox::Ok, Answer({QStringLiteral("123456")}));
         QVERIFY(boxes.isEmpty());
         QVERIFY(w_->ChartReady());
         QCOMPARE(w_->MethodName(), QStringLiteral("数字起卦"));
@@ -179,7 +181,8 @@ private slots:
         QVERIFY(w_->Memo()->toPlainText().isEmpty());
         QVERIFY(w_->ComposeAndShow());
         wealth->click();
-        QVERIFY2(w_->Memo()->toPlainText().startsWith(QStringLiteral("财运预测：")), qPrintable(w_->Memo()->toPlainText().left(60)));
+        QVERIFY2(w_->Memo()->toPlainText().startsWith(QStringLiteral("财运预测：")),
+                 qPrintable(w_->Memo()->toPlainText().left(60)));
         weather->click();
         QVERIFY(w_->Memo()->toPlainText().startsWith(QStringLiteral("天气预测：")));
         // 新建 clears the chart: the buttons refuse again.

@@ -63,8 +63,9 @@ private slots:
         const QString ini = appDir + QStringLiteral("/dat/mvinit.ini");
         QFile f(ini);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("[winpos]\r\nleft=20\r\ntop=30\r\nwidth=900\r\nheight=600\r\nstate=0\r\nlistwid=10\r\nmeowid=150\r\n"
-                "[minggao]\r\nfsize=14\r\nbcolor=255\r\n[classes]\r\n1=\xC4\xAC\xC8\xCF\r\n");
+        f.write(
+            "[winpos]\r\nleft=20\r\ntop=30\r\nwidth=900\r\nheight=600\r\nstate=0\r\nlistwid=10\r\nmeowid=150\r\n"
+            "[minggao]\r\nfsize=14\r\nbcolor=255\r\n[classes]\r\n1=\xC4\xAC\xC8\xCF\r\n");
         f.close();
         {
             MainWindow w(appDir);
@@ -87,7 +88,7 @@ private slots:
         QFile again(ini);
         QVERIFY(again.open(QIODevice::ReadOnly));
         const QByteArray bytes = again.readAll();
-        QVERIFY(bytes.contains("fname=\xCB\xCE\xCC\xE5"));  // 宋体 in GBK
+        QVERIFY(bytes.contains("fname=\xCB\xCE\xCC\xE5"));           // 宋体 in GBK
         QVERIFY(bytes.contains("[classes]\r\n1=\xC4\xAC\xC8\xCF"));  // other sections kept
     }
 

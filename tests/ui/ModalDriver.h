@@ -50,8 +50,10 @@ inline QList<SeenBox> WithBoxes(const std::function<void()>& action,
         if (!modal) return;
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             seen->append({box->windowTitle(), box->text(), box->icon()});
-            if (QAbstractButton* button = AnsweringButton(box, answer)) button->click();
-            else box->close();
+            if (QAbstractButton* button = AnsweringButton(box, answer))
+                button->click();
+            else
+                box->close();
         } else if (onOtherModal) {
             onOtherModal(modal);
         }
@@ -80,8 +82,10 @@ inline QList<SeenBox> WithAnswers(const std::function<void()>& action, QList<QMe
             const QMessageBox::StandardButton answer = queue->isEmpty() ? QMessageBox::NoButton : queue->takeFirst();
             // Clicked from the event loop, not from this timer's own call, so that a box the
             // click opens in turn is answered too.
-            if (QAbstractButton* button = AnsweringButton(box, answer)) ClickLater(button);
-            else QTimer::singleShot(0, box, &QWidget::close);
+            if (QAbstractButton* button = AnsweringButton(box, answer))
+                ClickLater(button);
+            else
+                QTimer::singleShot(0, box, &QWidget::close);
         } else if (onOtherModal) {
             onOtherModal(modal);
         }

@@ -78,7 +78,7 @@ private slots:
         QVERIFY(sixLine.textCursor().hasSelection());
         a->findChild<QAction*>(QStringLiteral("MenuItem10"))->trigger();  // 删除
         QVERIFY(sixLine.toPlainText().isEmpty());
-        a->findChild<QAction*>(QStringLiteral("MenuItem5"))->trigger();   // 撤销
+        a->findChild<QAction*>(QStringLiteral("MenuItem5"))->trigger();  // 撤销
         QVERIFY(sixLine.toPlainText().startsWith(QStringLiteral("起卦时间")));
 
         sixLine.resize(500, 300);
@@ -123,13 +123,14 @@ private slots:
         FillPane(pane);
         pane.selectAll();
         bool seen = false;
-        WithBoxes([&] { SetSelectionFont(&pane); }, QMessageBox::NoButton, [&](QWidget* modal) {
-            if (seen) return;
-            seen = true;
-            modal->resize(modal->sizeHint());
-            QVERIFY(SaveScreenshot(*modal, QStringLiteral("screenshot-selection-font")));
-            QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
-        });
+        WithBoxes([&] { SetSelectionFont(&pane); }, QMessageBox::NoButton,
+                  [&](QWidget* modal) {
+                      if (seen) return;
+                      seen = true;
+                      modal->resize(modal->sizeHint());
+                      QVERIFY(SaveScreenshot(*modal, QStringLiteral("screenshot-selection-font")));
+                      QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
+                  });
         QVERIFY(seen);
         QCOMPARE(FormatAt(pane, 5).foreground().color(), QColor(255, 0, 0));  // cancelled: unchanged
     }
@@ -150,7 +151,8 @@ private slots:
         QCOMPARE(boxes[0].text, QStringLiteral("已保存！"));
         QFile txt(target + QStringLiteral(".txt"));
         QVERIFY(txt.open(QIODevice::ReadOnly));
-        QCOMPARE(txt.readAll(), QByteArray("\xC6\xF0\xD8\xD4\xCA\xB1\xBC\xE4\xA3\xBA\xC9\xBD\xCB\xAE\xC3\xC9\r\n{x}\\ end"));
+        QCOMPARE(txt.readAll(),
+                 QByteArray("\xC6\xF0\xD8\xD4\xCA\xB1\xBC\xE4\xA3\xBA\xC9\xBD\xCB\xAE\xC3\xC9\r\n{x}\\ end"));
         // The pane still shows the styled reading and stays editable as rich text.
         QCOMPARE(FormatAt(pane, 5).foreground().color(), QColor(255, 0, 0));
         QCOMPARE(FormatAt(pane, 5).fontWeight(), int(QFont::Bold));

@@ -6,18 +6,18 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
+#include "ModalDriver.h"
 #include "ui/calendar/MonthGridView.h"
 #include "ui/calendar/PerpetualCalendarWindow.h"
 #include "ui/casting/TimePickers.h"
 #include "ui/main/MainWindow.h"
-#include "ModalDriver.h"
 
 using namespace chenglan;
 using namespace chenglan::ui;
@@ -153,8 +153,8 @@ private slots:
         const MonthGridView* grid = w->Grid();
         QCOMPARE(DayTextAt(grid, 0, 0), QStringLiteral("星期一"));
         QCOMPARE(TextAt(grid, 0, 6, true)->colour, QColor(255, 0, 0));  // Sunday in red
-        QCOMPARE(TextAt(grid, 0, 4, true)->colour, QColor(0, 128, 0));   // Friday in green
-        QStringList drawn;  // day numbers in reading order, rows 1-6
+        QCOMPARE(TextAt(grid, 0, 4, true)->colour, QColor(0, 128, 0));  // Friday in green
+        QStringList drawn;                                              // day numbers in reading order, rows 1-6
         for (int row = 1; row < 7; ++row)
             for (int column = 0; column < 7; ++column) {
                 const QString day = DayTextAt(grid, row, column).section(QLatin1Char(' '), 0, 0);
@@ -196,10 +196,14 @@ private slots:
         QTest::addColumn<bool>("bySolarTerms");
         QTest::addColumn<QString>("zodiac");
         QTest::addColumn<QString>("yearAndMonth");
-        QTest::newRow("a minute before li-chun") << 4 << 20 << 39 << true << "兔年" << "己卯年\n丁丑月\n";
-        QTest::newRow("at li-chun") << 4 << 20 << 40 << true << "龙年" << "庚辰年\n戊寅月\n";
-        QTest::newRow("lunar 1999-12-29, evening") << 4 << 20 << 40 << false << "兔年" << "己卯年\n丁丑月\n";
-        QTest::newRow("lunar new year") << 5 << 0 << 0 << false << "龙年" << "庚辰年\n戊寅月\n";
+        QTest::newRow("a minute before li-chun") << 4 << 20 << 39 << true << "兔年"
+                                                 << "己卯年\n丁丑月\n";
+        QTest::newRow("at li-chun") << 4 << 20 << 40 << true << "龙年"
+                                    << "庚辰年\n戊寅月\n";
+        QTest::newRow("lunar 1999-12-29, evening") << 4 << 20 << 40 << false << "兔年"
+                                                   << "己卯年\n丁丑月\n";
+        QTest::newRow("lunar new year") << 5 << 0 << 0 << false << "龙年"
+                                        << "庚辰年\n戊寅月\n";
     }
     void pillarsFollowTheCheckBox() {
         QFETCH(int, day);
@@ -236,8 +240,8 @@ private slots:
 
         // The header, the empty cells before the 1st and after the 31st, the strip right of the
         // seventh column and a right click select nothing.
-        for (QPoint p : {QPoint(10, 10), QPoint(kW / 2, kH + 5), QPoint(2 * kW + 5, 6 * kH + 5),
-                         QPoint(7 * kW + 1, 2 * kH + 5)})
+        for (QPoint p :
+             {QPoint(10, 10), QPoint(kW / 2, kH + 5), QPoint(2 * kW + 5, 6 * kH + 5), QPoint(7 * kW + 1, 2 * kH + 5)})
             QTest::mouseClick(grid, Qt::LeftButton, {}, p);
         QTest::mouseClick(grid, Qt::RightButton, {}, QPoint(3 * kW + 5, 3 * kH + 5));
         QCOMPARE(day->currentIndex(), 29);
@@ -270,7 +274,10 @@ private slots:
         QVERIFY(boxes.isEmpty());
         QCOMPARE(Title(w), QStringLiteral("2001年1月"));
         QCOMPARE(Child<QLineEdit>(w, "EdtYear")->text(), QStringLiteral("2001"));
-        boxes = WithBoxes([&] { previous->click(); previous->click(); });
+        boxes = WithBoxes([&] {
+            previous->click();
+            previous->click();
+        });
         QVERIFY(boxes.isEmpty());
         QCOMPARE(Title(w), QStringLiteral("2000年11月"));
     }
@@ -280,7 +287,10 @@ private slots:
         MonthGridView* grid = w->Grid();
         QVERIFY(Pick(w, 2000, 2, 28).isEmpty());
         grid->setFocus();
-        struct Step { Qt::Key key; int y, m, d; } steps[] = {
+        struct Step {
+            Qt::Key key;
+            int y, m, d;
+        } steps[] = {
             {Qt::Key_Right, 2000, 2, 29}, {Qt::Key_Right, 2000, 3, 1}, {Qt::Key_Up, 2000, 2, 23},
             {Qt::Key_Down, 2000, 3, 1},   {Qt::Key_Left, 2000, 2, 29},
         };

@@ -59,7 +59,8 @@ class ReadingPaneTest : public QObject {
         };
         QStringList lines;
         for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
-            lines << "block " + block.text() + " | " + describe(block.blockFormat()) + " | " + describe(block.charFormat());
+            lines << "block " + block.text() + " | " + describe(block.blockFormat()) + " | " +
+                         describe(block.charFormat());
             for (auto it = block.begin(); !it.atEnd(); ++it)
                 lines << "  " + it.fragment().text() + " | " + describe(it.fragment().charFormat());
         }
@@ -80,8 +81,11 @@ private slots:
         PaneText styled = which == 0 ? reading.sixLine : reading.plum;
         if (which == 2) {
             styled.text = Gbk(QStringLiteral("第一行\r\n第二行 abc\r\n\r\n第四行\n末行"));
-            styled.spans = {{2, 14, kPaneBlue, {}, true}, {8, 20, kPaneRed, -2, {}}, {10, 3, {}, {}, false},
-                            {0, 0, kPaneRed, {}, {}}, {30, 100, {}, 3, {}}};
+            styled.spans = {{2, 14, kPaneBlue, {}, true},
+                            {8, 20, kPaneRed, -2, {}},
+                            {10, 3, {}, {}, false},
+                            {0, 0, kPaneRed, {}, {}},
+                            {30, 100, {}, 3, {}}};
         }
         ReadingPane pane, reference;
         pane.ShowPaneText(reading.plum);  // something to replace

@@ -92,7 +92,8 @@ private slots:
         auto* year = Child<QLineEdit>(d, "EdtYear");
         name->clear();
         year->setText(QStringLiteral("1899"));
-        QCOMPARE(Said([&] { d.onSave(); }), (QStringList{QStringLiteral("确定要保存修改吗？"), QStringLiteral("姓名不能为空")}));
+        QCOMPARE(Said([&] { d.onSave(); }),
+                 (QStringList{QStringLiteral("确定要保存修改吗？"), QStringLiteral("姓名不能为空")}));
         name->setText(QStringLiteral("李四"));
         for (const QString& bad : {QStringLiteral("1899"), QStringLiteral("2051"), QStringLiteral("abc")}) {
             year->setText(bad);

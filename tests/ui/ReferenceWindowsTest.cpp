@@ -112,7 +112,12 @@ private slots:
     void judgmentBrowserReadsTheSubjectsSections() {
         QFile meihy(dir_.filePath(QStringLiteral("dat/meihy.dat")));
         QVERIFY(meihy.open(QIODevice::WriteOnly));
-        meihy.write(QByteArray::fromHex("5bccecc6f85d0d0a746f6c3d330d0a313d" "bcd7" "0d0a333d" "b1fb" "0d0a"));  // [天气] tol=3 1=甲 3=丙
+        meihy.write(
+            QByteArray::fromHex("5bccecc6f85d0d0a746f6c3d330d0a313d"
+                                "bcd7"
+                                "0d0a333d"
+                                "b1fb"
+                                "0d0a"));  // [天气] tol=3 1=甲 3=丙
         meihy.close();
         QAction* entry = MenuAction(*w_, QStringLiteral("六爻断语"));
         QVERIFY(entry && entry->isEnabled());
@@ -139,24 +144,27 @@ private slots:
         QAction* entry = MenuAction(*w_, QStringLiteral("河洛图像"));
         QVERIFY(entry && entry->isEnabled());
         bool driven = false;
-        WithBoxes([&] { entry->trigger(); }, QMessageBox::NoButton, [&](QWidget* modal) {
-            auto* window = qobject_cast<HeTuLuoShuWindow*>(modal);
-            if (driven || !window || !window->isVisible()) return;
-            driven = true;
-            QCOMPARE(window->objectName(), QStringLiteral("TFrmHeLuo"));
-            auto title = [window] { return std::get<Label>(window->picture()->diagram().steps().at(1)).text; };
-            const QImage heTu = window->picture()->grab().toImage();
-            QCOMPARE(title(), std::string("\xba\xd3\xcd\xbc"));  // 河图
-            QTest::mouseClick(window->findChild<QLabel*>(QStringLiteral("Label2")), Qt::LeftButton);
-            QCOMPARE(title(), std::string("\xc2\xe5\xca\xe9"));  // 洛书
-            QVERIFY(window->picture()->grab().toImage() != heTu);
-            // Back and forth: each drawing starts from a clean picture.
-            QTest::mouseClick(window->findChild<QLabel*>(QStringLiteral("Label1")), Qt::LeftButton);
-            QTest::mouseClick(window->findChild<QLabel*>(QStringLiteral("Label2")), Qt::LeftButton);
-            QTest::mouseClick(window->findChild<QLabel*>(QStringLiteral("Label1")), Qt::LeftButton);
-            QCOMPARE(window->picture()->grab().toImage(), heTu);
-            window->accept();
-        });
+        WithBoxes([&] { entry->trigger(); }, QMessageBox::NoButton,
+                  [&](QWidget* modal) {
+                      auto* window = qobject_cast<HeTuLuoShuWindow*>(modal);
+                      if (driven || !window || !window->isVisible()) return;
+                      driven = true;
+                      QCOMPARE(window->objectName(), QStringLiteral("TFrmHeLuo"));
+                      auto title = [window] {
+                          return std::get<Label>(window->picture()->diagram().steps().at(1)).text;
+                      };
+                      const QImage heTu = window->picture()->grab().toImage();
+                      QCOMPARE(title(), std::string("\xba\xd3\xcd\xbc"));  // 河图
+                      QTest::mouseClick(window->findChild<QLabel*>(QStringLiteral("Label2")), Qt::LeftButton);
+                      QCOMPARE(title(), std::string("\xc2\xe5\xca\xe9"));  // 洛书
+                      QVERIFY(window->picture()->grab().toImage() != heTu);
+                      // Back and forth: each drawing starts from a clean picture.
+                      QTest::mouseClick(window->findChild<QLabel*>(QStringLiteral("Label1")), Qt::LeftButton);
+                      QTest::mouseClick(window->findChild<QLabel*>(QStringLiteral("Label2")), Qt::LeftButton);
+                      QTest::mouseClick(window->findChild<QLabel*>(QStringLiteral("Label1")), Qt::LeftButton);
+                      QCOMPARE(window->picture()->grab().toImage(), heTu);
+                      window->accept();
+                  });
         QVERIFY(driven);
     }
 };

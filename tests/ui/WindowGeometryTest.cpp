@@ -16,9 +16,7 @@ using namespace chenglan::ui;
 namespace {
 
 // The whole window, frame allowance included, lies on `area`.
-bool OnArea(const QRect& client, const QRect& area) {
-    return area.contains(client.marginsAdded(kFrameAllowance));
-}
+bool OnArea(const QRect& client, const QRect& area) { return area.contains(client.marginsAdded(kFrameAllowance)); }
 
 }  // namespace
 
@@ -37,8 +35,8 @@ private slots:
         QTest::newRow("above and left") << QRect(-500, -400, 900, 600) << screen << QRect(4, 32, 900, 600);
         QTest::newRow("below") << QRect(100, 2000, 900, 600) << screen << QRect(100, 396, 900, 600);
         QTest::newRow("larger than the screen") << QRect(0, 0, 3000, 2000) << screen << QRect(4, 32, 1592, 964);
-        QTest::newRow("second screen to the right") << QRect(1700, 50, 900, 600) << QRect(1600, 0, 1600, 1000)
-                                                    << QRect(1700, 50, 900, 600);
+        QTest::newRow("second screen to the right")
+            << QRect(1700, 50, 900, 600) << QRect(1600, 0, 1600, 1000) << QRect(1700, 50, 900, 600);
     }
     void savedGeometryIsKeptOnTheScreen() {
         QFETCH(QRect, saved);
@@ -76,7 +74,8 @@ private slots:
         const QRect first = FirstStartGeometry(available);
         QVERIFY(OnArea(first, available));
         // Room for the record list, the chart with its reading and the memo side by side.
-        QVERIFY2(first.width() >= 1150 && first.height() >= 620, qPrintable(QStringLiteral("%1x%2").arg(first.width()).arg(first.height())));
+        QVERIFY2(first.width() >= 1150 && first.height() >= 620,
+                 qPrintable(QStringLiteral("%1x%2").arg(first.width()).arg(first.height())));
     }
 
     // End to end: a window saved off screen with an impossible size opens whole on the screen, and
@@ -91,8 +90,11 @@ private slots:
             MainWindow w(dir.path());
             w.show();
             opened = w.geometry();
-            QVERIFY2(OnArea(opened, w.screen()->availableGeometry()),
-                     qPrintable(QStringLiteral("%1,%2 %3x%4").arg(opened.x()).arg(opened.y()).arg(opened.width()).arg(opened.height())));
+            QVERIFY2(OnArea(opened, w.screen()->availableGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                                     .arg(opened.x())
+                                                                                     .arg(opened.y())
+                                                                                     .arg(opened.width())
+                                                                                     .arg(opened.height())));
             w.showMaximized();
             QCoreApplication::processEvents();
             w.close();

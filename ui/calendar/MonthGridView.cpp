@@ -29,7 +29,8 @@ constexpr int kSmallestPixels = 8;
 // The grid's font: a Song face ("宋体") where one is installed, else the panes' CJK face.
 QString SongFamily() {
     const QStringList installed = QFontDatabase::families();
-    for (const QString& family : {QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("Noto Serif CJK SC")})
+    for (const QString& family :
+         {QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("Noto Serif CJK SC")})
         if (installed.contains(family, Qt::CaseInsensitive)) return family;
     return ResolvePaneFontFamily(QStringLiteral("宋体"));
 }
@@ -90,7 +91,8 @@ void MonthGridView::ShowMonth(const CalendarMonth& month, int selectedDay) {
         const QRect bottom(cell.x(), cell.y() + upper, kCellWidth, kCellHeight - upper);
         const QColor colour = day.term ? kRed : kBlue;
         if (day.term)
-            AddText(top, QString::number(day.day) + QLatin1Char(' ') + FromGbk(ChineseCalendar::SolarTermName(day.term)),
+            AddText(top,
+                    QString::number(day.day) + QLatin1Char(' ') + FromGbk(ChineseCalendar::SolarTermName(day.term)),
                     colour, kTermDayPixels);
         else
             AddText(top, QString::number(day.day), colour, kDayPixels);
@@ -138,11 +140,11 @@ void MonthGridView::mousePressEvent(QMouseEvent* event) {
 
 void MonthGridView::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
-    case Qt::Key_Left: emit stepRequested(-1); break;
-    case Qt::Key_Right: emit stepRequested(1); break;
-    case Qt::Key_Up: emit stepRequested(-7); break;
-    case Qt::Key_Down: emit stepRequested(7); break;
-    default: QWidget::keyPressEvent(event); return;
+        case Qt::Key_Left: emit stepRequested(-1); break;
+        case Qt::Key_Right: emit stepRequested(1); break;
+        case Qt::Key_Up: emit stepRequested(-7); break;
+        case Qt::Key_Down: emit stepRequested(7); break;
+        default: QWidget::keyPressEvent(event); return;
     }
     event->accept();
 }

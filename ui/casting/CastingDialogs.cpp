@@ -33,13 +33,12 @@ std::optional<DialogCast> CastByDialog(QWidget* parent, int method, TimeCastSett
                 d.castingTime = CastingTime{result->date.gregorian, false, false};
             } else {
                 const TimeCastSettings& s = timeSettings;  // the dialog wrote the entered moment back
-                d.castingTime = CastingTime{YiTime{s.year, s.month, s.day, s.hour, s.minute}, s.lunarInput != 0,
-                                            s.leapMonth != 0};
+                d.castingTime =
+                    CastingTime{YiTime{s.year, s.month, s.day, s.hour, s.minute}, s.lunarInput != 0, s.leapMonth != 0};
             }
             return d;
         }
-        default:
-            return std::nullopt;
+        default: return std::nullopt;
     }
     if (!cast) return std::nullopt;
     return DialogCast{*cast, name, {}};

@@ -18,7 +18,7 @@ namespace chenglan::ui {
 
 struct DialogCast {
     Cast cast;
-    QString methodName;               // 铜钱摇卦, 时间起卦, 终身卦, 卦名起卦 or 其它方式
+    QString methodName;  // 铜钱摇卦, 时间起卦, 终身卦, 卦名起卦 or 其它方式
     // Time casts fix the casting time: 时间起卦 the moment as entered (Gregorian or lunar),
     // 终身卦 the birth moment as a Gregorian date.
     std::optional<CastingTime> castingTime;

@@ -38,8 +38,7 @@ void CastingTimeDialog::showEvent(QShowEvent* event) {
 void CastingTimeDialog::onConfirm() {
     const int year = pickers_->Year(0);
     if (!InCalendarYears(year)) {
-        QMessageBox::warning(this, QStringLiteral("时间错误"),
-                             QStringLiteral("起卦年份在 1900-2050之间,请重新输入！"));
+        QMessageBox::warning(this, QStringLiteral("时间错误"), QStringLiteral("起卦年份在 1900-2050之间,请重新输入！"));
         pickers_->FocusYear();
         return;
     }

@@ -59,12 +59,12 @@ ChartSettingsDialog::ChartSettingsDialog(const QString& appDir, QWidget* parent)
     setWindowTitle(QStringLiteral("排盘设置"));
     auto* column = new QVBoxLayout(this);
     qianFirstLineGroup_ = RadioGroup(this, column, QStringLiteral("GrpQianGua"), QStringLiteral("乾卦初爻"),
-                            {QStringLiteral("从子起"), QStringLiteral("从午起")});
+                                     {QStringLiteral("从子起"), QStringLiteral("从午起")});
     showStemsCheck_ = new QCheckBox(QStringLiteral("显示六爻纳干"));
     showStemsCheck_->setObjectName(QStringLiteral("ChkNaGan"));
     column->addWidget(showStemsCheck_);
     timeCastMonthGroup_ = RadioGroup(this, column, QStringLiteral("GrpTimeGua"), QStringLiteral("时间起卦"),
-                            {QStringLiteral("月份以节入定"), QStringLiteral("月份以农历定")});
+                                     {QStringLiteral("月份以节入定"), QStringLiteral("月份以农历定")});
     column->addLayout(NewAcceptCancelButtons(this, QStringLiteral("设置"), QStringLiteral("BtnSet"),
                                              QStringLiteral("BitBtn2"), [this] { onSave(); }));
 

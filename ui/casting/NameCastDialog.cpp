@@ -47,7 +47,7 @@ NameCastDialog::NameCastDialog(QWidget* parent) : QDialog(parent) {
     for (int r = 0; r < kNameGridRows - 1; ++r) nameGrid_->setRowHeight(r, 30);
     nameGrid_->horizontalHeader()->setFixedHeight(30);
     nameGrid_->setFixedSize(nameGrid_->horizontalHeader()->length() + 2 * nameGrid_->frameWidth() + 2,
-                           30 * kNameGridRows + 2 * nameGrid_->frameWidth() + 2);
+                            30 * kNameGridRows + 2 * nameGrid_->frameWidth() + 2);
     nameGrid_->setCurrentCell(0, 0);
     column->addWidget(nameGrid_);
 

@@ -79,7 +79,8 @@ TimeCastDialog::TimeCastDialog(TimeCastSettings& settings, const QString& appDir
     timeCastButton->setDefault(true);
     connect(timeCastButton, &QPushButton::clicked, this, &TimeCastDialog::onTimeCast);
     timeTab->addWidget(timeCastButton, 0, 3, 3, 1, Qt::AlignCenter);
-    for (QRadioButton* r : {noAdditionRadio_, addCharacterRadio_, addNumberRadio_}) connect(r, &QRadioButton::toggled, this, &TimeCastDialog::ShowAddKind);
+    for (QRadioButton* r : {noAdditionRadio_, addCharacterRadio_, addNumberRadio_})
+        connect(r, &QRadioButton::toggled, this, &TimeCastDialog::ShowAddKind);
     kindTabs_->addTab(timeSheet, QStringLiteral("时间起卦"));
 
     auto* lifetimeSheet = new QWidget;
@@ -114,7 +115,9 @@ TimeCastDialog::TimeCastDialog(TimeCastSettings& settings, const QString& appDir
     const QString addText = FromGbk(settings.addText);
     if (settings.addKind == AddKind::Character) characterEdit_->setText(addText);
     if (settings.addKind == AddKind::Number) numberEdit_->setText(addText);
-    (settings.addKind == AddKind::Character ? addCharacterRadio_ : settings.addKind == AddKind::Number ? addNumberRadio_ : noAdditionRadio_)
+    (settings.addKind == AddKind::Character ? addCharacterRadio_
+     : settings.addKind == AddKind::Number  ? addNumberRadio_
+                                            : noAdditionRadio_)
         ->setChecked(true);
     (settings.byBranch ? byBranchRadio_ : byStemRadio_)->setChecked(true);
     ShowAddKind();
@@ -138,7 +141,9 @@ TimeCastSettings TimeCastDialog::ControlsToSettings() const {
     TimeCastSettings s = settings_;
     const CastingTime t = pickers_->Read(0);
     s.SetTime(t.time, t.lunar, t.leap);
-    s.addKind = addCharacterRadio_->isChecked() ? AddKind::Character : addNumberRadio_->isChecked() ? AddKind::Number : AddKind::None;
+    s.addKind = addCharacterRadio_->isChecked() ? AddKind::Character
+                : addNumberRadio_->isChecked()  ? AddKind::Number
+                                                : AddKind::None;
     if (s.addKind == AddKind::Character) s.addText = GbkOrEmpty(characterEdit_->text());
     if (s.addKind == AddKind::Number) s.addText = GbkOrEmpty(numberEdit_->text());
     s.byBranch = byBranchRadio_->isChecked() ? 1 : 0;
@@ -182,7 +187,9 @@ void TimeCastDialog::Finish(const Checked<TimeCastResult>& cast, QLineEdit* addF
 void TimeCastDialog::onTimeCast() {
     if (!ShowWorkingDate()) return;
     const TimeCastSettings s = ControlsToSettings();
-    QLineEdit* field = s.addKind == AddKind::Character ? characterEdit_ : s.addKind == AddKind::Number ? numberEdit_ : nullptr;
+    QLineEdit* field = s.addKind == AddKind::Character ? characterEdit_
+                       : s.addKind == AddKind::Number  ? numberEdit_
+                                                       : nullptr;
     Finish(CastByTime(s, byLunarMonth_, strokeTablePath_), field);
 }
 

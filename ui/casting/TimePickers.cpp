@@ -144,9 +144,9 @@ CastingTime TimePickers::Read(int badYear) const {
 
 YiTime ClockMoment() {
     const QDateTime now = QDateTime::currentDateTime();
-    return YiTime{static_cast<int16_t>(qMin(now.date().year(), kCalendarLastYear)), static_cast<int16_t>(now.date().month()),
-                  static_cast<int16_t>(now.date().day()), static_cast<int16_t>(now.time().hour()),
-                  static_cast<int16_t>(now.time().minute())};
+    return YiTime{static_cast<int16_t>(qMin(now.date().year(), kCalendarLastYear)),
+                  static_cast<int16_t>(now.date().month()), static_cast<int16_t>(now.date().day()),
+                  static_cast<int16_t>(now.time().hour()), static_cast<int16_t>(now.time().minute())};
 }
 
 void TimePickers::SetNow() {

@@ -49,8 +49,9 @@ TrigramCastDialog::TrigramCastDialog(QWidget* parent) : QDialog(parent) {
     }
     auto* side = new QVBoxLayout;
     side->addWidget(movingGroup);
-    side->addLayout(NewAcceptCancelButtons(this, QStringLiteral("布卦"), QStringLiteral("Btnok"),
-                                           QStringLiteral("Btncan"), [this] { onCast(); }, Qt::Vertical));
+    side->addLayout(NewAcceptCancelButtons(
+        this, QStringLiteral("布卦"), QStringLiteral("Btnok"), QStringLiteral("Btncan"), [this] { onCast(); },
+        Qt::Vertical));
     row->addLayout(side);
     setFixedSize(sizeHint());
 }

@@ -29,8 +29,8 @@ void CastingTimeSource::Refresh(QueryInfo& query) {
 QString CastingTimeSource::Describe(const QueryInfo& query) const {
     if (followsClock_) return QStringLiteral("当前时间");
     const YiTime& t = query.castTime;
-    const QString calendar = query.lunarInput ? (query.leapMonth ? QStringLiteral("农闰") : QStringLiteral("农"))
-                                              : QString();
+    const QString calendar =
+        query.lunarInput ? (query.leapMonth ? QStringLiteral("农闰") : QStringLiteral("农")) : QString();
     return calendar + QStringLiteral("%1-%2-%3 %4:%5")
                           .arg(t.year, 4, 10, QLatin1Char('0'))
                           .arg(t.month, 2, 10, QLatin1Char('0'))

@@ -11,12 +11,10 @@ namespace {
 // Asks until `check` accepts the text or the user gives up. A refusal shows its message box and
 // asks again, unless `ends` says that refusal ends the command.
 template <typename Check, typename Ends>
-std::optional<NumberCast> Ask(QWidget* parent, const QString& caption, const QString& prompt,
-                              Check check, Ends ends) {
+std::optional<NumberCast> Ask(QWidget* parent, const QString& caption, const QString& prompt, Check check, Ends ends) {
     for (;;) {
         bool ok = false;
-        const QString text =
-            QInputDialog::getText(parent, caption, prompt, QLineEdit::Normal, QString(), &ok);
+        const QString text = QInputDialog::getText(parent, caption, prompt, QLineEdit::Normal, QString(), &ok);
         if (!ok || text.isEmpty()) return std::nullopt;
         std::string gbk;
         QString error;
@@ -37,8 +35,7 @@ std::optional<NumberCast> Ask(QWidget* parent, const QString& caption, const QSt
 std::optional<NumberCast> AskNumberCast(QWidget* parent) {
     return Ask(
         parent, QStringLiteral("数字起卦"), QStringLiteral("请输入一个数字,如:电话号码等.\n至少2位,最多40位"),
-        [](const std::string& gbk) { return CastNumberText(gbk); },
-        [](const QString&) { return false; });
+        [](const std::string& gbk) { return CastNumberText(gbk); }, [](const QString&) { return false; });
 }
 
 std::optional<NumberCast> AskCharacterCast(QWidget* parent, const std::string& strokeTablePath) {

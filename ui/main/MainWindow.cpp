@@ -53,12 +53,10 @@
 namespace chenglan::ui {
 namespace {
 
-const QStringList kRelationNames = {QStringLiteral("兄弟"), QStringLiteral("子孙"),
-                                    QStringLiteral("妻财"), QStringLiteral("官鬼"),
-                                    QStringLiteral("父母")};
-const QStringList kMethodNames = {QStringLiteral("铜钱摇卦"), QStringLiteral("时间起卦"),
-                                  QStringLiteral("卦名起卦"), QStringLiteral("数字起卦"),
-                                  QStringLiteral("汉字起卦"), QStringLiteral("其它方式"),
+const QStringList kRelationNames = {QStringLiteral("兄弟"), QStringLiteral("子孙"), QStringLiteral("妻财"),
+                                    QStringLiteral("官鬼"), QStringLiteral("父母")};
+const QStringList kMethodNames = {QStringLiteral("铜钱摇卦"), QStringLiteral("时间起卦"), QStringLiteral("卦名起卦"),
+                                  QStringLiteral("数字起卦"), QStringLiteral("汉字起卦"), QStringLiteral("其它方式"),
                                   QStringLiteral("随机起卦")};
 
 QWidget* Labelled(const QString& caption, QWidget* field, const QColor& colour = QColor()) {
@@ -234,10 +232,14 @@ void MainWindow::BuildBottomPanel(QWidget* panel) {
 
     auto* topics = new QGridLayout;
     topics->setSpacing(1);
-    const QStringList upper = {QStringLiteral("财运"), QStringLiteral("婚姻"), QStringLiteral("住宅"), QStringLiteral("行人")};
-    const QStringList lower = {QStringLiteral("生意"), QStringLiteral("考学"), QStringLiteral("疾病"), QStringLiteral("天气")};
-    const QStringList upperNames = {QStringLiteral("SbtoCaiYun"), QStringLiteral("SbtoHunYun"), QStringLiteral("SbtoFangWu"), QStringLiteral("SbtoXingRen")};
-    const QStringList lowerNames = {QStringLiteral("SbtoShengYi"), QStringLiteral("SbtoKaoXue"), QStringLiteral("SbtoJiBing"), QStringLiteral("SbtoTianQi")};
+    const QStringList upper = {QStringLiteral("财运"), QStringLiteral("婚姻"), QStringLiteral("住宅"),
+                               QStringLiteral("行人")};
+    const QStringList lower = {QStringLiteral("生意"), QStringLiteral("考学"), QStringLiteral("疾病"),
+                               QStringLiteral("天气")};
+    const QStringList upperNames = {QStringLiteral("SbtoCaiYun"), QStringLiteral("SbtoHunYun"),
+                                    QStringLiteral("SbtoFangWu"), QStringLiteral("SbtoXingRen")};
+    const QStringList lowerNames = {QStringLiteral("SbtoShengYi"), QStringLiteral("SbtoKaoXue"),
+                                    QStringLiteral("SbtoJiBing"), QStringLiteral("SbtoTianQi")};
     const int upperTopics[] = {kTopicWealth, kTopicMarriage, kTopicDwelling, kTopicTraveller};
     const int lowerTopics[] = {kTopicBusiness, kTopicExam, kTopicIllness, kTopicWeather};
     for (int i = 0; i < 4; ++i) {
@@ -316,7 +318,6 @@ void MainWindow::BuildMenus() {
     QMenu* help = menuBar()->addMenu(QStringLiteral("帮助(&H)"));
     connect(help->addAction(QStringLiteral("软件帮助")), &QAction::triggered, this,
             [this] { OpenHelpFile(QStringLiteral("Morvel.html")); });
-
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -328,8 +329,8 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::onFirstShow() {
-    engine_ = std::make_unique<ReadingEngine>(sixLineBridge_.get(), plumBridge_.get(), memoBridge_.get(),
-                                          PathBytes(appDir_));
+    engine_ =
+        std::make_unique<ReadingEngine>(sixLineBridge_.get(), plumBridge_.get(), memoBridge_.get(), PathBytes(appDir_));
     settings_ = MainSettings::Load(SettingsPath());
     ApplySettings();
     // The casting time starts at the clock (years beyond 2050 are held at 2050) and follows it
@@ -362,8 +363,10 @@ void MainWindow::ApplySettings() {
     // At first start the memo takes a quarter of the window unless its width was saved.
     if (!settings_.geometrySaved && !settings_.memoWidthSaved)
         settings_.memoWidth = qMax(settings_.memoWidth, settings_.geometry.width() / 4);
-    if (settings_.state == 2) setWindowState(Qt::WindowMaximized);
-    else if (settings_.state == 1) setWindowState(Qt::WindowMinimized);
+    if (settings_.state == 2)
+        setWindowState(Qt::WindowMaximized);
+    else if (settings_.state == 1)
+        setWindowState(Qt::WindowMinimized);
     for (ReadingPane* pane : {sixLinePane_, plumPane_}) {
         pane->SetPaneFont(settings_.fontName, settings_.fontSize);
         pane->SetBackground(settings_.background);
@@ -393,8 +396,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     settings_.listWidth = qMax(30, sizes.value(0));
     settings_.memoWidth = qMax(30, sizes.value(2));
     if (!settings_.Save(SettingsPath(), writeGeometry))
-        QMessageBox::warning(this, QStringLiteral("注意"),
-                             QStringLiteral("无法写入设置文件 %1").arg(SettingsPath()));
+        QMessageBox::warning(this, QStringLiteral("注意"), QStringLiteral("无法写入设置文件 %1").arg(SettingsPath()));
     event->accept();
 }
 
@@ -405,9 +407,7 @@ bool MainWindow::ComposeAndShow() {
     return Compose(true);
 }
 
-bool MainWindow::AskerAndMatterGiven() const {
-    return !askerEdit_->text().isEmpty() && !matterEdit_->text().isEmpty();
-}
+bool MainWindow::AskerAndMatterGiven() const { return !askerEdit_->text().isEmpty() && !matterEdit_->text().isEmpty(); }
 
 bool MainWindow::Compose(bool toPanes) {
     chartReady_ = false;
@@ -475,12 +475,9 @@ void MainWindow::CastByMethod(int m) {
             if (auto n = AskNumberCast(this)) applyNumber(*n, kMethodNames[3]);
             return;
         case kMethodCharacters:
-            if (auto n = AskCharacterCast(this, StrokeTablePath(PathBytes(appDir_))))
-                applyNumber(*n, kMethodNames[4]);
+            if (auto n = AskCharacterCast(this, StrokeTablePath(PathBytes(appDir_)))) applyNumber(*n, kMethodNames[4]);
             return;
-        case kMethodRandom:
-            ShowCast(CastOfRandom(random_.Next31()).cast, kMethodNames[6]);
-            return;
+        case kMethodRandom: ShowCast(CastOfRandom(random_.Next31()).cast, kMethodNames[6]); return;
         case kMethodCoins:
         case kMethodTime:
         case kMethodHexagramName:
@@ -536,15 +533,14 @@ void MainWindow::onExplain() {
         QMessageBox::information(this, QStringLiteral("提示"), QStringLiteral("请先起一个正确的卦"));
         return;
     }
-    memo_->setPlainText(DisplayText(ExplanationText(engine_->readingText, engine_->plumText,
-                                                     readingTabs_->currentIndex())).text());
+    memo_->setPlainText(
+        DisplayText(ExplanationText(engine_->readingText, engine_->plumText, readingTabs_->currentIndex())).text());
 }
 
 void MainWindow::onTopic(int topic) {
     std::string text;
     if (!AnalyseTopic(topic, chartReady_ ? &engine_->chart : nullptr, text)) {
-        if (!text.empty())
-            QMessageBox::information(this, FromGbk(NoChartCaption()), FromGbk(text));
+        if (!text.empty()) QMessageBox::information(this, FromGbk(NoChartCaption()), FromGbk(text));
         return;
     }
     memo_->setPlainText(DisplayText(text).text());
@@ -554,8 +550,8 @@ void MainWindow::onSixLinePanePressed(const QPoint& position) {
     if (!engine_) return;
     const int line = sixLinePane_->textCursor().blockNumber();
     const bool leftHalf = position.x() < sixLinePane_->width() / 2;
-    sixLinePane_->setToolTip(
-        leftHalf ? DisplayText(ExplainLine(engine_->chart, query_.method, line + 1)).text() : QString());
+    sixLinePane_->setToolTip(leftHalf ? DisplayText(ExplainLine(engine_->chart, query_.method, line + 1)).text()
+                                      : QString());
 }
 
 void MainWindow::onNewCase() {

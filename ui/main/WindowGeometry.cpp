@@ -26,15 +26,15 @@ QRect ClientArea(const QRect& available) { return available.marginsRemoved(kFram
 }  // namespace
 
 bool IsImpossibleGeometry(const QRect& saved) {
-    return saved.width() < kMinimumWidth || saved.height() < kMinimumHeight ||
-           saved.width() > kFarBeyondAnyScreen || saved.height() > kFarBeyondAnyScreen ||
-           std::abs(saved.left()) > kFarBeyondAnyScreen || std::abs(saved.top()) > kFarBeyondAnyScreen;
+    return saved.width() < kMinimumWidth || saved.height() < kMinimumHeight || saved.width() > kFarBeyondAnyScreen ||
+           saved.height() > kFarBeyondAnyScreen || std::abs(saved.left()) > kFarBeyondAnyScreen ||
+           std::abs(saved.top()) > kFarBeyondAnyScreen;
 }
 
 QRect FirstStartGeometry(const QRect& available) {
     const QRect area = ClientArea(available);
-    const int width = std::min(area.width(),
-                               Clamp(static_cast<int>(area.width() * kShare), kPreferredMinWidth, kPreferredMaxWidth));
+    const int width =
+        std::min(area.width(), Clamp(static_cast<int>(area.width() * kShare), kPreferredMinWidth, kPreferredMaxWidth));
     const int height = std::min(
         area.height(), Clamp(static_cast<int>(area.height() * kShare), kPreferredMinHeight, kPreferredMaxHeight));
     QRect r(0, 0, std::max(width, 1), std::max(height, 1));

@@ -121,8 +121,8 @@ const PaneMenuEntry kPaneMenu[] = {
     {"复制", "MenuItem7", "MenuItem4", [](ReadingPane* p) { p->copy(); }, HasSelection, false},
     {"粘贴", "MenuItem8", "MenuItem13", [](ReadingPane* p) { p->paste(); }, CanPaste, false},
     {"剪切", "MenuItem9", "MenuItem14", [](ReadingPane* p) { p->cut(); }, CanEditSelection, false},
-    {"删除", "MenuItem10", "MenuItem15", [](ReadingPane* p) { p->textCursor().removeSelectedText(); },
-     CanEditSelection, false},
+    {"删除", "MenuItem10", "MenuItem15", [](ReadingPane* p) { p->textCursor().removeSelectedText(); }, CanEditSelection,
+     false},
     {"全选", "MenuItem11", "MenuItem16", [](ReadingPane* p) { p->selectAll(); }, HasText, true},
     {"设置选中文字", "RlySetFont", "MenuItem18", SetSelectionFont, HasSelection, true},
     {"导入八卦文件", "Rlyimport", "MenuItem20", ImportPaneFile, nullptr, false},
@@ -263,8 +263,7 @@ void PrintPane(ReadingPane* pane) {
         pane->print(&printer);
         failed = printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted;
     }
-    if (failed)
-        QMessageBox::critical(pane, QStringLiteral("打印错误"), QStringLiteral("打印错误，请检查打印设备！"));
+    if (failed) QMessageBox::critical(pane, QStringLiteral("打印错误"), QStringLiteral("打印错误，请检查打印设备！"));
 }
 
 void ApplyDefaultPaneLook(QWidget* parent, ReadingPane* sixLine, ReadingPane* plum) {
@@ -280,9 +279,8 @@ void ChoosePaneFont(QWidget* parent, ReadingPane* sixLine, ReadingPane* plum) {
     QFont font(ResolvePaneFontFamily(sixLine->PaneFontFamily()));
     font.setPointSize(sixLine->PaneFontSize());
     if (!PaneDialogsInUse().paneFont(parent, font)) return;
-    const QString family = font.family() == ResolvePaneFontFamily(sixLine->PaneFontFamily())
-                               ? sixLine->PaneFontFamily()
-                               : font.family();
+    const QString family =
+        font.family() == ResolvePaneFontFamily(sixLine->PaneFontFamily()) ? sixLine->PaneFontFamily() : font.family();
     const int size = font.pointSize() > 0 ? font.pointSize() : sixLine->PaneFontSize();
     for (ReadingPane* pane : {sixLine, plum}) pane->SetPaneFont(family, size);
     Done(parent);

@@ -12,11 +12,10 @@
 namespace chenglan::ui {
 
 QString ResolvePaneFontFamily(const QString& name) {
-    static const QStringList songKin = {QStringLiteral("宋体"), QStringLiteral("新宋体"),
-                                        QStringLiteral("SimSun"), QStringLiteral("NSimSun")};
+    static const QStringList songKin = {QStringLiteral("宋体"), QStringLiteral("新宋体"), QStringLiteral("SimSun"),
+                                        QStringLiteral("NSimSun")};
     static const QStringList aligning = {QStringLiteral("Noto Sans Mono CJK SC"),
-                                         QStringLiteral("Noto Sans Mono CJK TC"),
-                                         QStringLiteral("Noto Sans CJK SC")};
+                                         QStringLiteral("Noto Sans Mono CJK TC"), QStringLiteral("Noto Sans CJK SC")};
     const QStringList installed = QFontDatabase::families();
     if (installed.contains(name, Qt::CaseInsensitive) && !songKin.contains(name)) return name;
     for (const QString& family : aligning)
@@ -132,8 +131,10 @@ QList<ReadingPane::FormatRun> ReadingPane::FormatRuns(const PaneText& pane, cons
         FormatRun run{cuts[i], cuts[i + 1], plain};
         for (const Range& range : styled)
             if (range.from <= run.from && run.to <= range.to) run.format.merge(range.format);
-        if (!runs.isEmpty() && runs.last().format == run.format) runs.last().to = run.to;
-        else runs.append(run);
+        if (!runs.isEmpty() && runs.last().format == run.format)
+            runs.last().to = run.to;
+        else
+            runs.append(run);
     }
     return runs;
 }

@@ -31,9 +31,7 @@ std::string LossyGbk(const QString& text) {
     return gbk;
 }
 
-QString LogicalFamily(const QString& family) {
-    return family == ResolvePaneFontFamily(kSong) ? kSong : family;
-}
+QString LogicalFamily(const QString& family) { return family == ResolvePaneFontFamily(kSong) ? kSong : family; }
 
 StyledRun StyleOf(const QTextCharFormat& format, const QTextDocument& document) {
     StyledRun run;

@@ -10,9 +10,9 @@
 #include <QVBoxLayout>
 
 #include "calendar/YearRange.h"
+#include "records/CaseStore.h"
 #include "records/ClassList.h"
 #include "records/RecordFormat.h"
-#include "records/CaseStore.h"
 #include "ui/common/GbkQt.h"
 #include "ui/records/RecordDialogParts.h"
 

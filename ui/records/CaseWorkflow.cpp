@@ -124,7 +124,8 @@ CaseWorkflow::SaveOutcome CaseWorkflow::SaveCase() {
     if (ViewingStored()) {
         const QString question = QStringLiteral("确定要修改，“%1-%2”，这条记录吗？")
                                      .arg(FromGbk(FieldText(current_.asker)), FromGbk(DateText(current_)));
-        if (!AskYesNo(&window_, QStringLiteral("提示"), question, QMessageBox::Information)) return SaveOutcome::Declined;
+        if (!AskYesNo(&window_, QStringLiteral("提示"), question, QMessageBox::Information))
+            return SaveOutcome::Declined;
         if (!store_.RewriteCase(viewedId_, current_, PanesOnView())) {
             const std::string reason = store_.errorText();
             if (CaseIsGone(viewedId_)) {
@@ -163,7 +164,8 @@ CaseWorkflow::SaveOutcome CaseWorkflow::SaveCase() {
 
 bool CaseWorkflow::SettlePendingChanges() {
     if (!ViewingStored() || !(window_.SixLinePane()->IsEdited() || window_.PlumPane()->IsEdited())) return true;
-    if (!AskYesNo(&window_, QStringLiteral("提示"), QStringLiteral("当前卦例文本已改变，要保存吗？"), QMessageBox::Warning))
+    if (!AskYesNo(&window_, QStringLiteral("提示"), QStringLiteral("当前卦例文本已改变，要保存吗？"),
+                  QMessageBox::Warning))
         return true;
     return SaveCase() != SaveOutcome::Failed;
 }
@@ -183,8 +185,10 @@ void CaseWorkflow::OpenSelected() {
     CaseRecord record;
     CasePanes panes;
     if (!store_.ReadCase(id, record, &panes)) {
-        if (store_.errorText().empty()) ReportGone(id);
-        else ReportStoreError(QStringLiteral("无法打开这个卦例。"));
+        if (store_.errorText().empty())
+            ReportGone(id);
+        else
+            ReportStoreError(QStringLiteral("无法打开这个卦例。"));
         return;
     }
     if (!SettlePendingChanges()) return;
@@ -201,7 +205,8 @@ void CaseWorkflow::OpenSelected() {
                  RtfToDocument(Bytes(*panes.plum), *window_.PlumPane()->document());
         if (!loaded)
             Tell(&window_, QStringLiteral("注意"),
-                 QStringLiteral("卦例的文本文件已损坏，无法读取：\n%1\n%2\n现按卦重新排出；文件保持原样，按“存旧”才会覆盖它们。")
+                 QStringLiteral(
+                     "卦例的文本文件已损坏，无法读取：\n%1\n%2\n现按卦重新排出；文件保持原样，按“存旧”才会覆盖它们。")
                      .arg(PathText(store_.PaneFilePath(id, false)), PathText(store_.PaneFilePath(id, true))),
                  QMessageBox::Warning);
     }
@@ -216,16 +221,20 @@ void CaseWorkflow::EditSelected() {
     if (id < 0) return;
     CaseRecord record;
     if (!store_.ReadRecord(id, record)) {
-        if (store_.errorText().empty()) ReportGone(id);
-        else ReportStoreError(QStringLiteral("无法读取这个卦例。"));
+        if (store_.errorText().empty())
+            ReportGone(id);
+        else
+            ReportStoreError(QStringLiteral("无法读取这个卦例。"));
         return;
     }
     CaseInfoDialog dialog(window_.AppDir(), record, &window_);
     if (dialog.exec() != QDialog::Accepted) return;
     if (!store_.WriteRecord(id, dialog.Record())) {
         const std::string reason = store_.errorText();
-        if (CaseIsGone(id)) ReportGone(id);
-        else ReportStoreError(QStringLiteral("修改没有保存。"), reason);
+        if (CaseIsGone(id))
+            ReportGone(id);
+        else
+            ReportStoreError(QStringLiteral("修改没有保存。"), reason);
         return;
     }
     model_->Update(id, dialog.Record());
@@ -250,8 +259,10 @@ void CaseWorkflow::DeleteSelected() {
         return;
     CaseRecord gone;
     if (!store_.DeleteCase(id, gone)) {
-        if (store_.errorText().empty()) ReportGone(id);
-        else ReportStoreError(QStringLiteral("卦例没有删除。"));
+        if (store_.errorText().empty())
+            ReportGone(id);
+        else
+            ReportStoreError(QStringLiteral("卦例没有删除。"));
         return;
     }
     model_->Remove(id);
@@ -282,8 +293,10 @@ void CaseWorkflow::ShowAll() {
     if (!StoreHasRecords(&window_, store_)) return;
     // Every live case in one scan; a store without one keeps the list as it is.
     const int found = model_->FillRange(store_, 0, std::numeric_limits<std::int32_t>::max(), true);
-    if (found < 0) ReportListIncomplete();
-    else if (found == 0) Tell(&window_, QStringLiteral("信息"), QStringLiteral("没有找到符合条件的卦例。"));
+    if (found < 0)
+        ReportListIncomplete();
+    else if (found == 0)
+        Tell(&window_, QStringLiteral("信息"), QStringLiteral("没有找到符合条件的卦例。"));
 }
 
 void CaseWorkflow::ExportHistory() {

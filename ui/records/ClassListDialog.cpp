@@ -62,7 +62,8 @@ void ClassListDialog::onSave() {
     settings.Load(path);
     StoreClassList(settings, lines);
     if (!settings.Save(path)) {
-        Tell(this, QStringLiteral("错误"), QStringLiteral("无法写入设置文件 %1，类别没有保存。").arg(MainSettingsPath(appDir_)),
+        Tell(this, QStringLiteral("错误"),
+             QStringLiteral("无法写入设置文件 %1，类别没有保存。").arg(MainSettingsPath(appDir_)),
              QMessageBox::Critical);
         return;
     }

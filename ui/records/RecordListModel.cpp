@@ -46,8 +46,8 @@ QVariant RecordListModel::headerData(int section, Qt::Orientation orientation, i
 }
 
 RecordListModel::Row RecordListModel::MakeRow(std::int32_t id, std::string_view asker, std::string_view category,
-                                              std::string_view matter, const YiTime& castTime,
-                                              std::uint8_t lunarInput, std::uint8_t leapMonth) {
+                                              std::string_view matter, const YiTime& castTime, std::uint8_t lunarInput,
+                                              std::uint8_t leapMonth) {
     Row row;
     row.id = id;
     CopyText(row.asker, asker);
@@ -75,7 +75,8 @@ void RecordListModel::Clear() {
 
 int RecordListModel::FillRange(CaseStore& store, std::int32_t firstId, std::int32_t endId, bool keepWhenNone) {
     std::vector<Row> found;
-    const bool ok = store.ScanCases(firstId, endId, [&found](const CaseView& view) { found.push_back(RowOfView(view)); });
+    const bool ok =
+        store.ScanCases(firstId, endId, [&found](const CaseView& view) { found.push_back(RowOfView(view)); });
     const int count = static_cast<int>(found.size());
     if (ok && count == 0 && keepWhenNone) return 0;
     beginResetModel();

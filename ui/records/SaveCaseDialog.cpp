@@ -6,8 +6,8 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include "ui/common/DialogButtons.h"
 #include "records/RecordFormat.h"
+#include "ui/common/DialogButtons.h"
 #include "ui/common/GbkQt.h"
 #include "ui/records/RecordDialogParts.h"
 

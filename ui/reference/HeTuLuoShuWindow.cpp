@@ -58,8 +58,7 @@ void HeTuLuoShuWindow::ShowLuoShu() {
 }
 
 bool HeTuLuoShuWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         if (watched == heTuLabel_) ShowHeTu();
         if (watched == luoShuLabel_) ShowLuoShu();
     }

@@ -23,8 +23,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QLabel* heTuLabel_;   // Label1
-    QLabel* luoShuLabel_; // Label2
+    QLabel* heTuLabel_;    // Label1
+    QLabel* luoShuLabel_;  // Label2
     NumberDiagramView* picture_;
 };
 

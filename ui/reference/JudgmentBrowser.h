@@ -22,8 +22,8 @@ public:
 
 private:
     QString meihyPath_;
-    QListWidget* subjectList_;  // lstsel
-    QPlainTextEdit* sentences_; // Memlst
+    QListWidget* subjectList_;   // lstsel
+    QPlainTextEdit* sentences_;  // Memlst
 };
 
 }  // namespace chenglan::ui
