@@ -14,7 +14,7 @@ namespace {
 
 // The chart read as a house: line n = 1..6.
 struct House : TopicChart {
-    explicit House(const ChartData& chart) : TopicChart(chart) {}
+    explicit House(const ChartData& data) : TopicChart(data) {}
     int B(int n) const { return branch(n - 1); }
     int Rel(int n) const { return rel(n - 1); }
     int Sp(int n) const { return spirit(n - 1); }

@@ -10,7 +10,7 @@ using namespace topics;
 namespace {
 
 struct Exam : TopicChart {
-    explicit Exam(const ChartData& chart) : TopicChart(chart) {}
+    explicit Exam(const ChartData& data) : TopicChart(data) {}
     // The frame of 官鬼, 父母 and the world, and its relation to the palace (-1 without a frame).
     int frameRelation() const {
         const TripleFrame frame = Triple(GG.branch, FM.branch, W.branch);

@@ -10,8 +10,8 @@ using namespace topics;
 namespace {
 
 struct Patient : TopicChart {
-    explicit Patient(const ChartData& chart)
-        : TopicChart(chart), U(chart.relationEvals[static_cast<std::size_t>(Mod(chart.useGodRelation, 5))]) {}
+    explicit Patient(const ChartData& data)
+        : TopicChart(data), U(chart.relationEvals[static_cast<std::size_t>(Mod(chart.useGodRelation, 5))]) {}
     const LineEval& U;  // the patient
     int ggSide() const { return sideTrigram(GG.line); }
     // The two 官鬼 lines clash each other.

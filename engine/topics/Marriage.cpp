@@ -13,7 +13,7 @@ constexpr bool Yang(int castValue) { return castValue % 2 == 1; }
 constexpr bool Yin(int castValue) { return castValue % 2 == 0; }
 
 struct Match : TopicChart {
-    explicit Match(const ChartData& chart) : TopicChart(chart) {}
+    explicit Match(const ChartData& data) : TopicChart(data) {}
     bool pure() const {
         int yang = 0;
         for (int i = 0; i < 6; ++i) yang += Yang(cast(i));

@@ -199,9 +199,9 @@ TEST_F(RecordsCommand, AddLaysOutTheChartAndSavesItAsTheMainWindowDoes) {
          U8(u8"附加信息中含有控制字符，不能保存。\n")},
     };
     for (const auto& c : refused) {
-        CliRun r = Records(c.args);
-        EXPECT_EQ(r.exit, 1) << c.args;
-        EXPECT_EQ(r.out, c.message) << c.args;
+        CliRun run = Records(c.args);
+        EXPECT_EQ(run.exit, 1) << c.args;
+        EXPECT_EQ(run.out, c.message) << c.args;
     }
     CliRun badYear = Records(U8(u8"add --lines 222131 --time 2060-01-01T00:00 --category 财运 --note x"));
     EXPECT_EQ(badYear.exit, 1);
