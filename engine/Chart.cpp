@@ -92,9 +92,10 @@ void LayOutChart(ChartData& chart, std::string_view mainLines, std::string_view 
         }
     }
 
+    // 卦身: 阳世 counts 子 from the first line up to the world line, 阴世 counts 午. Whether the world
+    // is yang or yin is the world line's own yin or yang, not that of the branch it carries.
     const int w = chart.main.world;
-    chart.bodyBranch = static_cast<std::uint8_t>(
-        IsYangBranch(chart.lineBranch[static_cast<std::size_t>(w)]) ? (w + 1) % 12 : (w + 7) % 12);
+    chart.bodyBranch = static_cast<std::uint8_t>(IsYangLine(LineAt(chart.main.lines, w)) ? (w + 1) % 12 : (w + 7) % 12);
 }
 
 TrigramClash TrigramClashAt(const ChartData& chart, int place) {

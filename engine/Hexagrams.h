@@ -27,6 +27,8 @@ int TrigramOfCount(int n);
 // Cast characters.
 constexpr bool IsMovingLine(char c) { return c > '2'; }
 constexpr char StaticLine(char c) { return IsMovingLine(c) ? static_cast<char>(c - 2) : c; }
+// A yang line: young yang '1' or old yang '3'.
+constexpr bool IsYangLine(char c) { return c == '1' || c == '3'; }
 // True when `lines` holds six characters '1'..'4'.
 bool IsValidCast(std::string_view lines);
 // The six characters made static.

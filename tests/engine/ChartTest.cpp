@@ -54,6 +54,37 @@ TEST(Chart, PureQianOnAJiaDay) {
     EXPECT_EQ(Names(wu.lineBranch, BranchName), "午申戌子寅辰");
 }
 
+TEST(Chart, BodyFollowsTheWorldLinesYinOrYang) {
+    // 阳世 counts 子 from the first line to the world line, 阴世 counts 午. The world line's own yin
+    // or yang decides, not the branch it carries: 坎为水 has its world on 上六 carrying 子, 地泽临 on
+    // 九二 carrying 卯. One hexagram of each palace where the branch would give the other answer.
+    struct Case {
+        int number;
+        const char* body;
+    };
+    const Case cases[] = {
+        {0, "巳"},   // 乾为天, world 上九 戌
+        {1, "午"},   // 天风姤, world 初六 丑
+        {2, "未"},   // 天山遁, world 六二 午
+        {9, "午"},   // 泽水困, world 初六 寅
+        {16, "巳"},  // 离为火, world 上九 巳
+        {24, "亥"},  // 震为雷, world 上六 戌
+        {32, "巳"},  // 巽为风, world 上九 卯
+        {40, "亥"},  // 坎为水, world 上六 子
+        {49, "子"},  // 山火贲, world 初九 卯
+        {58, "丑"},  // 地泽临, world 九二 卯
+    };
+    for (const Case& c : cases) {
+        const std::string lines = HexagramLines(c.number);
+        EXPECT_EQ(BranchName(Laid(lines, kNewYear2000).bodyBranch), c.body) << HexagramName(c.number);
+        // A moving world line is still the yang or yin line it was cast as.
+        std::string moving = lines;
+        const std::size_t world = static_cast<std::size_t>(5 - FindPalace(lines).world);
+        moving[world] = static_cast<char>(moving[world] + 2);
+        EXPECT_EQ(BranchName(Laid(moving, kNewYear2000).bodyBranch), c.body) << HexagramName(c.number) << " moving";
+    }
+}
+
 TEST(Chart, SpiritsStartFromTheDayStem) {
     // 癸 甲 乙 丙 丁 戊 己 庚 辛 壬 -> 玄武 青龙 青龙 朱雀 朱雀 勾陈 螣蛇 白虎 白虎 玄武.
     const int start[10] = {0, 1, 1, 2, 2, 3, 4, 5, 5, 0};
