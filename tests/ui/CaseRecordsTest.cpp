@@ -62,7 +62,7 @@ class CaseRecordsTest : public QObject {
     QList<SeenBox> StartWindow() {
         w_ = std::make_unique<MainWindow>(Dir());
         const QList<SeenBox> boxes = WithAnswers([&] { w_->show(); });
-        w_->SetCastingTime({YiTime{2000, 1, 1, 12, 0}, false, false});
+        w_->Session().SetCastingTime({YiTime{2000, 1, 1, 12, 0}, false, false});
         return boxes;
     }
     // A fresh store-less program directory with a class list.
@@ -186,9 +186,9 @@ private slots:
         QVERIFY(SaveNew().isEmpty());
         NewCase();
         QVERIFY(w_->SixLinePane()->toPlainText().isEmpty());
-        w_->CastingTimes().FollowClock();  // a case opens at its own moment all the same
+        w_->Session().TimeSource().FollowClock();  // a case opens at its own moment all the same
         QVERIFY(OnCase(0, "pmenu_r_pai").isEmpty());
-        QVERIFY(w_->ChartReady() && Cases().ViewingStored() && Cases().ViewedId() == 0);
+        QVERIFY(w_->Session().ChartReady() && Cases().ViewingStored() && Cases().ViewedId() == 0);
         QCOMPARE(SaveButton()->text(), QStringLiteral("存旧"));
         QCOMPARE(SaveButton()->palette().color(QPalette::ButtonText), QColor(Qt::blue));
         QVERIFY(w_->SixLinePane()->toPlainText().contains(QStringLiteral("地天泰")));
@@ -232,7 +232,7 @@ private slots:
         const QList<SeenBox> boxes = OnCase(0, "pmenu_r_pai");
         QCOMPARE(boxes.size(), 1);
         QVERIFY(boxes[0].text.contains(QStringLiteral("已损坏")));
-        QVERIFY(w_->ChartReady());
+        QVERIFY(w_->Session().ChartReady());
         QVERIFY(w_->SixLinePane()->toPlainText().contains(QStringLiteral("地天泰")));
         QFile again(PaneFile(0, true));
         QVERIFY(again.open(QIODevice::ReadOnly));
@@ -244,7 +244,7 @@ private slots:
         const QList<SeenBox> unreadable = OnCase(0, "pmenu_r_pai");
         QCOMPARE(unreadable.size(), 1);
         QCOMPARE(unreadable[0].icon, QMessageBox::Critical);
-        QVERIFY(!Cases().ViewingStored() && !w_->ChartReady());
+        QVERIFY(!Cases().ViewingStored() && !w_->Session().ChartReady());
         QVERIFY(QFileInfo(PaneFile(0, false)).isDir());
     }
 
@@ -272,7 +272,7 @@ private slots:
                               QStringLiteral("确定要修改，“乙-公2000-1-1”，这条记录吗？"),
                               QStringLiteral("已保存编辑后的文本。")}));
         QVERIFY(PaneFileText(1, false).startsWith(QStringLiteral("乙的改动")));
-        QVERIFY(w_->ChartReady() && Cases().ViewingStored());
+        QVERIFY(w_->Session().ChartReady() && Cases().ViewingStored());
     }
 
     void deletingTheCaseOnViewReturnsToTheNewCaseState() {

@@ -25,6 +25,7 @@
 #include "casting/CoinCast.h"
 #include "casting/TimeCast.h"
 #include "ui/casting/CastingDialogs.h"
+#include "ui/casting/CastingSession.h"
 #include "ui/casting/CastingTimeDialog.h"
 #include "ui/casting/ChartSettingsDialog.h"
 #include "ui/casting/CoinCastDialog.h"
@@ -586,12 +587,12 @@ private slots:
     void mainWindowSideOfTheDialogs() {
         QTemporaryDir dir;
         const QString appDir = MakeAppDir(dir);
-        QueryInfo query{};
-        query.castTime = {2001, 3, 4, 5, 6};
-        query.lunarInput = 1;
-        TimeCastSettings settings;
+        CastingSession session([] { return YiTime{2024, 3, 1, 9, 15}; });
+        session.SetCastingTime({YiTime{2001, 3, 4, 5, 6}, true, false});
+        const QueryInfo& query = session.Query();
+        const TimeCastSettings& settings = session.TimeSettings();
         // The casting-time dialog starts from the query and writes both records on OK.
-        WithBoxes([&] { QVERIFY(EditCastingTime(nullptr, query, settings)); }, QMessageBox::NoButton,
+        WithBoxes([&] { QVERIFY(EditCastingTime(nullptr, session)); }, QMessageBox::NoButton,
                   [](QWidget* modal) {
                       auto* dialog = qobject_cast<CastingTimeDialog*>(modal);
                       if (!dialog || !dialog->isVisible()) return;
@@ -606,31 +607,43 @@ private slots:
         QCOMPARE(int(query.lunarInput), 0);
         QCOMPARE(int(settings.year), 2010);
         QCOMPARE(int(settings.day), 4);
+        QVERIFY(!session.TimeSource().FollowsClock());
 
         // Cancelled: nothing changes.
-        WithBoxes([&] { QVERIFY(!EditCastingTime(nullptr, query, settings)); }, QMessageBox::NoButton,
+        WithBoxes([&] { QVERIFY(!EditCastingTime(nullptr, session)); }, QMessageBox::NoButton,
                   [](QWidget* modal) {
                       if (modal->isVisible()) qobject_cast<QDialog*>(modal)->reject();
                   });
         QCOMPARE(int(query.castTime.year), 2010);
 
-        // A lifetime cast hands back the birth moment, which becomes the casting time.
-        settings.lunarInput = 1, settings.year = 1983, settings.month = 12, settings.day = 1;
+        // A lifetime cast makes the birth moment the casting time.
+        session.TimeSettings().lunarInput = 1, session.TimeSettings().year = 1983;
+        session.TimeSettings().month = 12, session.TimeSettings().day = 1;
         std::optional<DialogCast> cast;
-        WithBoxes([&] { cast = CastByDialog(nullptr, 1, settings, appDir); }, QMessageBox::NoButton,
+        WithBoxes([&] { cast = CastByDialog(nullptr, 1, session, appDir); }, QMessageBox::NoButton,
                   [](QWidget* modal) {
                       auto* dialog = qobject_cast<TimeCastDialog*>(modal);
                       if (dialog && dialog->isVisible()) dialog->onLifetimeCast();
                   });
         QVERIFY(cast);
         QCOMPARE(cast->methodName, QStringLiteral("终身卦"));
-        QVERIFY(cast->castingTime);
-        ApplyCastingTime(*cast->castingTime, query);
+        QVERIFY(cast->castingTimeSet);
         QCOMPARE(int(query.castTime.year), 1984);
         QCOMPARE(int(query.castTime.day), 3);
         QCOMPARE(int(query.lunarInput), 0);
 
-        WithBoxes([&] { cast = CastByDialog(nullptr, 2, settings, appDir); }, QMessageBox::NoButton,
+        // Following the clock, a time cast starts at the present moment.
+        session.TimeSource().FollowClock();
+        WithBoxes([&] { cast = CastByDialog(nullptr, 1, session, appDir); }, QMessageBox::NoButton,
+                  [](QWidget* modal) {
+                      auto* dialog = qobject_cast<TimeCastDialog*>(modal);
+                      if (!dialog || !dialog->isVisible()) return;
+                      QCOMPARE(Child<QLineEdit>(*dialog, "Edtyear")->text(), QStringLiteral("2024"));
+                      dialog->reject();
+                  });
+        QVERIFY(!cast);
+
+        WithBoxes([&] { cast = CastByDialog(nullptr, 2, session, appDir); }, QMessageBox::NoButton,
                   [](QWidget* modal) {
                       auto* dialog = qobject_cast<NameCastDialog*>(modal);
                       if (!dialog || !dialog->isVisible()) return;
@@ -640,8 +653,8 @@ private slots:
         QVERIFY(cast);
         QCOMPARE(cast->methodName, QStringLiteral("卦名起卦"));
         QCOMPARE(cast->cast.mainLines, std::string("121111"));
-        QVERIFY(!cast->castingTime);
-        WithBoxes([&] { cast = CastByDialog(nullptr, 5, settings, appDir); }, QMessageBox::NoButton,
+        QVERIFY(!cast->castingTimeSet);
+        WithBoxes([&] { cast = CastByDialog(nullptr, 5, session, appDir); }, QMessageBox::NoButton,
                   [](QWidget* modal) {
                       if (modal->isVisible()) qobject_cast<QDialog*>(modal)->reject();
                   });

@@ -52,7 +52,7 @@ private slots:
         QDir(dir_.path()).mkpath(QStringLiteral("dat"));
         w_ = std::make_unique<MainWindow>(dir_.path());
         w_->show();
-        w_->SetCastingTime({YiTime{2000, 1, 1, 12, 0}, false, false});
+        w_->Session().SetCastingTime({YiTime{2000, 1, 1, 12, 0}, false, false});
     }
     void cleanup() { w_.reset(); }
 
@@ -62,10 +62,10 @@ private slots:
                  d->findChild<QCheckBox*>(QStringLiteral("Chk0"))->setChecked(true);
                  d->onCast();
              }));
-        QVERIFY(w_->ChartReady());
-        QCOMPARE(w_->MethodName(), QStringLiteral("卦名起卦"));
-        QCOMPARE(QByteArray(w_->Query().mainLines), QByteArray("121113"));
-        QCOMPARE(QByteArray(w_->Query().changedLines), QByteArray("121112"));
+        QVERIFY(w_->Session().ChartReady());
+        QCOMPARE(w_->Session().MethodName(), QStringLiteral("卦名起卦"));
+        QCOMPARE(QByteArray(w_->Session().Query().mainLines), QByteArray("121113"));
+        QCOMPARE(QByteArray(w_->Session().Query().changedLines), QByteArray("121112"));
         QVERIFY(w_->SixLinePane()->toPlainText().contains(QStringLiteral("火天大有")));
     }
 
@@ -74,31 +74,31 @@ private slots:
                  d->findChild<QRadioButton*>(QStringLiteral("RdoBox5_3"))->click();
                  d->onCast();
              }));
-        QCOMPARE(w_->MethodName(), QStringLiteral("铜钱摇卦"));
-        QCOMPARE(QByteArray(w_->Query().mainLines), QByteArray("111114"));
+        QCOMPARE(w_->Session().MethodName(), QStringLiteral("铜钱摇卦"));
+        QCOMPARE(QByteArray(w_->Session().Query().mainLines), QByteArray("111114"));
         const QString shown = w_->SixLinePane()->toPlainText();
 
         Cast(10, Drive<TrigramCastDialog>([](TrigramCastDialog* d) { d->reject(); }));
-        QCOMPARE(int(w_->Query().method), 5);  // set before the dialog, kept when it is cancelled
-        QCOMPARE(w_->MethodName(), QStringLiteral("铜钱摇卦"));
-        QCOMPARE(QByteArray(w_->Query().mainLines), QByteArray("111114"));
+        QCOMPARE(int(w_->Session().Query().method), 5);  // set before the dialog, kept when it is cancelled
+        QCOMPARE(w_->Session().MethodName(), QStringLiteral("铜钱摇卦"));
+        QCOMPARE(QByteArray(w_->Session().Query().mainLines), QByteArray("111114"));
         QCOMPARE(w_->SixLinePane()->toPlainText(), shown);
 
         Cast(10, Drive<TrigramCastDialog>([](TrigramCastDialog* d) { d->onCast(); }));
-        QCOMPARE(w_->MethodName(), QStringLiteral("其它方式"));
-        QCOMPARE(QByteArray(w_->Query().mainLines), QByteArray("111111"));
+        QCOMPARE(w_->Session().MethodName(), QStringLiteral("其它方式"));
+        QCOMPARE(QByteArray(w_->Session().Query().mainLines), QByteArray("111111"));
     }
 
     void lifetimeCastTakesTheBirthTime() {
-        w_->TimeSettings().year = 1983, w_->TimeSettings().month = 12, w_->TimeSettings().day = 1;
-        w_->TimeSettings().hour = 8, w_->TimeSettings().lunarInput = 1;
+        TimeCastSettings& settings = w_->Session().TimeSettings();
+        settings.year = 1983, settings.month = 12, settings.day = 1, settings.hour = 8, settings.lunarInput = 1;
         Cast(2, Drive<TimeCastDialog>([](TimeCastDialog* d) { d->onLifetimeCast(); }));
-        QCOMPARE(w_->MethodName(), QStringLiteral("终身卦"));
-        QCOMPARE(int(w_->Query().castTime.year), 1984);
-        QCOMPARE(int(w_->Query().castTime.month), 1);
-        QCOMPARE(int(w_->Query().castTime.day), 3);
-        QCOMPARE(int(w_->Query().lunarInput), 0);
-        QCOMPARE(int(w_->TimeSettings().lunarInput), 1);  // the dialog keeps the entry as made
+        QCOMPARE(w_->Session().MethodName(), QStringLiteral("终身卦"));
+        QCOMPARE(int(w_->Session().Query().castTime.year), 1984);
+        QCOMPARE(int(w_->Session().Query().castTime.month), 1);
+        QCOMPARE(int(w_->Session().Query().castTime.day), 3);
+        QCOMPARE(int(w_->Session().Query().lunarInput), 0);
+        QCOMPARE(int(w_->Session().TimeSettings().lunarInput), 1);  // the dialog keeps the entry as made
 
         // A time cast names its method and its entered moment becomes the casting time: the chart
         // of 2000-02-05 12:00 is laid with that day's pillars, as `chenglan-cli cast time` lays it.
@@ -111,24 +111,24 @@ private slots:
                  Child<QComboBox>(*d, "cbomin")->setCurrentIndex(0);
                  d->onTimeCast();
              }));
-        QCOMPARE(w_->MethodName(), QStringLiteral("时间起卦"));
-        QCOMPARE(QByteArray(w_->Query().mainLines), QByteArray("122232"));
+        QCOMPARE(w_->Session().MethodName(), QStringLiteral("时间起卦"));
+        QCOMPARE(QByteArray(w_->Session().Query().mainLines), QByteArray("122232"));
         const QString shown = w_->SixLinePane()->toPlainText();
         for (const QString& part :
              {QStringLiteral("起卦公历：2000年2月5日12时0分"), QStringLiteral("庚辰年  戊寅月  癸巳日  戊午时"),
               QStringLiteral("山水蒙"), QStringLiteral("山地剥")})
             QVERIFY2(shown.contains(part), qPrintable(part + QStringLiteral("\n") + shown.left(300)));
-        QVERIFY(!w_->CastingTimes().FollowsClock());
+        QVERIFY(!w_->Session().TimeSource().FollowsClock());
     }
 
     // Until the user sets the casting time each cast takes the moment it is made; once set, the
     // time stays; the window shows which is in force, and the user may return to the clock.
     void castsFollowTheClockUntilTheTimeIsSet() {
         auto now = std::make_shared<YiTime>(YiTime{2024, 3, 1, 9, 15});
-        w_->CastingTimes() = CastingTimeSource([now] { return *now; });
+        w_->Session().TimeSource() = CastingTimeSource([now] { return *now; });
         auto* button = Child<QToolButton>(*w_, "SpeedButton1");
         auto* follow = Child<QCheckBox>(*w_, "ChkClock");
-        QVERIFY(w_->CastingTimes().FollowsClock());
+        QVERIFY(w_->Session().TimeSource().FollowsClock());
         QVERIFY(w_->ComposeAndShow());
         QVERIFY(w_->SixLinePane()->toPlainText().contains(QStringLiteral("起卦公历：2024年3月1日9时15分")));
         *now = YiTime{2024, 3, 1, 15, 40};  // the afternoon of the same day
@@ -155,8 +155,8 @@ private slots:
 
         // A time written into the query otherwise (as a stored case shown again writes its own)
         // is kept, not replaced by the clock.
-        w_->Query().castTime = YiTime{2008, 10, 17, 9, 30};
-        w_->Query().lunarInput = 1;
+        w_->Session().Query().castTime = YiTime{2008, 10, 17, 9, 30};
+        w_->Session().Query().lunarInput = 1;
         QVERIFY(w_->ComposeAndShow());
         QVERIFY(w_->SixLinePane()->toPlainText().contains(QStringLiteral("起卦农历：戊子年")));
         QVERIFY(!follow->isChecked());
@@ -171,10 +171,10 @@ private slots:
                                              d->onConfirm();
                                          }));
         QVERIFY(boxes.isEmpty());
-        QCOMPARE(int(w_->Query().castTime.year), 2012);
-        QCOMPARE(int(w_->Query().lunarInput), 1);
-        QCOMPARE(int(w_->TimeSettings().year), 2012);
-        QCOMPARE(int(w_->TimeSettings().lunarInput), 1);
+        QCOMPARE(int(w_->Session().Query().castTime.year), 2012);
+        QCOMPARE(int(w_->Session().Query().lunarInput), 1);
+        QCOMPARE(int(w_->Session().TimeSettings().year), 2012);
+        QCOMPARE(int(w_->Session().TimeSettings().lunarInput), 1);
     }
 
     void menusAndPaneMenus() {

@@ -61,14 +61,14 @@ private slots:
                     dir_.path() + QStringLiteral("/dat/hzlen.dat"));
         w_ = std::make_unique<MainWindow>(dir_.path());
         w_->show();
-        w_->SetCastingTime({chenglan::YiTime{2000, 1, 1, 12, 0}, false, false});
+        w_->Session().SetCastingTime({chenglan::YiTime{2000, 1, 1, 12, 0}, false, false});
     }
     void cleanup() { w_.reset(); }
 
     void relayRightAfterStartUpShowsTheDefaultCast() {
-        QVERIFY(!w_->ChartReady());
+        QVERIFY(!w_->Session().ChartReady());
         QVERIFY(w_->ComposeAndShow());
-        QVERIFY(w_->ChartReady());
+        QVERIFY(w_->Session().ChartReady());
         const QString text = w_->SixLinePane()->toPlainText();
         QVERIFY2(text.contains(QStringLiteral("地天泰")) && text.contains(QStringLiteral("之  地火明夷")),
                  qPrintable(text.left(400)));
@@ -82,8 +82,8 @@ private slots:
         const auto boxes =
             WithBoxes([&] { Methods()->activated(6); }, QMessageBox::Ok, Answer({QStringLiteral("123456")}));
         QVERIFY(boxes.isEmpty());
-        QVERIFY(w_->ChartReady());
-        QCOMPARE(w_->MethodName(), QStringLiteral("数字起卦"));
+        QVERIFY(w_->Session().ChartReady());
+        QCOMPARE(w_->Session().MethodName(), QStringLiteral("数字起卦"));
         ReadingPane* six = w_->SixLinePane();
         const QString text = six->toPlainText();
         QVERIFY(text.contains(QStringLiteral("数字：123456\n总数：21，上卦数：6，下卦数：15")));
@@ -102,16 +102,16 @@ private slots:
         QCOMPARE(boxes.size(), 2);
         QCOMPARE(boxes[0].text, QStringLiteral("数字个数为 2至 40个！"));
         QCOMPARE(boxes[1].text, QStringLiteral("应该输入数字！"));
-        QVERIFY(!w_->ChartReady());
+        QVERIFY(!w_->Session().ChartReady());
         QVERIFY(w_->SixLinePane()->toPlainText().isEmpty());
     }
 
     void blankItemsDoNothing() {
-        const chenglan::QueryInfo before = w_->Query();
+        const chenglan::QueryInfo before = w_->Session().Query();
         Methods()->setCurrentIndex(7);  // as a click on the blank item below 数字起卦 leaves it
         const auto boxes = WithBoxes([&] { Methods()->activated(7); });
         QVERIFY(boxes.isEmpty());
-        QCOMPARE(w_->Query().method, before.method);
+        QCOMPARE(w_->Session().Query().method, before.method);
         QVERIFY(w_->SixLinePane()->toPlainText().isEmpty());
         QCOMPARE(Methods()->currentIndex(), 0);  // the method shown before stays shown
         Methods()->setCurrentIndex(12);
@@ -132,13 +132,13 @@ private slots:
     void failedReadingShowsTheEngineMessageAndKeepsThePanes() {
         QVERIFY(w_->ComposeAndShow());
         const QString shown = w_->SixLinePane()->toPlainText();
-        w_->Query().castTime.year = 2051;
+        w_->Session().Query().castTime.year = 2051;
         const auto boxes = WithBoxes([&] { QVERIFY(!w_->ComposeAndShow()); });
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].caption, QStringLiteral("错误"));
         QCOMPARE(boxes[0].text, QStringLiteral("年份在1900-2050之间"));
         QCOMPARE(w_->SixLinePane()->toPlainText(), shown);
-        QVERIFY(!w_->ChartReady());
+        QVERIFY(!w_->Session().ChartReady());
     }
 
     void clickingAChartRowExplainsItsLine() {

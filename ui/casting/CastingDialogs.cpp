@@ -1,61 +1,63 @@
 #include "ui/casting/CastingDialogs.h"
 
+#include "ui/casting/CastingSession.h"
 #include "ui/casting/CastingTimeDialog.h"
 #include "ui/casting/CoinCastDialog.h"
 #include "ui/casting/NameCastDialog.h"
 #include "ui/casting/TimeCastDialog.h"
 #include "ui/casting/TrigramCastDialog.h"
+#include "ui/common/RunDialog.h"
 
 namespace chenglan::ui {
+namespace {
 
-std::optional<DialogCast> CastByDialog(QWidget* parent, int method, TimeCastSettings& timeSettings,
-                                       const QString& appDir) {
+std::optional<DialogCast> CastByTime(QWidget* parent, CastingSession& session, const QString& appDir) {
+    session.RefreshTime();  // following the clock, the time cast starts at the present moment
+    TimeCastSettings& settings = session.TimeSettings();
+    if (session.TimeSource().FollowsClock()) settings.SetTime(session.Query().castTime, false, false);
+    const std::optional<TimeCastResult> result = RunDialog<TimeCastDialog>(settings, appDir, parent);
+    if (!result) return std::nullopt;
+    const bool lifetime = result->kind == 1;
+    if (lifetime)
+        session.SetCastingTime(CastingTime{result->date.gregorian, false, false});
+    else  // the dialog wrote the entered moment back
+        session.SetCastingTime(
+            CastingTime{YiTime{settings.year, settings.month, settings.day, settings.hour, settings.minute},
+                        settings.lunarInput != 0, settings.leapMonth != 0});
+    return DialogCast{result->cast, lifetime ? QStringLiteral("终身卦") : QStringLiteral("时间起卦"), true};
+}
+
+}  // namespace
+
+std::optional<DialogCast> CastByDialog(QWidget* parent, int method, CastingSession& session, const QString& appDir) {
     std::optional<Cast> cast;
     QString name;
     switch (method) {
         case kMethodCoins:
-            cast = RunCoinDialog(parent);
+            cast = RunDialog<CoinCastDialog>(parent, &session.Random());
             name = QStringLiteral("铜钱摇卦");
             break;
         case kMethodHexagramName:
-            cast = RunNameDialog(parent);
+            cast = RunDialog<NameCastDialog>(parent);
             name = QStringLiteral("卦名起卦");
             break;
         case kMethodTrigrams:
-            cast = RunTrigramDialog(parent);
+            cast = RunDialog<TrigramCastDialog>(parent);
             name = QStringLiteral("其它方式");
             break;
-        case kMethodTime: {
-            const std::optional<TimeCastResult> result = RunTimeCastDialog(parent, timeSettings, appDir);
-            if (!result) return std::nullopt;
-            DialogCast d{result->cast, result->kind == 1 ? QStringLiteral("终身卦") : QStringLiteral("时间起卦"), {}};
-            if (result->kind == 1) {
-                d.castingTime = CastingTime{result->date.gregorian, false, false};
-            } else {
-                const TimeCastSettings& s = timeSettings;  // the dialog wrote the entered moment back
-                d.castingTime =
-                    CastingTime{YiTime{s.year, s.month, s.day, s.hour, s.minute}, s.lunarInput != 0, s.leapMonth != 0};
-            }
-            return d;
-        }
+        case kMethodTime: return CastByTime(parent, session, appDir);
         default: return std::nullopt;
     }
     if (!cast) return std::nullopt;
-    return DialogCast{*cast, name, {}};
+    return DialogCast{*cast, name};
 }
 
-void ApplyCastingTime(const CastingTime& time, QueryInfo& query) {
-    query.castTime = time.time;
-    query.lunarInput = time.lunar ? 1 : 0;
-    query.leapMonth = time.leap ? 1 : 0;
-}
-
-bool EditCastingTime(QWidget* parent, QueryInfo& query, TimeCastSettings& timeSettings) {
-    const std::optional<CastingTime> chosen =
-        RunCastTimeDialog(parent, CastingTime{query.castTime, query.lunarInput != 0, query.leapMonth != 0});
+bool EditCastingTime(QWidget* parent, CastingSession& session) {
+    session.RefreshTime();  // the dialog starts at the time in force
+    const std::optional<CastingTime> chosen = RunDialog<CastingTimeDialog>(session.CastingTimeOfQuery(), parent);
     if (!chosen) return false;
-    ApplyCastingTime(*chosen, query);
-    timeSettings.SetTime(chosen->time, chosen->lunar, chosen->leap);
+    session.SetCastingTime(*chosen);
+    session.TimeSettings().SetTime(chosen->time, chosen->lunar, chosen->leap);
     return true;
 }
 

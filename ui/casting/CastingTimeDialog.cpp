@@ -46,10 +46,4 @@ void CastingTimeDialog::onConfirm() {
     accept();
 }
 
-std::optional<CastingTime> RunCastTimeDialog(QWidget* parent, const CastingTime& current) {
-    CastingTimeDialog dialog(current, parent);
-    dialog.exec();
-    return dialog.Result();
-}
-
 }  // namespace chenglan::ui

@@ -26,7 +26,4 @@ private:
     std::optional<CastingTime> result_;
 };
 
-// Runs the dialog modally from `current`; the new casting time when the user pressed 确定.
-std::optional<CastingTime> RunCastTimeDialog(QWidget* parent, const CastingTime& current);
-
 }  // namespace chenglan::ui

@@ -193,10 +193,4 @@ void CoinCastDialog::onCast() {
     accept();
 }
 
-std::optional<Cast> RunCoinDialog(QWidget* parent) {
-    CoinCastDialog dialog(parent);
-    dialog.exec();
-    return dialog.Result();
-}
-
 }  // namespace chenglan::ui

@@ -53,7 +53,4 @@ private:
     QTimer* spinTimer_ = nullptr;
 };
 
-// Runs the coin dialog modally; the cast when the user pressed 布卦.
-std::optional<Cast> RunCoinDialog(QWidget* parent);
-
 }  // namespace chenglan::ui

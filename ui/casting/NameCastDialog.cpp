@@ -82,10 +82,4 @@ void NameCastDialog::onCast() {
     accept();
 }
 
-std::optional<Cast> RunNameDialog(QWidget* parent) {
-    NameCastDialog dialog(parent);
-    dialog.exec();
-    return dialog.Result();
-}
-
 }  // namespace chenglan::ui

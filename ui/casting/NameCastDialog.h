@@ -32,6 +32,4 @@ private:
     std::optional<Cast> result_;
 };
 
-std::optional<Cast> RunNameDialog(QWidget* parent);
-
 }  // namespace chenglan::ui

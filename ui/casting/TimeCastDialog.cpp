@@ -198,10 +198,4 @@ void TimeCastDialog::onLifetimeCast() {
     Finish(CastLifetime(ControlsToSettings(), byLunarMonth_), nullptr);
 }
 
-std::optional<TimeCastResult> RunTimeCastDialog(QWidget* parent, TimeCastSettings& settings, const QString& appDir) {
-    TimeCastDialog dialog(settings, appDir, parent);
-    dialog.exec();
-    return dialog.Result();
-}
-
 }  // namespace chenglan::ui

@@ -61,7 +61,4 @@ private:
     FaultOnce reportedRefusal_;  // the fault of the working date, while it lasts
 };
 
-// Runs the dialog modally from the main window's record; the result of a successful cast.
-std::optional<TimeCastResult> RunTimeCastDialog(QWidget* parent, TimeCastSettings& settings, const QString& appDir);
-
 }  // namespace chenglan::ui

@@ -63,10 +63,4 @@ void TrigramCastDialog::onCast() {
     accept();
 }
 
-std::optional<Cast> RunTrigramDialog(QWidget* parent) {
-    TrigramCastDialog dialog(parent);
-    dialog.exec();
-    return dialog.Result();
-}
-
 }  // namespace chenglan::ui

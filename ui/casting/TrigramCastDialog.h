@@ -29,6 +29,4 @@ private:
     std::optional<Cast> result_;
 };
 
-std::optional<Cast> RunTrigramDialog(QWidget* parent);
-
 }  // namespace chenglan::ui

@@ -74,14 +74,8 @@ QWidget* Labelled(const QString& caption, QWidget* field, const QColor& colour =
 
 }  // namespace
 
-MainWindow::MainWindow(const QString& appDir, QWidget* parent)
-    : QMainWindow(parent), appDir_(appDir), query_(EmptyQuery()) {
+MainWindow::MainWindow(const QString& appDir, QWidget* parent) : QMainWindow(parent), appDir_(appDir) {
     setObjectName(QStringLiteral("FrmMain"));
-    // Creation: the default cast 222131 (地天泰, second line moving) by "其他方式".
-    methodName_ = QStringLiteral("其他方式");
-    SetQueryText(query_.mainLines, "222131");
-    SetQueryText(query_.changedLines, "222121");
-    query_.method = kMethodTrigrams;
     setWindowTitle(ProgramTitle());
     QFont font(ResolvePaneFontFamily(QStringLiteral("宋体")));
     font.setPixelSize(12);
@@ -333,10 +327,8 @@ void MainWindow::onFirstShow() {
         std::make_unique<ReadingEngine>(sixLineBridge_.get(), plumBridge_.get(), memoBridge_.get(), PathBytes(appDir_));
     settings_ = MainSettings::Load(SettingsPath());
     ApplySettings();
-    // The casting time starts at the clock (years beyond 2050 are held at 2050) and follows it
-    // until the user sets it.
-    castingTime_.Refresh(query_);
-    timeSettings_.SetTime(query_.castTime, query_.lunarInput != 0, query_.leapMonth != 0);
+    // The casting time starts at the clock and follows it until the user sets it.
+    session_.Start();
     ShowCastingTimeSource();
     useGodList_->clear();
     useGodList_->addItems(kRelationNames);
@@ -348,7 +340,6 @@ void MainWindow::onFirstShow() {
     }
     cases_->Start();
     castingMethodList_->setCurrentIndex(0);
-    random_ = RandomSource::FromClock();
 }
 
 void MainWindow::ApplySettings() {
@@ -410,7 +401,7 @@ bool MainWindow::ComposeAndShow() {
 bool MainWindow::AskerAndMatterGiven() const { return !askerEdit_->text().isEmpty() && !matterEdit_->text().isEmpty(); }
 
 bool MainWindow::Compose(bool toPanes) {
-    chartReady_ = false;
+    session_.SetChartReady(false);
     if (!AskerAndMatterGiven()) {
         QMessageBox::information(this, QStringLiteral("提示"), QStringLiteral("姓名或占问事宜不能为空"));
         return false;
@@ -418,36 +409,35 @@ bool MainWindow::Compose(bool toPanes) {
     std::string asker, matter, method;
     QString error;
     if (!ToGbk(askerEdit_->text(), asker, error) || !ToGbk(matterEdit_->text(), matter, error) ||
-        !ToGbk(methodName_, method, error)) {
+        !ToGbk(session_.MethodName(), method, error)) {
         QMessageBox::warning(this, QStringLiteral("错误"), error);
         return false;
     }
-    castingTime_.Refresh(query_);  // a cast made now is laid out for now, unless the user set the time
+    session_.RefreshTime();  // a cast made now is laid out for now, unless the user set the time
     ShowCastingTimeSource();
-    query_.useGodRelation = static_cast<std::uint8_t>(qMax(0, useGodList_->currentIndex()));
-    query_.longitude = kNoCoordinate;
-    query_.latitude = kNoCoordinate;
-    SetQueryText(query_.asker, asker.c_str());
-    SetQueryText(query_.methodName, method.c_str());
-    SetQueryText(query_.matter, matter.c_str());
-    cases_->TakeQuery(query_);
+    QueryInfo& query = session_.Query();
+    query.useGodRelation = static_cast<std::uint8_t>(qMax(0, useGodList_->currentIndex()));
+    query.longitude = kNoCoordinate;
+    query.latitude = kNoCoordinate;
+    SetQueryText(query.asker, asker.c_str());
+    SetQueryText(query.methodName, method.c_str());
+    SetQueryText(query.matter, matter.c_str());
+    cases_->TakeQuery(query);
     memo_->clear();
-    engine_->query = query_;
+    engine_->query = query;
     engine_->displayToPanes = toPanes ? 1 : 0;
-    if (!engine_->ComposeReading(query_.methodName)) {
+    if (!engine_->ComposeReading(query.methodName)) {
         QMessageBox::critical(this, QStringLiteral("错误"), FromGbk(engine_->errorText));
         return false;
     }
     sixLinePane_->setToolTip(QString());
-    chartReady_ = true;
+    session_.SetChartReady(true);
     readingTabs_->setCurrentIndex(0);
     return true;
 }
 
 void MainWindow::ShowCast(const Cast& cast, const QString& methodName) {
-    SetQueryText(query_.mainLines, cast.mainLines.c_str());
-    SetQueryText(query_.changedLines, cast.changedLines.c_str());
-    methodName_ = methodName;
+    session_.SetCast(cast, methodName);
     ComposeAndShow();
 }
 
@@ -462,12 +452,13 @@ void MainWindow::onCastingMethodChosen(int index) {
 }
 
 void MainWindow::CastByMethod(int m) {
-    query_.method = static_cast<std::uint8_t>(m);
-    const auto applyNumber = [this](const NumberCast& n, const QString& name) {
-        SetQueryText(query_.methodText, n.methodText.c_str());
-        query_.upperCount = static_cast<std::int16_t>(n.upperCount);
-        query_.lowerCount = static_cast<std::int16_t>(n.lowerCount);
-        query_.totalCount = static_cast<std::int16_t>(n.totalCount);
+    QueryInfo& query = session_.Query();
+    query.method = static_cast<std::uint8_t>(m);
+    const auto applyNumber = [this, &query](const NumberCast& n, const QString& name) {
+        SetQueryText(query.methodText, n.methodText.c_str());
+        query.upperCount = static_cast<std::int16_t>(n.upperCount);
+        query.lowerCount = static_cast<std::int16_t>(n.lowerCount);
+        query.totalCount = static_cast<std::int16_t>(n.totalCount);
         ShowCast(n.cast, name);
     };
     switch (m) {
@@ -477,59 +468,44 @@ void MainWindow::CastByMethod(int m) {
         case kMethodCharacters:
             if (auto n = AskCharacterCast(this, StrokeTablePath(PathBytes(appDir_)))) applyNumber(*n, kMethodNames[4]);
             return;
-        case kMethodRandom: ShowCast(CastOfRandom(random_.Next31()).cast, kMethodNames[6]); return;
+        case kMethodRandom: ShowCast(CastOfRandom(session_.Random().Next31()).cast, kMethodNames[6]); return;
         case kMethodCoins:
         case kMethodTime:
         case kMethodHexagramName:
         case kMethodTrigrams:
-            if (m == kMethodTime) {
-                castingTime_.Refresh(query_);  // following the clock, the time cast starts at the present moment
-                if (castingTime_.FollowsClock()) timeSettings_.SetTime(query_.castTime, false, false);
-            }
-            if (auto d = CastByDialog(this, m, timeSettings_, appDir_)) {
-                if (d->castingTime) SetCastingTime(*d->castingTime);
+            if (auto d = CastByDialog(this, m, session_, appDir_)) {
+                if (d->castingTimeSet) ShowCastingTimeSource();
                 ShowCast(d->cast, d->methodName);
             }
             return;
     }
 }
 
-void MainWindow::SetCastingTime(const CastingTime& time) {
-    ApplyCastingTime(time, query_);
-    KeepCastingTime();
-}
-
 void MainWindow::onEditCastingTime() {
-    castingTime_.Refresh(query_);  // the dialog starts at the time in force
-    if (!EditCastingTime(this, query_, timeSettings_)) return;
-    KeepCastingTime();
+    if (EditCastingTime(this, session_)) ShowCastingTimeSource();
 }
 
 void MainWindow::onFollowClockToggled(bool follow) {
     if (follow) {
-        castingTime_.FollowClock();
+        session_.TimeSource().FollowClock();
     } else {
-        castingTime_.Refresh(query_);  // the present moment stays as the casting time
-        castingTime_.SetByUser();
+        session_.RefreshTime();  // the present moment stays as the casting time
+        session_.TimeSource().SetByUser();
     }
     ShowCastingTimeSource();
 }
 
-void MainWindow::KeepCastingTime() {
-    castingTime_.SetByUser();
-    ShowCastingTimeSource();
-}
-
 void MainWindow::ShowCastingTimeSource() {
-    castingTimeButton_->setText(castingTime_.Describe(query_));
-    castingTimeButton_->setToolTip(castingTime_.FollowsClock()
+    const bool followsClock = session_.TimeSource().FollowsClock();
+    castingTimeButton_->setText(session_.DescribeTime());
+    castingTimeButton_->setToolTip(followsClock
                                        ? QStringLiteral("每次起卦取当时的时间；点击设置起卦时间")
                                        : QStringLiteral("起卦时间已设定；点击修改，选中“随时钟”恢复当时的时间"));
-    followClockBox_->setChecked(castingTime_.FollowsClock());
+    followClockBox_->setChecked(followsClock);
 }
 
 void MainWindow::onExplain() {
-    if (!chartReady_) {
+    if (!session_.ChartReady()) {
         QMessageBox::information(this, QStringLiteral("提示"), QStringLiteral("请先起一个正确的卦"));
         return;
     }
@@ -539,7 +515,7 @@ void MainWindow::onExplain() {
 
 void MainWindow::onTopic(int topic) {
     std::string text;
-    if (!AnalyseTopic(topic, chartReady_ ? &engine_->chart : nullptr, text)) {
+    if (!AnalyseTopic(topic, session_.ChartReady() ? &engine_->chart : nullptr, text)) {
         if (!text.empty()) QMessageBox::information(this, FromGbk(NoChartCaption()), FromGbk(text));
         return;
     }
@@ -550,8 +526,8 @@ void MainWindow::onSixLinePanePressed(const QPoint& position) {
     if (!engine_) return;
     const int line = sixLinePane_->textCursor().blockNumber();
     const bool leftHalf = position.x() < sixLinePane_->width() / 2;
-    sixLinePane_->setToolTip(leftHalf ? DisplayText(ExplainLine(engine_->chart, query_.method, line + 1)).text()
-                                      : QString());
+    sixLinePane_->setToolTip(
+        leftHalf ? DisplayText(ExplainLine(engine_->chart, session_.Query().method, line + 1)).text() : QString());
 }
 
 void MainWindow::onNewCase() {
@@ -559,20 +535,15 @@ void MainWindow::onNewCase() {
     cases_->NewCase();
     sixLinePane_->ClearPane();
     plumPane_->ClearPane();
-    chartReady_ = false;
+    session_.SetChartReady(false);
 }
 
 void MainWindow::ShowCaseFields(const CaseRecord& record) {
-    query_.castTime = record.castTime;
-    query_.lunarInput = record.lunarInput;
-    query_.leapMonth = record.leapMonth;
-    SetQueryText(query_.mainLines, std::string(FieldText(record.mainLines)).c_str());
-    SetQueryText(query_.changedLines, std::string(FieldText(record.changedLines)).c_str());
-    methodName_ = FromGbk(FieldText(record.methodName));
+    session_.TakeCase(record);
     askerEdit_->setText(FromGbk(FieldText(record.asker)));
     matterEdit_->setText(FromGbk(FieldText(record.matter)));
     useGodList_->setCurrentIndex(qBound(0, record.useGodRelation, useGodList_->count() - 1));
-    KeepCastingTime();  // the case's own moment, not the clock's
+    ShowCastingTimeSource();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -6,10 +6,8 @@
 #include <memory>
 
 #include "casting/Cast.h"
-#include "casting/TimeCast.h"
-#include "engine/QueryInfo.h"
 #include "records/RecordFormat.h"
-#include "ui/main/CastingTimeSource.h"
+#include "ui/casting/CastingSession.h"
 #include "ui/main/MainSettings.h"
 
 class QComboBox;
@@ -33,7 +31,6 @@ class CaseWorkflow;
 class ReadingPane;
 class ReferenceWindows;
 class PaneBridge;
-struct CastingTime;
 class MemoBridge;
 
 class MainWindow : public QMainWindow {
@@ -47,19 +44,8 @@ public:
     ReadingPane* SixLinePane() const { return sixLinePane_; }
     ReadingPane* PlumPane() const { return plumPane_; }
     QPlainTextEdit* Memo() const { return memo_; }
-    // The current query from which every reading is made.
-    QueryInfo& Query() { return query_; }
-    TimeCastSettings& TimeSettings() { return timeSettings_; }
-    RandomSource& Random() { return random_; }
-    // The engine (exists from the first showing on).
-    const ReadingEngine* Engine() const { return engine_.get(); }
-    bool ChartReady() const { return chartReady_; }
-    QString MethodName() const { return methodName_; }
-
-    // Whether casts take the clock's moment or the time the user set.
-    CastingTimeSource& CastingTimes() { return castingTime_; }
-    // Sets the casting time as the user chose it (it stays until the user returns to the clock).
-    void SetCastingTime(const CastingTime& time);
+    // The cast in progress: the query every reading is made from, its method and casting time.
+    CastingSession& Session() { return session_; }
 
     // Compose and show: hands the current query to the engine and shows the reading (布卦).
     // False when it was refused or the reading failed (the user has been told why).
@@ -71,7 +57,7 @@ public:
     // method name take its fields.
     void ShowCaseFields(const CaseRecord& record);
     // The chart on view is gone (its case was deleted): nothing to save or judge.
-    void ForgetChart() { chartReady_ = false; }
+    void ForgetChart() { session_.SetChartReady(false); }
     CaseWorkflow& Cases() const { return *cases_; }
     // Casting dispatch: casts by method m (0..6) and shows the reading.
     void CastByMethod(int m);
@@ -99,8 +85,6 @@ private:
     void OpenHelpFile(const QString& name);
     void onEditCastingTime();
     void onFollowClockToggled(bool follow);
-    // The query's casting time is the user's: it stays, and the button shows it.
-    void KeepCastingTime();
     bool AskerAndMatterGiven() const;
     // Shows on the casting-time button which time is in force.
     void ShowCastingTimeSource();
@@ -111,12 +95,7 @@ private:
     bool shown_ = false;
     bool geometryReplaced_ = false;  // the saved geometry was impossible and is written anew
 
-    QueryInfo query_;
-    QString methodName_;
-    TimeCastSettings timeSettings_;
-    CastingTimeSource castingTime_;
-    RandomSource random_{0};
-    bool chartReady_ = false;
+    CastingSession session_;
     std::unique_ptr<PaneBridge> sixLineBridge_;
     std::unique_ptr<PaneBridge> plumBridge_;
     std::unique_ptr<MemoBridge> memoBridge_;

@@ -117,7 +117,7 @@ void CaseWorkflow::ClearPaneEditMarks() {
 }
 
 CaseWorkflow::SaveOutcome CaseWorkflow::SaveCase() {
-    if (!window_.ChartReady()) {
+    if (!window_.Session().ChartReady()) {
         Tell(&window_, QStringLiteral("提示"), QStringLiteral("请先排一个正确的盘后再保存"));
         return SaveOutcome::Declined;
     }

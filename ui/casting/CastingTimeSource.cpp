@@ -1,4 +1,4 @@
-#include "ui/main/CastingTimeSource.h"
+#include "ui/casting/CastingTimeSource.h"
 
 #include "ui/casting/TimePickers.h"
 
