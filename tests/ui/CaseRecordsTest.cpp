@@ -13,9 +13,11 @@
 #include "CaseFixture.h"
 #include "ChildWidget.h"
 #include "FileContents.h"
+#include "MainWindowParts.h"
 #include "ModalDriver.h"
 #include "Screenshot.h"
 #include "records/CaseStore.h"
+#include "ui/casting/CastingSession.h"
 #include "ui/casting/TimePickers.h"
 #include "ui/main/MainWindow.h"
 #include "ui/panes/ReadingPane.h"
@@ -50,7 +52,7 @@ class CaseRecordsTest : public QObject {
     QString PaneFile(int id, bool plum) const {
         return Dir() + QStringLiteral("/morvel_f/%1%2.rtf").arg(id).arg(plum ? QStringLiteral("m") : QString());
     }
-    CaseWorkflow& Cases() { return w_->Cases(); }
+    CaseWorkflow& Cases() { return *w_->findChild<CaseWorkflow*>(); }
     RecordListModel& List() { return Cases().Model(); }
     std::vector<std::int32_t> ListedIds() {
         std::vector<std::int32_t> ids;
@@ -116,9 +118,9 @@ class CaseRecordsTest : public QObject {
         return f.open(QIODevice::ReadOnly) && RtfToDocument(f.readAll(), doc) ? doc.toPlainText() : QString();
     }
     void EditSixLinePane(const QString& text) {
-        QTextCursor c(w_->SixLinePane()->document());
+        QTextCursor c(SixLinePane(*w_)->document());
         c.insertText(text);
-        QVERIFY(w_->SixLinePane()->IsEdited());
+        QVERIFY(SixLinePane(*w_)->IsEdited());
     }
     // A case saved, opened and edited on view, then deleted by another program.
     void EditTheCaseOnViewAndDeleteItElsewhere() {
@@ -138,6 +140,37 @@ private slots:
     void cleanup() {
         w_.reset();
         dir_.reset();
+    }
+
+    // The workflow works on the parts it is given and tells its window by signals. A case whose
+    // chart the window could not lay out gets no pane files written from the empty panes.
+    void theWorkflowTellsItsWindowBySignals() {
+        FreshDir();
+        WriteStore(Dir(), {{QStringLiteral("甲")}});  // a case without pane files
+        QWidget window;
+        CastingSession session;
+        ReadingPane six, plum;
+        QTreeView list;
+        QToolButton save;
+        CaseWorkflow cases({Dir(), session, six, plum, list, save, window});
+        cases.Start();
+        QStringList said;
+        connect(&cases, &CaseWorkflow::caseOpened, &window, [&](const CaseRecord& r, bool savedTextShown) {
+            said << QStringLiteral("opened %1 %2").arg(FromGbk(FieldText(r.asker))).arg(savedTextShown);
+        });
+        connect(&cases, &CaseWorkflow::chartGone, &window, [&] { said << QStringLiteral("gone"); });
+        connect(&cases, &CaseWorkflow::restartNeeded, &window, [&] { said << QStringLiteral("restart"); });
+        list.selectionModel()->select(cases.Model().index(0, 0),
+                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        QVERIFY(WithAnswers([&] { cases.OpenSelected(); }).isEmpty());
+        QCOMPARE(said, QStringList{QStringLiteral("opened 甲 0")});
+        QVERIFY(cases.ViewingStored());
+        QVERIFY(!QFile::exists(PaneFile(0, false)) && !QFile::exists(PaneFile(0, true)));
+        WithAnswers([&] { cases.DeleteSelected(); }, {QMessageBox::Yes, QMessageBox::Yes});
+        QCOMPARE(said.value(1), QStringLiteral("gone"));
+        QVERIFY(!cases.ViewingStored());
+        WithAnswers([&] { cases.ClearHistory(); }, {QMessageBox::Yes, QMessageBox::Yes});
+        QCOMPARE(said.value(2), QStringLiteral("restart"));
     }
 
     void savingTwiceStoresTwoCasesEachWithItsPaneFiles() {
@@ -185,25 +218,25 @@ private slots:
         LayOut();
         QVERIFY(SaveNew().isEmpty());
         NewCase();
-        QVERIFY(w_->SixLinePane()->toPlainText().isEmpty());
+        QVERIFY(SixLinePane(*w_)->toPlainText().isEmpty());
         w_->Session().TimeSource().FollowClock();  // a case opens at its own moment all the same
         QVERIFY(OnCase(0, "pmenu_r_pai").isEmpty());
         QVERIFY(w_->Session().ChartReady() && Cases().ViewingStored() && Cases().ViewedId() == 0);
         QCOMPARE(SaveButton()->text(), QStringLiteral("存旧"));
         QCOMPARE(SaveButton()->palette().color(QPalette::ButtonText), QColor(Qt::blue));
-        QVERIFY(w_->SixLinePane()->toPlainText().contains(QStringLiteral("地天泰")));
-        QVERIFY(!w_->SixLinePane()->IsEdited());
+        QVERIFY(SixLinePane(*w_)->toPlainText().contains(QStringLiteral("地天泰")));
+        QVERIFY(!SixLinePane(*w_)->IsEdited());
 
         EditSixLinePane(QStringLiteral("手记"));
         QCOMPARE(Texts(WithAnswers([&] { Cases().SaveCase(); }, {QMessageBox::Yes})),
                  (QStringList{QStringLiteral("确定要修改，“某人-公2000-1-1”，这条记录吗？"),
                               QStringLiteral("已保存编辑后的文本。")}));
         QCOMPARE(SlotCount(), 1);
-        QVERIFY(!w_->SixLinePane()->IsEdited());
+        QVERIFY(!SixLinePane(*w_)->IsEdited());
         // The hand-edited text comes back as saved.
         NewCase();
         QVERIFY(OnCase(0, "pmenu_r_pai").isEmpty());
-        QVERIFY(w_->SixLinePane()->toPlainText().startsWith(QStringLiteral("手记")));
+        QVERIFY(SixLinePane(*w_)->toPlainText().startsWith(QStringLiteral("手记")));
         SaveScreenshot(*w_, QStringLiteral("records-reopened"));
         // No selection: the user is asked to choose.
         Child<QTreeView>(*w_, "ListView1")->selectionModel()->clearSelection();
@@ -218,10 +251,10 @@ private slots:
         old.setPlainText(QStringLiteral("旧文本"));
         QVERIFY(WriteFile(PaneFile(0, false), DocumentToRtf(old)));
         QVERIFY(OnCase(0, "pmenu_r_pai").isEmpty());
-        QVERIFY(w_->SixLinePane()->toPlainText().contains(QStringLiteral("地天泰")));
+        QVERIFY(SixLinePane(*w_)->toPlainText().contains(QStringLiteral("地天泰")));
         QVERIFY(PaneFileText(0, false).contains(QStringLiteral("地天泰")));
         QVERIFY(PaneFileText(0, true).contains(QStringLiteral("地天泰")));
-        QVERIFY(!w_->SixLinePane()->IsEdited() && !w_->PlumPane()->IsEdited());
+        QVERIFY(!SixLinePane(*w_)->IsEdited() && !PlumPane(*w_)->IsEdited());
     }
 
     // A pane file that is there but is no rich text is reported and left alone.
@@ -233,7 +266,7 @@ private slots:
         QCOMPARE(boxes.size(), 1);
         QVERIFY(boxes[0].text.contains(QStringLiteral("已损坏")));
         QVERIFY(w_->Session().ChartReady());
-        QVERIFY(w_->SixLinePane()->toPlainText().contains(QStringLiteral("地天泰")));
+        QVERIFY(SixLinePane(*w_)->toPlainText().contains(QStringLiteral("地天泰")));
         QFile again(PaneFile(0, true));
         QVERIFY(again.open(QIODevice::ReadOnly));
         QCOMPARE(again.readAll(), QByteArray("not rich text"));
@@ -289,7 +322,7 @@ private slots:
         QVERIFY(!live);
         QVERIFY(!QFile::exists(PaneFile(0, false)) && !QFile::exists(PaneFile(0, true)));
         QVERIFY(ListedIds().empty());
-        QVERIFY(w_->SixLinePane()->toPlainText().isEmpty() && w_->PlumPane()->toPlainText().isEmpty());
+        QVERIFY(SixLinePane(*w_)->toPlainText().isEmpty() && PlumPane(*w_)->toPlainText().isEmpty());
         QVERIFY(!Cases().ViewingStored());
         QCOMPARE(SaveButton()->text(), QStringLiteral("存新"));
         QCOMPARE(SaveButton()->palette().color(QPalette::ButtonText), QColor(Qt::black));
@@ -428,7 +461,7 @@ private slots:
         QVERIFY(said[1].contains(QStringLiteral("已不在记录库中")));
         QVERIFY(!said.contains(QStringLiteral("已保存编辑后的文本。")));
         QVERIFY(!Cases().ViewingStored());
-        QVERIFY(w_->SixLinePane()->toPlainText().startsWith(QStringLiteral("改动")));
+        QVERIFY(SixLinePane(*w_)->toPlainText().startsWith(QStringLiteral("改动")));
         // The text on view is saved as a new case.
         QVERIFY(SaveNew().isEmpty());
         QCOMPARE(ListedIds(), std::vector<std::int32_t>{1});
@@ -442,7 +475,7 @@ private slots:
         QCOMPARE(said.value(0), QStringLiteral("当前卦例文本已改变，要保存吗？"));
         QVERIFY(said.value(2).contains(QStringLiteral("已不在记录库中")));
         QVERIFY(w_->isVisible());
-        QVERIFY(w_->SixLinePane()->toPlainText().startsWith(QStringLiteral("改动")));
+        QVERIFY(SixLinePane(*w_)->toPlainText().startsWith(QStringLiteral("改动")));
 
         LayOut();
         QVERIFY(SaveNew().isEmpty());

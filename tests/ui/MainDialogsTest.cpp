@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "ChildWidget.h"
+#include "MainWindowParts.h"
 #include "ModalDriver.h"
 #include "ui/casting/CastingTimeDialog.h"
 #include "ui/casting/ChartSettingsDialog.h"
@@ -66,7 +67,7 @@ private slots:
         QCOMPARE(w_->Session().MethodName(), QStringLiteral("卦名起卦"));
         QCOMPARE(QByteArray(w_->Session().Query().mainLines), QByteArray("121113"));
         QCOMPARE(QByteArray(w_->Session().Query().changedLines), QByteArray("121112"));
-        QVERIFY(w_->SixLinePane()->toPlainText().contains(QStringLiteral("火天大有")));
+        QVERIFY(SixLinePane(*w_)->toPlainText().contains(QStringLiteral("火天大有")));
     }
 
     void coinCastAndACancelledTrigramCast() {
@@ -76,13 +77,13 @@ private slots:
              }));
         QCOMPARE(w_->Session().MethodName(), QStringLiteral("铜钱摇卦"));
         QCOMPARE(QByteArray(w_->Session().Query().mainLines), QByteArray("111114"));
-        const QString shown = w_->SixLinePane()->toPlainText();
+        const QString shown = SixLinePane(*w_)->toPlainText();
 
         Cast(10, Drive<TrigramCastDialog>([](TrigramCastDialog* d) { d->reject(); }));
         QCOMPARE(int(w_->Session().Query().method), 5);  // set before the dialog, kept when it is cancelled
         QCOMPARE(w_->Session().MethodName(), QStringLiteral("铜钱摇卦"));
         QCOMPARE(QByteArray(w_->Session().Query().mainLines), QByteArray("111114"));
-        QCOMPARE(w_->SixLinePane()->toPlainText(), shown);
+        QCOMPARE(SixLinePane(*w_)->toPlainText(), shown);
 
         Cast(10, Drive<TrigramCastDialog>([](TrigramCastDialog* d) { d->onCast(); }));
         QCOMPARE(w_->Session().MethodName(), QStringLiteral("其它方式"));
@@ -113,7 +114,7 @@ private slots:
              }));
         QCOMPARE(w_->Session().MethodName(), QStringLiteral("时间起卦"));
         QCOMPARE(QByteArray(w_->Session().Query().mainLines), QByteArray("122232"));
-        const QString shown = w_->SixLinePane()->toPlainText();
+        const QString shown = SixLinePane(*w_)->toPlainText();
         for (const QString& part :
              {QStringLiteral("起卦公历：2000年2月5日12时0分"), QStringLiteral("庚辰年  戊寅月  癸巳日  戊午时"),
               QStringLiteral("山水蒙"), QStringLiteral("山地剥")})
@@ -130,10 +131,10 @@ private slots:
         auto* follow = Child<QCheckBox>(*w_, "ChkClock");
         QVERIFY(w_->Session().TimeSource().FollowsClock());
         QVERIFY(w_->ComposeAndShow());
-        QVERIFY(w_->SixLinePane()->toPlainText().contains(QStringLiteral("起卦公历：2024年3月1日9时15分")));
+        QVERIFY(SixLinePane(*w_)->toPlainText().contains(QStringLiteral("起卦公历：2024年3月1日9时15分")));
         *now = YiTime{2024, 3, 1, 15, 40};  // the afternoon of the same day
         QVERIFY(w_->ComposeAndShow());
-        QVERIFY(w_->SixLinePane()->toPlainText().contains(QStringLiteral("起卦公历：2024年3月1日15时40分")));
+        QVERIFY(SixLinePane(*w_)->toPlainText().contains(QStringLiteral("起卦公历：2024年3月1日15时40分")));
 
         const QList<SeenBox> boxes =
             WithBoxes([&] { button->click(); }, QMessageBox::Ok, Drive<CastingTimeDialog>([](CastingTimeDialog* d) {
@@ -145,20 +146,20 @@ private slots:
         QCOMPARE(button->text(), QStringLiteral("2012-03-01 15:40"));
         *now = YiTime{2024, 3, 2, 8, 0};
         QVERIFY(w_->ComposeAndShow());
-        QVERIFY(w_->SixLinePane()->toPlainText().contains(QStringLiteral("起卦公历：2012年3月1日15时40分")));
+        QVERIFY(SixLinePane(*w_)->toPlainText().contains(QStringLiteral("起卦公历：2012年3月1日15时40分")));
 
         follow->click();
         QVERIFY(follow->isChecked());
         QCOMPARE(button->text(), QStringLiteral("当前时间"));
         QVERIFY(w_->ComposeAndShow());
-        QVERIFY(w_->SixLinePane()->toPlainText().contains(QStringLiteral("起卦公历：2024年3月2日8时0分")));
+        QVERIFY(SixLinePane(*w_)->toPlainText().contains(QStringLiteral("起卦公历：2024年3月2日8时0分")));
 
         // A time written into the query otherwise (as a stored case shown again writes its own)
         // is kept, not replaced by the clock.
         w_->Session().Query().castTime = YiTime{2008, 10, 17, 9, 30};
         w_->Session().Query().lunarInput = 1;
         QVERIFY(w_->ComposeAndShow());
-        QVERIFY(w_->SixLinePane()->toPlainText().contains(QStringLiteral("起卦农历：戊子年")));
+        QVERIFY(SixLinePane(*w_)->toPlainText().contains(QStringLiteral("起卦农历：戊子年")));
         QVERIFY(!follow->isChecked());
         QCOMPARE(button->text(), QStringLiteral("农2008-10-17 09:30"));
     }
@@ -183,8 +184,8 @@ private slots:
             QAction* a = MenuAction(*w_, text);
             QVERIFY2(a && a->isEnabled(), qPrintable(text));
         }
-        QVERIFY(w_->SixLinePane()->findChild<QMenu*>(QStringLiteral("PopRdtly")));
-        QVERIFY(w_->PlumPane()->findChild<QMenu*>(QStringLiteral("PopRdtMh")));
+        QVERIFY(SixLinePane(*w_)->findChild<QMenu*>(QStringLiteral("PopRdtly")));
+        QVERIFY(PlumPane(*w_)->findChild<QMenu*>(QStringLiteral("PopRdtMh")));
 
         const QList<SeenBox> boxes =
             WithBoxes([&] { MenuAction(*w_, QStringLiteral("排盘设置"))->trigger(); }, QMessageBox::Ok,
@@ -192,11 +193,11 @@ private slots:
         QVERIFY(boxes.isEmpty());
         QVERIFY(QFile::exists(dir_.path() + QStringLiteral("/dat/set.ini")));
 
-        w_->PlumPane()->SetPaneFont(QStringLiteral("DejaVu Sans"), 20);
+        PlumPane(*w_)->SetPaneFont(QStringLiteral("DejaVu Sans"), 20);
         const QList<SeenBox> done = WithBoxes([&] { MenuAction(*w_, QStringLiteral("默认"))->trigger(); });
         QCOMPARE(done.size(), 1);
         QCOMPARE(done[0].text, QStringLiteral("设置完成"));
-        QCOMPARE(w_->PlumPane()->PaneFontSize(), 12);
+        QCOMPARE(PlumPane(*w_)->PaneFontSize(), 12);
     }
 };
 

@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "MainWindowParts.h"
 #include "ModalDriver.h"
 #include "Screenshot.h"
 #include "engine/ReadingEngine.h"
@@ -69,13 +70,13 @@ private slots:
         QVERIFY(!w_->Session().ChartReady());
         QVERIFY(w_->ComposeAndShow());
         QVERIFY(w_->Session().ChartReady());
-        const QString text = w_->SixLinePane()->toPlainText();
+        const QString text = SixLinePane(*w_)->toPlainText();
         QVERIFY2(text.contains(QStringLiteral("地天泰")) && text.contains(QStringLiteral("之  地火明夷")),
                  qPrintable(text.left(400)));
         QVERIFY(text.contains(QStringLiteral("起卦方式：其他方式")));
-        QVERIFY(!w_->PlumPane()->toPlainText().isEmpty());
-        QVERIFY(w_->Memo()->toPlainText().startsWith(QStringLiteral("爻像解析：")));
-        QVERIFY(!w_->SixLinePane()->IsEdited());
+        QVERIFY(!PlumPane(*w_)->toPlainText().isEmpty());
+        QVERIFY(Memo(*w_)->toPlainText().startsWith(QStringLiteral("爻像解析：")));
+        QVERIFY(!SixLinePane(*w_)->IsEdited());
     }
 
     void numberCastFillsPanesMemoAndColours() {
@@ -84,7 +85,7 @@ private slots:
         QVERIFY(boxes.isEmpty());
         QVERIFY(w_->Session().ChartReady());
         QCOMPARE(w_->Session().MethodName(), QStringLiteral("数字起卦"));
-        ReadingPane* six = w_->SixLinePane();
+        ReadingPane* six = SixLinePane(*w_);
         const QString text = six->toPlainText();
         QVERIFY(text.contains(QStringLiteral("数字：123456\n总数：21，上卦数：6，下卦数：15")));
         QCOMPARE(FormatAt(six, QStringLiteral("干支")).foreground().color(), QColor(Qt::blue));
@@ -93,7 +94,7 @@ private slots:
         QCOMPARE(heading.foreground().color(), QColor(Qt::blue));
         QCOMPARE(heading.fontWeight(), int(QFont::Bold));
         QCOMPARE(FormatAt(six, QStringLiteral("求测人")).foreground().color(), QColor(Qt::black));
-        QVERIFY(w_->Memo()->toPlainText().startsWith(QStringLiteral("爻像解析：")));
+        QVERIFY(Memo(*w_)->toPlainText().startsWith(QStringLiteral("爻像解析：")));
     }
 
     void badNumbersAreAskedAgain() {
@@ -103,7 +104,7 @@ private slots:
         QCOMPARE(boxes[0].text, QStringLiteral("数字个数为 2至 40个！"));
         QCOMPARE(boxes[1].text, QStringLiteral("应该输入数字！"));
         QVERIFY(!w_->Session().ChartReady());
-        QVERIFY(w_->SixLinePane()->toPlainText().isEmpty());
+        QVERIFY(SixLinePane(*w_)->toPlainText().isEmpty());
     }
 
     void blankItemsDoNothing() {
@@ -112,7 +113,7 @@ private slots:
         const auto boxes = WithBoxes([&] { Methods()->activated(7); });
         QVERIFY(boxes.isEmpty());
         QCOMPARE(w_->Session().Query().method, before.method);
-        QVERIFY(w_->SixLinePane()->toPlainText().isEmpty());
+        QVERIFY(SixLinePane(*w_)->toPlainText().isEmpty());
         QCOMPARE(Methods()->currentIndex(), 0);  // the method shown before stays shown
         Methods()->setCurrentIndex(12);
         WithBoxes([&] { Methods()->activated(12); });  // 随机起卦
@@ -131,18 +132,18 @@ private slots:
 
     void failedReadingShowsTheEngineMessageAndKeepsThePanes() {
         QVERIFY(w_->ComposeAndShow());
-        const QString shown = w_->SixLinePane()->toPlainText();
+        const QString shown = SixLinePane(*w_)->toPlainText();
         w_->Session().Query().castTime.year = 2051;
         const auto boxes = WithBoxes([&] { QVERIFY(!w_->ComposeAndShow()); });
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].caption, QStringLiteral("错误"));
         QCOMPARE(boxes[0].text, QStringLiteral("年份在1900-2050之间"));
-        QCOMPARE(w_->SixLinePane()->toPlainText(), shown);
+        QCOMPARE(SixLinePane(*w_)->toPlainText(), shown);
         QVERIFY(!w_->Session().ChartReady());
     }
 
     void clickingAChartRowExplainsItsLine() {
-        ReadingPane* six = w_->SixLinePane();
+        ReadingPane* six = SixLinePane(*w_);
         auto clickLine = [&](int line, bool leftHalf) {
             const QTextBlock block = six->document()->findBlockByNumber(line - 1);
             QTextCursor c(block);
@@ -165,10 +166,10 @@ private slots:
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].text, QStringLiteral("请先起一个正确的卦"));
         QVERIFY(w_->ComposeAndShow());
-        w_->Memo()->clear();
+        Memo(*w_)->clear();
         w_->findChild<QTabWidget*>(QStringLiteral("Page1"))->setCurrentIndex(1);
         explain->click();
-        QVERIFY(w_->Memo()->toPlainText().startsWith(QStringLiteral("卦像解析：")));
+        QVERIFY(Memo(*w_)->toPlainText().startsWith(QStringLiteral("卦像解析：")));
     }
 
     void topicButtonsRefuseWithoutAChartAndJudgeAfterOne() {
@@ -178,13 +179,13 @@ private slots:
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].caption, QStringLiteral("提示"));
         QCOMPARE(boxes[0].text, QStringLiteral("请先起一个正确的卦"));
-        QVERIFY(w_->Memo()->toPlainText().isEmpty());
+        QVERIFY(Memo(*w_)->toPlainText().isEmpty());
         QVERIFY(w_->ComposeAndShow());
         wealth->click();
-        QVERIFY2(w_->Memo()->toPlainText().startsWith(QStringLiteral("财运预测：")),
-                 qPrintable(w_->Memo()->toPlainText().left(60)));
+        QVERIFY2(Memo(*w_)->toPlainText().startsWith(QStringLiteral("财运预测：")),
+                 qPrintable(Memo(*w_)->toPlainText().left(60)));
         weather->click();
-        QVERIFY(w_->Memo()->toPlainText().startsWith(QStringLiteral("天气预测：")));
+        QVERIFY(Memo(*w_)->toPlainText().startsWith(QStringLiteral("天气预测：")));
         // 新建 clears the chart: the buttons refuse again.
         w_->findChild<QPushButton*>(QStringLiteral("BtoNewGua"))->click();
         boxes = WithBoxes([&] { weather->click(); });

@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include "MainWindowParts.h"
 #include "Screenshot.h"
 #include "ui/main/MainSettings.h"
 #include "ui/main/MainWindow.h"
@@ -41,8 +42,8 @@ private slots:
         QCOMPARE(methods->itemText(0), QStringLiteral("铜钱摇卦"));
         QCOMPARE(methods->itemText(1), QStringLiteral("  "));
         QCOMPARE(methods->itemText(12), QStringLiteral("随机起卦"));
-        QCOMPARE(w.SixLinePane()->PaneFontSize(), 12);
-        QCOMPARE(WindowsFromColor(w.SixLinePane()->Background()), 12635344);
+        QCOMPARE(SixLinePane(w)->PaneFontSize(), 12);
+        QCOMPARE(WindowsFromColor(SixLinePane(w)->Background()), 12635344);
     }
 
     void askerAndMatterAreLimitedInGbkBytes() {
@@ -70,8 +71,8 @@ private slots:
         {
             MainWindow w(appDir);
             w.show();
-            QCOMPARE(w.SixLinePane()->PaneFontSize(), 14);
-            QCOMPARE(w.PlumPane()->Background(), QColor(255, 0, 0));
+            QCOMPARE(SixLinePane(w)->PaneFontSize(), 14);
+            QCOMPARE(PlumPane(w)->Background(), QColor(255, 0, 0));
             auto* splitter = w.findChild<QSplitter*>();
             QCOMPARE(splitter->sizes().value(0), 30);  // listwid below 30 becomes 30
             w.showMaximized();

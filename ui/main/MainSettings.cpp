@@ -14,8 +14,6 @@ constexpr char kMingGao[] = "minggao";
 
 }  // namespace
 
-QString MainSettingsPath(const QString& appDir) { return appDir + QStringLiteral("/dat/mvinit.ini"); }
-
 QColor ColorFromWindows(int value) { return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF); }
 
 int WindowsFromColor(const QColor& color) { return color.red() | (color.green() << 8) | (color.blue() << 16); }

@@ -7,10 +7,9 @@
 #include <QRect>
 #include <QString>
 
-namespace chenglan::ui {
+#include "ui/common/MainSettingsPath.h"
 
-// dat/mvinit.ini of the application directory `appDir`.
-QString MainSettingsPath(const QString& appDir);
+namespace chenglan::ui {
 
 struct MainSettings {
     QRect geometry{10, 10, 400, 400};  // left, top, width, height

@@ -195,7 +195,11 @@ void MainWindow::BuildBottomPanel(QWidget* panel) {
     saveCaseButton_->setToolTip(QStringLiteral("保存卦例"));
     saveCaseButton_->setAutoRaise(true);
     row->addWidget(saveCaseButton_);
-    cases_ = new CaseWorkflow(*this, *recordList_, *saveCaseButton_);
+    cases_ = new CaseWorkflow({appDir_, session_, *sixLinePane_, *plumPane_, *recordList_, *saveCaseButton_, *this});
+    connect(cases_, &CaseWorkflow::caseOpened, this, &MainWindow::ShowCase);
+    connect(cases_, &CaseWorkflow::caseFieldsEdited, this, &MainWindow::ShowCaseFields);
+    connect(cases_, &CaseWorkflow::chartGone, this, &MainWindow::ForgetChart);
+    connect(cases_, &CaseWorkflow::restartNeeded, this, &QWidget::close);
     connect(saveCaseButton_, &QToolButton::clicked, cases_, [this] { cases_->SaveCase(); });
 
     composeButton_ = new QPushButton(QStringLiteral("布卦"));
@@ -533,9 +537,18 @@ void MainWindow::onSixLinePanePressed(const QPoint& position) {
 void MainWindow::onNewCase() {
     if (!cases_->SettlePendingChanges()) return;
     cases_->NewCase();
+    ForgetChart();
+}
+
+void MainWindow::ForgetChart() {
     sixLinePane_->ClearPane();
     plumPane_->ClearPane();
     session_.SetChartReady(false);
+}
+
+void MainWindow::ShowCase(const CaseRecord& record, bool savedTextShown) {
+    ShowCaseFields(record);
+    Compose(!savedTextShown);
 }
 
 void MainWindow::ShowCaseFields(const CaseRecord& record) {

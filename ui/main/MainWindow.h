@@ -40,10 +40,6 @@ public:
     explicit MainWindow(const QString& appDir, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    QString AppDir() const { return appDir_; }
-    ReadingPane* SixLinePane() const { return sixLinePane_; }
-    ReadingPane* PlumPane() const { return plumPane_; }
-    QPlainTextEdit* Memo() const { return memo_; }
     // The cast in progress: the query every reading is made from, its method and casting time.
     CastingSession& Session() { return session_; }
 
@@ -53,16 +49,6 @@ public:
     // The reading of the current query (after the question about a stored case's edits); with
     // `toPanes` false the panes keep the text they hold (a stored case's saved text).
     bool Compose(bool toPanes);
-    // A stored case on view: the query, the asker and matter edits, the use-god list and the
-    // method name take its fields.
-    void ShowCaseFields(const CaseRecord& record);
-    // The chart on view is gone (its case was deleted): nothing to save or judge.
-    void ForgetChart() { session_.SetChartReady(false); }
-    CaseWorkflow& Cases() const { return *cases_; }
-    // Casting dispatch: casts by method m (0..6) and shows the reading.
-    void CastByMethod(int m);
-    // Sets the cast and the method name of the current query, then composes and shows it.
-    void ShowCast(const Cast& cast, const QString& methodName);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -70,6 +56,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Casting dispatch: casts by method m (0..6) and shows the reading.
+    void CastByMethod(int m);
+    // Sets the cast and the method name of the current query, then composes and shows it.
+    void ShowCast(const Cast& cast, const QString& methodName);
+    // A stored case was opened: its fields are shown and its chart laid out, into the panes
+    // unless they show its saved text (`savedTextShown`).
+    void ShowCase(const CaseRecord& record, bool savedTextShown);
+    // A stored case on view: the query, the asker and matter edits, the use-god list and the
+    // method name take its fields.
+    void ShowCaseFields(const CaseRecord& record);
+    // The chart on view is gone (新建, or its case was deleted): the panes are cleared and
+    // nothing is left to save or judge.
+    void ForgetChart();
     void BuildLayout();
     void BuildBottomPanel(QWidget* panel);
     void BuildMenus();

@@ -8,10 +8,10 @@
 #include <limits>
 
 #include "records/QueryRecord.h"
+#include "ui/casting/CastingSession.h"
 #include "ui/common/GbkQt.h"
 #include "ui/common/PathBytes.h"
 #include "ui/common/TextColour.h"
-#include "ui/main/MainWindow.h"
 #include "ui/panes/ReadingPane.h"
 #include "ui/panes/RtfQt.h"
 #include "ui/records/CaseInfoDialog.h"
@@ -32,8 +32,16 @@ QByteArray Bytes(const std::string& bytes) { return {bytes.data(), static_cast<q
 
 }  // namespace
 
-CaseWorkflow::CaseWorkflow(MainWindow& window, QTreeView& list, QToolButton& saveButton)
-    : QObject(&window), window_(window), list_(list), saveButton_(saveButton), model_(new RecordListModel(this)) {
+CaseWorkflow::CaseWorkflow(const CaseWorkflowParts& parts)
+    : QObject(&parts.window),
+      appDir_(parts.appDir),
+      session_(parts.session),
+      sixLinePane_(parts.sixLinePane),
+      plumPane_(parts.plumPane),
+      list_(parts.list),
+      saveButton_(parts.saveButton),
+      window_(parts.window),
+      model_(new RecordListModel(this)) {
     list_.setModel(model_);
     list_.setUniformRowHeights(true);  // rows are measured once, not one by one
     const int widths[] = {70, 80, 60, 80, 5};
@@ -88,7 +96,7 @@ void CaseWorkflow::ReportGone(std::int32_t id) {
 }
 
 void CaseWorkflow::Start() {
-    if (!store_.Open(PathBytes(window_.AppDir()))) {
+    if (!store_.Open(PathBytes(appDir_))) {
         ReportStoreError(QStringLiteral("无法打开卦例记录库。"));
         return;
     }
@@ -107,17 +115,16 @@ void CaseWorkflow::NewCase() { SetViewedCase(-1); }
 void CaseWorkflow::TakeQuery(const QueryInfo& query) { CopyQueryIntoRecord(query, current_); }
 
 CasePanes CaseWorkflow::PanesOnView() const {
-    return {Bytes(DocumentToRtf(*window_.SixLinePane()->document())),
-            Bytes(DocumentToRtf(*window_.PlumPane()->document()))};
+    return {Bytes(DocumentToRtf(*sixLinePane_.document())), Bytes(DocumentToRtf(*plumPane_.document()))};
 }
 
 void CaseWorkflow::ClearPaneEditMarks() {
-    window_.SixLinePane()->document()->setModified(false);
-    window_.PlumPane()->document()->setModified(false);
+    sixLinePane_.document()->setModified(false);
+    plumPane_.document()->setModified(false);
 }
 
 CaseWorkflow::SaveOutcome CaseWorkflow::SaveCase() {
-    if (!window_.Session().ChartReady()) {
+    if (!session_.ChartReady()) {
         Tell(&window_, QStringLiteral("提示"), QStringLiteral("请先排一个正确的盘后再保存"));
         return SaveOutcome::Declined;
     }
@@ -147,7 +154,7 @@ CaseWorkflow::SaveOutcome CaseWorkflow::SaveCase() {
         Tell(&window_, QStringLiteral("提示"), QStringLiteral("已保存编辑后的文本。"));
         return SaveOutcome::Saved;
     }
-    SaveCaseDialog dialog(window_.AppDir(), &window_);
+    SaveCaseDialog dialog(appDir_, &window_);
     if (dialog.exec() != QDialog::Accepted) return SaveOutcome::Declined;
     CaseRecord record = current_;
     SetField(record.category, dialog.Category());
@@ -163,7 +170,7 @@ CaseWorkflow::SaveOutcome CaseWorkflow::SaveCase() {
 }
 
 bool CaseWorkflow::SettlePendingChanges() {
-    if (!ViewingStored() || !(window_.SixLinePane()->IsEdited() || window_.PlumPane()->IsEdited())) return true;
+    if (!ViewingStored() || !(sixLinePane_.IsEdited() || plumPane_.IsEdited())) return true;
     if (!AskYesNo(&window_, QStringLiteral("提示"), QStringLiteral("当前卦例文本已改变，要保存吗？"),
                   QMessageBox::Warning))
         return true;
@@ -193,7 +200,6 @@ void CaseWorkflow::OpenSelected() {
     }
     if (!SettlePendingChanges()) return;
     current_ = record;
-    window_.ShowCaseFields(record);
     SetViewedCase(id);
 
     // The saved text is shown as it was saved; a case without its two pane files gets a fresh
@@ -201,8 +207,8 @@ void CaseWorkflow::OpenSelected() {
     const bool bothFiles = panes.sixLine && panes.plum;
     bool loaded = false;
     if (bothFiles) {
-        loaded = RtfToDocument(Bytes(*panes.sixLine), *window_.SixLinePane()->document()) &&
-                 RtfToDocument(Bytes(*panes.plum), *window_.PlumPane()->document());
+        loaded = RtfToDocument(Bytes(*panes.sixLine), *sixLinePane_.document()) &&
+                 RtfToDocument(Bytes(*panes.plum), *plumPane_.document());
         if (!loaded)
             Tell(&window_, QStringLiteral("注意"),
                  QStringLiteral(
@@ -210,7 +216,8 @@ void CaseWorkflow::OpenSelected() {
                      .arg(PathText(store_.PaneFilePath(id, false)), PathText(store_.PaneFilePath(id, true))),
                  QMessageBox::Warning);
     }
-    if (!window_.Compose(!loaded)) return;
+    emit caseOpened(record, loaded);
+    if (!session_.ChartReady()) return;
     if (!bothFiles && !store_.RewriteCase(id, record, PanesOnView()))
         ReportStoreError(QStringLiteral("卦例的文本文件无法写入，卦例照常显示。"));
     ClearPaneEditMarks();
@@ -227,7 +234,7 @@ void CaseWorkflow::EditSelected() {
             ReportStoreError(QStringLiteral("无法读取这个卦例。"));
         return;
     }
-    CaseInfoDialog dialog(window_.AppDir(), record, &window_);
+    CaseInfoDialog dialog(appDir_, record, &window_);
     if (dialog.exec() != QDialog::Accepted) return;
     if (!store_.WriteRecord(id, dialog.Record())) {
         const std::string reason = store_.errorText();
@@ -241,7 +248,7 @@ void CaseWorkflow::EditSelected() {
     if (id == viewedId_) {
         // The window's copy takes the edits, so that a later save does not write the old fields back.
         CopyEditedFields(dialog.Record(), current_);
-        window_.ShowCaseFields(current_);
+        emit caseFieldsEdited(current_);
     }
 }
 
@@ -268,15 +275,13 @@ void CaseWorkflow::DeleteSelected() {
     model_->Remove(id);
     if (onView) {
         // The freed slot is no longer this case's: back to the new-case state.
-        window_.SixLinePane()->ClearPane();
-        window_.PlumPane()->ClearPane();
-        window_.ForgetChart();
         SetViewedCase(-1);
+        emit chartGone();
     }
 }
 
 void CaseWorkflow::EditClasses() {
-    ClassListDialog dialog(window_.AppDir(), &window_);
+    ClassListDialog dialog(appDir_, &window_);
     dialog.exec();
 }
 
@@ -285,7 +290,7 @@ void CaseWorkflow::FillList(const std::vector<std::int32_t>& ids) {
 }
 
 void CaseWorkflow::FindCases() {
-    CaseSearchDialog dialog(window_.AppDir(), store_, criteria_, &window_);
+    CaseSearchDialog dialog(appDir_, store_, criteria_, &window_);
     if (dialog.exec() == QDialog::Accepted) FillList(dialog.Ids());
 }
 
@@ -343,7 +348,7 @@ void CaseWorkflow::CloseForRestart(const QString& message) {
     SetViewedCase(-1);
     model_->Clear();
     Tell(&window_, QStringLiteral("提示"), message);
-    window_.close();
+    emit restartNeeded();
 }
 
 }  // namespace chenglan::ui

@@ -5,6 +5,10 @@
 // The window is in the new-case state (save button "存新") until a stored case is opened; then
 // it is in the stored state (save button "存旧") until 新建, until that case is deleted, or until
 // the case turns out to be gone from the store.
+//
+// The workflow is given what it works on (the application directory, the cast in progress, the
+// two reading panes, the record list, the save button and the window its dialogs belong to) and
+// tells the window by signals what the window has to do.
 #pragma once
 
 #include <QObject>
@@ -17,6 +21,7 @@
 class QMenu;
 class QToolButton;
 class QTreeView;
+class QWidget;
 
 namespace chenglan {
 struct QueryInfo;
@@ -24,8 +29,20 @@ struct QueryInfo;
 
 namespace chenglan::ui {
 
-class MainWindow;
+class CastingSession;
+class ReadingPane;
 class RecordListModel;
+
+// What the workflow works on; all of it outlives the workflow.
+struct CaseWorkflowParts {
+    QString appDir;                 // holds dat/ and morvel_f/
+    const CastingSession& session;  // whether the chart on view is laid out
+    ReadingPane& sixLinePane;       // the panes whose text a case saves
+    ReadingPane& plumPane;
+    QTreeView& list;          // the record list
+    QToolButton& saveButton;  // 存新 / 存旧
+    QWidget& window;          // the parent of the workflow's dialogs and message boxes
+};
 
 class CaseWorkflow : public QObject {
     Q_OBJECT
@@ -33,7 +50,7 @@ public:
     // How a save ended: stored, declined by the user (or refused for want of a chart), or failed.
     enum class SaveOutcome { Saved, Declined, Failed };
 
-    CaseWorkflow(MainWindow& window, QTreeView& list, QToolButton& saveButton);
+    explicit CaseWorkflow(const CaseWorkflowParts& parts);
     ~CaseWorkflow() override;
 
     // Opens the store of the application directory and lists the live cases among ids 0 ... 299.
@@ -73,6 +90,18 @@ public:
     RecordListModel& Model() const { return *model_; }
     QMenu& ListMenu() const { return *listMenu_; }
 
+signals:
+    // Stored case `record` is on view: the window shows its fields and lays out its chart before
+    // the signal returns, into the panes unless they show the case's saved text already
+    // (`savedTextShown`). The workflow then reads from the session whether the chart is laid out.
+    void caseOpened(const CaseRecord& record, bool savedTextShown);
+    // The stored fields of the case on view were edited: the window shows them.
+    void caseFieldsEdited(const CaseRecord& record);
+    // The chart on view is gone (its case was deleted): nothing of it may be saved or judged.
+    void chartGone();
+    // The store was replaced or cleared: the program ends, and its next start opens the new store.
+    void restartNeeded();
+
 private:
     void BuildListMenu();
     // The id of the selected case; -1 (the user told) when none is selected.
@@ -94,9 +123,13 @@ private:
     // Import and clear end the program; the next start opens the new store.
     void CloseForRestart(const QString& message);
 
-    MainWindow& window_;
+    QString appDir_;
+    const CastingSession& session_;
+    ReadingPane& sixLinePane_;
+    ReadingPane& plumPane_;
     QTreeView& list_;
     QToolButton& saveButton_;
+    QWidget& window_;
     RecordListModel* model_;
     QMenu* listMenu_ = nullptr;
     CaseStore store_;

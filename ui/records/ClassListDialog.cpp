@@ -9,8 +9,8 @@
 #include "text/IniFile.h"
 #include "ui/common/DialogButtons.h"
 #include "ui/common/GbkQt.h"
+#include "ui/common/MainSettingsPath.h"
 #include "ui/common/PathBytes.h"
-#include "ui/main/MainSettings.h"
 #include "ui/records/RecordDialogParts.h"
 
 namespace chenglan::ui {

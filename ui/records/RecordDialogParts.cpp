@@ -9,8 +9,8 @@
 #include "records/RecordFormat.h"
 #include "text/IniFile.h"
 #include "ui/common/GbkQt.h"
+#include "ui/common/MainSettingsPath.h"
 #include "ui/common/PathBytes.h"
-#include "ui/main/MainSettings.h"
 
 namespace chenglan::ui {
 
