@@ -37,10 +37,12 @@ private slots:
         viewer->resize(900, 700);
         QVERIFY(SaveScreenshot(*viewer, QStringLiteral("screenshot-help")));
 
-        // The other page comes up in the same viewer.
+        // The other page comes up in the same viewer, back from the taskbar.
+        viewer->setWindowState(Qt::WindowMinimized);
         QCOMPARE(OpenHelpPage(owner, helpDir_ + QStringLiteral("mvzs.html"), noDesktop), HelpShownIn::Program);
         QCOMPARE(owner.findChildren<HelpViewer*>().size(), 1);
         QVERIFY(viewer->Browser()->toPlainText().contains(QStringLiteral("用神")));
+        QVERIFY(!(viewer->windowState() & Qt::WindowMinimized));
     }
 
     void missingPageIsReported() {

@@ -17,6 +17,7 @@
 #include "ui/calendar/MonthGridView.h"
 #include "ui/calendar/PerpetualCalendarWindow.h"
 #include "ui/casting/TimePickers.h"
+#include "ui/common/SingleWindow.h"
 #include "ui/main/MainWindow.h"
 
 using namespace chenglan;
@@ -89,7 +90,7 @@ class PerpetualCalendarTest : public QObject {
     QPointer<PerpetualCalendarWindow> window_;
 
     PerpetualCalendarWindow* Window() {
-        if (!window_) window_ = PerpetualCalendarWindow::Open(&owner_);
+        if (!window_) window_ = &ShowSingleWindow<PerpetualCalendarWindow>(owner_);
         return window_;
     }
 
@@ -107,7 +108,7 @@ private slots:
         QVERIFY(Child<QCheckBox>(w, "chkjq")->isChecked());
 
         QVERIFY(Pick(w, 2000, 2, 5).isEmpty());
-        QCOMPARE(PerpetualCalendarWindow::Open(&owner_), w);  // brought forward, not reopened
+        QCOMPARE(&ShowSingleWindow<PerpetualCalendarWindow>(owner_), w);  // brought forward, not reopened
         QCOMPARE(Title(w), QStringLiteral("2000年2月"));
         Child<QToolButton>(w, "sbtnnow")->click();
         QCOMPARE(Title(w), thisMonth);
@@ -249,7 +250,7 @@ private slots:
     }
 
     void monthButtonsAndPageKeysStopAtTheRange() {
-        PerpetualCalendarWindow* w = PerpetualCalendarWindow::Open(&owner_);  // active, for its shortcuts
+        PerpetualCalendarWindow* w = &ShowSingleWindow<PerpetualCalendarWindow>(owner_);  // active, for its shortcuts
         QVERIFY(QTest::qWaitForWindowActive(w));
         auto* previous = Child<QToolButton>(w, "BitBtn2");
         auto* next = Child<QToolButton>(w, "BitBtn1");

@@ -1,5 +1,5 @@
 // The reference windows opened from the main window's menu: the I-Ching viewer, the judgment
-// browser (one of each at a time, modeless) and the modal He Tu and Luo Shu.
+// browser (one of each at a time, modeless, as the calendar) and the modal He Tu and Luo Shu.
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -13,6 +13,7 @@
 
 #include "ModalDriver.h"
 #include "reference/Diagram.h"
+#include "ui/calendar/PerpetualCalendarWindow.h"
 #include "ui/main/MainWindow.h"
 #include "ui/reference/ClassicTextWindow.h"
 #include "ui/reference/HeTuLuoShuWindow.h"
@@ -41,6 +42,26 @@ QList<T*> Open(QMainWindow& w) {
     return open;
 }
 
+// The menu entry `entry` keeps its window single: a second request brings the open one back from
+// the taskbar; a request while a closed one awaits its deletion makes a fresh one, which stays.
+template <typename T>
+void OpensOneAtATime(QMainWindow& w, const QString& entry) {
+    QAction* action = MenuAction(w, entry);
+    QVERIFY(action);
+    action->trigger();
+    QCOMPARE(Open<T>(w).size(), 1);
+    T* first = Open<T>(w).first();
+    first->setWindowState(Qt::WindowMinimized);
+    action->trigger();
+    QCOMPARE(Open<T>(w), QList<T*>{first});
+    QVERIFY(!(first->windowState() & Qt::WindowMinimized));
+    first->close();
+    action->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(Open<T>(w).size(), 1);
+    QCOMPARE(w.findChildren<T*>().size(), 1);
+}
+
 QString Memo(QWidget* window, const char* name) {
     return window->findChild<QPlainTextEdit*>(QString::fromLatin1(name))->toPlainText();
 }
@@ -65,6 +86,12 @@ private slots:
         w_->show();
     }
     void cleanup() { w_.reset(); }
+
+    void everyToolWindowIsOneAtATime() {
+        OpensOneAtATime<PerpetualCalendarWindow>(*w_, QStringLiteral("万年历"));
+        OpensOneAtATime<ClassicTextWindow>(*w_, QStringLiteral("易经卦爻辞"));
+        OpensOneAtATime<JudgmentBrowser>(*w_, QStringLiteral("六爻断语"));
+    }
 
     void classicTextViewerByPalaceAndName() {
         QAction* entry = MenuAction(*w_, QStringLiteral("易经卦爻辞"));

@@ -69,7 +69,6 @@ PerpetualCalendarWindow::PerpetualCalendarWindow(QWidget* owner) : QWidget(owner
     setWindowTitle(QStringLiteral("澄岚万年历"));
     setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_DeleteOnClose);
     BuildLayout();
     SetPickers(ClockMoment());
     setFixedSize(sizeHint());
@@ -164,20 +163,6 @@ void PerpetualCalendarWindow::BuildLayout() {
             &PerpetualCalendarWindow::ShowPreviousMonth);
     connect(new QShortcut(QKeySequence(Qt::Key_PageDown), this), &QShortcut::activated, this,
             &PerpetualCalendarWindow::ShowNextMonth);
-}
-
-PerpetualCalendarWindow* PerpetualCalendarWindow::Open(QWidget* owner) {
-    PerpetualCalendarWindow* window = nullptr;
-    // A closed window is hidden until it is deleted; only a visible one is brought forward.
-    if (owner)
-        for (auto* open : owner->findChildren<PerpetualCalendarWindow*>(Qt::FindDirectChildrenOnly))
-            if (open->isVisible()) window = open;
-    if (!window) window = new PerpetualCalendarWindow(owner);
-    window->show();
-    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    window->raise();
-    window->activateWindow();
-    return window;
 }
 
 void PerpetualCalendarWindow::showEvent(QShowEvent* event) {

@@ -1,7 +1,7 @@
 // The perpetual calendar window 澄岚万年历 (objectName "TFrmWnl"): one Gregorian month of
 // 1900-2050 as a grid with the lunar date under every day, the month's two solar terms with their
 // moments, the zodiac animal of the year and the four pillars of the selected day and hour. It is
-// modeless, stays on top, has a fixed size and exists at most once for its owner.
+// modeless, stays on top and has a fixed size; the main window keeps it single (SingleWindow.h).
 #pragma once
 
 #include <QWidget>
@@ -26,9 +26,6 @@ class PerpetualCalendarWindow : public QWidget {
 public:
     // A new window showing the current date and time (a year after 2050 becomes 2050).
     explicit PerpetualCalendarWindow(QWidget* owner = nullptr);
-
-    // Shows the owner's calendar window, bringing an open one forward instead of opening another.
-    static PerpetualCalendarWindow* Open(QWidget* owner);
 
     // Redraws the whole view from the pickers. A year outside 1900-2050 or a day the month does
     // not have is refused with a message box, and the view stays as it was: returns false.

@@ -9,6 +9,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "ui/common/SingleWindow.h"
+
 namespace chenglan::ui {
 
 HelpViewer::HelpViewer(QWidget* owner) : QDialog(owner) {
@@ -49,15 +51,13 @@ HelpShownIn OpenHelpPage(QWidget& owner, const QString& path, const DesktopOpene
     }
     const QUrl url = QUrl::fromLocalFile(page.absoluteFilePath());
     if (openOnDesktop ? openOnDesktop(url) : QDesktopServices::openUrl(url)) return HelpShownIn::Desktop;
-    auto* viewer = owner.findChild<HelpViewer*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!viewer) viewer = new HelpViewer(&owner);  // a child of `owner`, kept for the next page
-    if (!viewer->ShowPage(path)) {
+    HelpViewer& viewer = SingleWindow<HelpViewer>(owner);
+    if (!viewer.ShowPage(path)) {
+        if (!viewer.isVisible()) delete &viewer;  // made for this page, never shown
         QMessageBox::warning(&owner, QStringLiteral("注意"), QStringLiteral("无法打开帮助文件 %1").arg(path));
         return HelpShownIn::Nowhere;
     }
-    viewer->show();
-    viewer->raise();
-    viewer->activateWindow();
+    BringForward(viewer);
     return HelpShownIn::Program;
 }
 

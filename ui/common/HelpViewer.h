@@ -11,7 +11,8 @@ class QTextBrowser;
 namespace chenglan::ui {
 
 // The program's own help viewer: a text browser over the help pages that follows the links
-// between them. Modeless; one per owner window, reused for the next page.
+// between them. Modeless and single for its owner (SingleWindow.h): an open viewer shows the next
+// page.
 class HelpViewer : public QDialog {
     Q_OBJECT
 public:

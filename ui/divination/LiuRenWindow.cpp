@@ -145,9 +145,4 @@ void LiuRenWindow::onLotHelp() {
                              QStringLiteral("输入三个汉字就可抽一签断吉凶。\n笔画数以繁体字计算。"));
 }
 
-void RunLiuRenWindow(QWidget* parent, const QString& appDir, LiuRenWindow::Use use) {
-    LiuRenWindow window(use, appDir, parent);
-    window.exec();
-}
-
 }  // namespace chenglan::ui

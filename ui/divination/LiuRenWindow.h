@@ -42,7 +42,4 @@ private:
     QPlainTextEdit* lotMemo_ = nullptr;
 };
 
-// Opens the window modally for one use and destroys it when it closes.
-void RunLiuRenWindow(QWidget* parent, const QString& appDir, LiuRenWindow::Use use);
-
 }  // namespace chenglan::ui

@@ -62,9 +62,4 @@ void ZaZhanWindow::onKindChosen() {
     textMemo_->setPlainText(FromGbk(AncientDivinationSection(*lines, std::string_view(kind.data(), kind.size()))));
 }
 
-void RunZaZhanWindow(QWidget* parent, const QString& appDir) {
-    ZaZhanWindow window(appDir, parent);
-    window.exec();
-}
-
 }  // namespace chenglan::ui

@@ -27,7 +27,4 @@ private:
     QPlainTextEdit* textMemo_ = nullptr;
 };
 
-// Opens the window modally and destroys it when it closes.
-void RunZaZhanWindow(QWidget* parent, const QString& appDir);
-
 }  // namespace chenglan::ui

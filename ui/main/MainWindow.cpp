@@ -38,6 +38,8 @@
 #include "ui/common/HelpViewer.h"
 #include "ui/common/PathBytes.h"
 #include "ui/common/PlainHeaderView.h"
+#include "ui/common/RunDialog.h"
+#include "ui/common/SingleWindow.h"
 #include "ui/common/TextColour.h"
 #include "ui/divination/LiuRenWindow.h"
 #include "ui/divination/ZaZhanWindow.h"
@@ -48,7 +50,9 @@
 #include "ui/panes/PaneMenus.h"
 #include "ui/panes/ReadingPane.h"
 #include "ui/records/CaseWorkflow.h"
-#include "ui/reference/ReferenceWindows.h"
+#include "ui/reference/ClassicTextWindow.h"
+#include "ui/reference/HeTuLuoShuWindow.h"
+#include "ui/reference/JudgmentBrowser.h"
 
 namespace chenglan::ui {
 namespace {
@@ -282,10 +286,9 @@ void MainWindow::BuildMenus() {
     QAction* duanyu = lore->addAction(QStringLiteral("六爻断语"));
     QAction* heluo = lore->addAction(QStringLiteral("河洛图像"));
     QAction* zhouyi = lore->addAction(QStringLiteral("易经卦爻辞"));
-    referenceWindows_ = std::make_unique<ReferenceWindows>(this, appDir_);
-    connect(duanyu, &QAction::triggered, this, [this] { referenceWindows_->OpenJudgments(); });
-    connect(heluo, &QAction::triggered, this, [this] { referenceWindows_->OpenHeTuLuoShu(); });
-    connect(zhouyi, &QAction::triggered, this, [this] { referenceWindows_->OpenClassicText(); });
+    connect(duanyu, &QAction::triggered, this, [this] { ShowSingleWindow<JudgmentBrowser>(*this, appDir_); });
+    connect(heluo, &QAction::triggered, this, [this] { RunDialog<HeTuLuoShuWindow>(this); });
+    connect(zhouyi, &QAction::triggered, this, [this] { ShowSingleWindow<ClassicTextWindow>(*this); });
     connect(lore->addAction(QStringLiteral("相关资料")), &QAction::triggered, this,
             [this] { OpenHelpFile(QStringLiteral("mvzs.html")); });
 
@@ -304,10 +307,11 @@ void MainWindow::BuildMenus() {
     QAction* chartSet = options->addAction(QStringLiteral("排盘设置"));
     connect(strokes, &QAction::triggered, this, [this] { RunStrokeEditor(this, appDir_); });
     connect(liuren, &QAction::triggered, this,
-            [this] { RunLiuRenWindow(this, appDir_, LiuRenWindow::Use::HourLesson); });
-    connect(lots, &QAction::triggered, this, [this] { RunLiuRenWindow(this, appDir_, LiuRenWindow::Use::Lots); });
-    connect(zazhan, &QAction::triggered, this, [this] { RunZaZhanWindow(this, appDir_); });
-    connect(calendar, &QAction::triggered, this, [this] { PerpetualCalendarWindow::Open(this); });
+            [this] { RunDialog<LiuRenWindow>(LiuRenWindow::Use::HourLesson, appDir_, this); });
+    connect(lots, &QAction::triggered, this,
+            [this] { RunDialog<LiuRenWindow>(LiuRenWindow::Use::Lots, appDir_, this); });
+    connect(zazhan, &QAction::triggered, this, [this] { RunDialog<ZaZhanWindow>(appDir_, this); });
+    connect(calendar, &QAction::triggered, this, [this] { ShowSingleWindow<PerpetualCalendarWindow>(*this); });
     connect(chartSet, &QAction::triggered, this, [this] { RunChartSettingsDialog(this, appDir_); });
     connect(defaults, &QAction::triggered, this, [this] { ApplyDefaultPaneLook(this, sixLinePane_, plumPane_); });
     connect(fontSet, &QAction::triggered, this, [this] { ChoosePaneFont(this, sixLinePane_, plumPane_); });

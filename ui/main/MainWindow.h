@@ -29,7 +29,6 @@ namespace chenglan::ui {
 
 class CaseWorkflow;
 class ReadingPane;
-class ReferenceWindows;
 class PaneBridge;
 class MemoBridge;
 
@@ -99,7 +98,6 @@ private:
     std::unique_ptr<PaneBridge> plumBridge_;
     std::unique_ptr<MemoBridge> memoBridge_;
     std::unique_ptr<ReadingEngine> engine_;
-    std::unique_ptr<ReferenceWindows> referenceWindows_;
     CaseWorkflow* cases_ = nullptr;  // a child of the window
 
     QSplitter* splitter_ = nullptr;
