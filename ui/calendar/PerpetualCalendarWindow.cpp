@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -23,6 +22,7 @@
 #include "ui/calendar/MonthGridView.h"
 #include "ui/casting/TimePickers.h"
 #include "ui/common/GbkQt.h"
+#include "ui/common/MessageBoxes.h"
 #include "ui/common/UpDown.h"
 #include "ui/panes/ReadingPane.h"
 
@@ -182,7 +182,7 @@ bool PerpetualCalendarWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PerpetualCalendarWindow::Refuse(const QString& caption, const QString& text) {
-    QMessageBox::warning(this, caption, text);
+    Tell(this, caption, text, QMessageBox::Warning);
 }
 
 void PerpetualCalendarWindow::RefuseOnce(const QString& caption, const QString& text) {

@@ -2,12 +2,12 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "calendar/YearRange.h"
 #include "ui/common/DialogButtons.h"
+#include "ui/common/MessageBoxes.h"
 
 namespace chenglan::ui {
 
@@ -38,7 +38,8 @@ void CastingTimeDialog::showEvent(QShowEvent* event) {
 void CastingTimeDialog::onConfirm() {
     const int year = pickers_->Year(0);
     if (!InCalendarYears(year)) {
-        QMessageBox::warning(this, QStringLiteral("时间错误"), QStringLiteral("起卦年份在 1900-2050之间,请重新输入！"));
+        Tell(this, QStringLiteral("时间错误"), QStringLiteral("起卦年份在 1900-2050之间,请重新输入！"),
+             QMessageBox::Warning);
         pickers_->FocusYear();
         return;
     }

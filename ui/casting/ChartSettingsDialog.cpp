@@ -4,13 +4,14 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "text/IniFile.h"
 #include "ui/common/DialogButtons.h"
+#include "ui/common/MessageBoxes.h"
+#include "ui/common/MessageCaptions.h"
 
 namespace chenglan::ui {
 
@@ -83,7 +84,7 @@ void ChartSettingsDialog::onSave() {
     c.nagan = showStemsCheck_->isChecked();
     if (timeCastMonthGroup_->checkedId() >= 0) c.timegua = timeCastMonthGroup_->checkedId();
     if (!c.Save(iniPath_)) {
-        QMessageBox::critical(this, QStringLiteral("错误"), QStringLiteral("无法写入设置文件 %1").arg(iniPath_));
+        Tell(this, ErrorCaption(), QStringLiteral("无法写入设置文件 %1").arg(iniPath_), QMessageBox::Critical);
         return;
     }
     accept();

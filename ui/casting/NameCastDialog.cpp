@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -12,6 +11,7 @@
 #include "casting/NameCast.h"
 #include "ui/common/DialogButtons.h"
 #include "ui/common/GbkQt.h"
+#include "ui/common/MessageBoxes.h"
 
 namespace chenglan::ui {
 
@@ -75,7 +75,7 @@ void NameCastDialog::onCast() {
     if (!ToGbk(item->text(), cell, error)) return;
     const Checked<Cast> cast = CastOfNameCell(cell, nameGrid_->currentRow() + 1, MovingOfChecks(movingChecks_));
     if (!cast.ok()) {
-        QMessageBox::warning(this, FromGbk(cast.refusal.caption), FromGbk(cast.refusal.message));
+        Tell(this, FromGbk(cast.refusal.caption), FromGbk(cast.refusal.message), QMessageBox::Warning);
         return;
     }
     result_ = cast.value;

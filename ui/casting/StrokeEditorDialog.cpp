@@ -3,12 +3,12 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "casting/StrokeTable.h"
 #include "ui/common/GbkQt.h"
+#include "ui/common/MessageBoxes.h"
 
 namespace chenglan::ui {
 namespace {
@@ -57,14 +57,14 @@ StrokeEditorDialog::StrokeEditorDialog(const QString& appDir, QWidget* parent)
 
 void StrokeEditorDialog::ReportMissingTable() {
     const StrokeEditResult table = CheckStrokeTable(tablePath_);
-    if (!table.ok) QMessageBox::information(this, FromGbk(table.caption), FromGbk(table.message));
+    if (!table.ok) Tell(this, FromGbk(table.caption), FromGbk(table.message));
 }
 
 void StrokeEditorDialog::onSearch() {
     int count = 0;
     const StrokeEditResult found = FindStrokesForEdit(tablePath_, GbkOf(characterEdit_), count);
     if (!found.ok) {
-        QMessageBox::warning(this, FromGbk(found.caption), FromGbk(found.message));
+        Tell(this, FromGbk(found.caption), FromGbk(found.message), QMessageBox::Warning);
         return;
     }
     if (count != 0) strokesEdit_->setText(QString::number(count));
@@ -74,11 +74,11 @@ void StrokeEditorDialog::onSearch() {
 void StrokeEditorDialog::onChange() {
     const StrokeEditResult done = RewriteStrokes(tablePath_, GbkOf(characterEdit_), GbkOf(strokesEdit_));
     if (!done.ok) {
-        QMessageBox::warning(this, FromGbk(done.caption), FromGbk(done.message));
+        Tell(this, FromGbk(done.caption), FromGbk(done.message), QMessageBox::Warning);
         return;
     }
     changeButton_->setEnabled(false);
-    QMessageBox::information(this, FromGbk(done.caption), FromGbk(done.message));
+    Tell(this, FromGbk(done.caption), FromGbk(done.message));
 }
 
 void RunStrokeEditor(QWidget* parent, const QString& appDir) {

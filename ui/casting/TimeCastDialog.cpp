@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -17,6 +16,7 @@
 #include "ui/casting/TimePickers.h"
 #include "ui/common/DialogButtons.h"
 #include "ui/common/GbkQt.h"
+#include "ui/common/MessageBoxes.h"
 
 namespace chenglan::ui {
 namespace {
@@ -157,7 +157,7 @@ std::optional<WorkingDate> TimeCastDialog::ShowWorkingDate(bool pickerChange) {
         hintLabel_->setText(message);  // the hint says what is wrong for as long as it is
         // While the user goes on turning the pickers the same fault is not reported again.
         if (!reportedRefusal_.IsNew(message) && pickerChange) return std::nullopt;
-        QMessageBox::warning(this, FromGbk(date.refusal.caption), message);
+        Tell(this, FromGbk(date.refusal.caption), message, QMessageBox::Warning);
         const int year = pickers_->Year(0);
         if (!InCalendarYears(year)) pickers_->FocusYear();
         return std::nullopt;
@@ -169,7 +169,7 @@ std::optional<WorkingDate> TimeCastDialog::ShowWorkingDate(bool pickerChange) {
 
 void TimeCastDialog::Finish(const Checked<TimeCastResult>& cast, QLineEdit* addField) {
     if (!cast.ok()) {
-        QMessageBox::warning(this, FromGbk(cast.refusal.caption), FromGbk(cast.refusal.message));
+        Tell(this, FromGbk(cast.refusal.caption), FromGbk(cast.refusal.message), QMessageBox::Warning);
         if (addField) {
             if (cast.refusal.clearInput) addField->clear();
             addField->setFocus();

@@ -4,11 +4,12 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "ui/common/MessageBoxes.h"
+#include "ui/common/MessageCaptions.h"
 #include "ui/common/SingleWindow.h"
 
 namespace chenglan::ui {
@@ -46,7 +47,7 @@ bool HelpViewer::ShowPage(const QString& path) {
 HelpShownIn OpenHelpPage(QWidget& owner, const QString& path, const DesktopOpener& openOnDesktop) {
     const QFileInfo page(path);
     if (!page.isFile()) {
-        QMessageBox::information(&owner, QStringLiteral("提示"), QStringLiteral("找不到帮助文件 %1").arg(path));
+        Tell(&owner, HintCaption(), QStringLiteral("找不到帮助文件 %1").arg(path));
         return HelpShownIn::Nowhere;
     }
     const QUrl url = QUrl::fromLocalFile(page.absoluteFilePath());
@@ -54,7 +55,7 @@ HelpShownIn OpenHelpPage(QWidget& owner, const QString& path, const DesktopOpene
     HelpViewer& viewer = SingleWindow<HelpViewer>(owner);
     if (!viewer.ShowPage(path)) {
         if (!viewer.isVisible()) delete &viewer;  // made for this page, never shown
-        QMessageBox::warning(&owner, QStringLiteral("注意"), QStringLiteral("无法打开帮助文件 %1").arg(path));
+        Tell(&owner, NoticeCaption(), QStringLiteral("无法打开帮助文件 %1").arg(path), QMessageBox::Warning);
         return HelpShownIn::Nowhere;
     }
     BringForward(viewer);

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -16,6 +15,8 @@
 #include "divination/HourLesson.h"
 #include "divination/ZhugeLots.h"
 #include "ui/common/GbkQt.h"
+#include "ui/common/MessageBoxes.h"
+#include "ui/common/MessageCaptions.h"
 #include "ui/divination/TextMemo.h"
 
 namespace chenglan::ui {
@@ -120,14 +121,14 @@ void LiuRenWindow::onDrawLot() {
     std::string input;
     QString error;
     if (!ToGbk(charactersEdit_->text(), input, error)) {
-        QMessageBox::critical(this, QStringLiteral("错误"), error);
+        Tell(this, ErrorCaption(), error, QMessageBox::Critical);
         charactersEdit_->setFocus();
         return;
     }
     const LotDraw draw = DrawLot(strokeTablePath_, input);
     if (!draw.ok) {
         const QMessageBox::Icon icon = draw.errorIcon ? QMessageBox::Critical : QMessageBox::Information;
-        QMessageBox(icon, FromGbk(draw.caption), FromGbk(draw.message), QMessageBox::Ok, this).exec();
+        Tell(this, FromGbk(draw.caption), FromGbk(draw.message), icon);
         if (draw.clearInput) charactersEdit_->clear();
         charactersEdit_->setFocus();
         return;
@@ -137,12 +138,11 @@ void LiuRenWindow::onDrawLot() {
 }
 
 void LiuRenWindow::onLessonHelp() {
-    QMessageBox::information(this, QStringLiteral("说明"), QStringLiteral("根据时间（农历）起一课断吉凶。"));
+    Tell(this, ExplanationCaption(), QStringLiteral("根据时间（农历）起一课断吉凶。"));
 }
 
 void LiuRenWindow::onLotHelp() {
-    QMessageBox::information(this, QStringLiteral("说明"),
-                             QStringLiteral("输入三个汉字就可抽一签断吉凶。\n笔画数以繁体字计算。"));
+    Tell(this, ExplanationCaption(), QStringLiteral("输入三个汉字就可抽一签断吉凶。\n笔画数以繁体字计算。"));
 }
 
 }  // namespace chenglan::ui

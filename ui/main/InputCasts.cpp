@@ -1,9 +1,10 @@
 #include "ui/main/InputCasts.h"
 
 #include <QInputDialog>
-#include <QMessageBox>
 
 #include "ui/common/GbkQt.h"
+#include "ui/common/MessageBoxes.h"
+#include "ui/common/MessageCaptions.h"
 
 namespace chenglan::ui {
 namespace {
@@ -19,13 +20,13 @@ std::optional<NumberCast> Ask(QWidget* parent, const QString& caption, const QSt
         std::string gbk;
         QString error;
         if (!ToGbk(text, gbk, error)) {
-            QMessageBox::warning(parent, QStringLiteral("错误"), error);
+            Tell(parent, ErrorCaption(), error, QMessageBox::Warning);
             continue;
         }
         Checked<NumberCast> result = check(gbk);
         if (result.ok()) return result.value;
         const QString refusalCaption = FromGbk(result.refusal.caption);
-        QMessageBox::warning(parent, refusalCaption, FromGbk(result.refusal.message));
+        Tell(parent, refusalCaption, FromGbk(result.refusal.message), QMessageBox::Warning);
         if (ends(refusalCaption)) return std::nullopt;
     }
 }

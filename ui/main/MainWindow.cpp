@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -36,6 +35,8 @@
 #include "ui/casting/TimePickers.h"
 #include "ui/common/GbkQt.h"
 #include "ui/common/HelpViewer.h"
+#include "ui/common/MessageBoxes.h"
+#include "ui/common/MessageCaptions.h"
 #include "ui/common/PathBytes.h"
 #include "ui/common/PlainHeaderView.h"
 #include "ui/common/RunDialog.h"
@@ -395,7 +396,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     settings_.listWidth = qMax(30, sizes.value(0));
     settings_.memoWidth = qMax(30, sizes.value(2));
     if (!settings_.Save(SettingsPath(), writeGeometry))
-        QMessageBox::warning(this, QStringLiteral("注意"), QStringLiteral("无法写入设置文件 %1").arg(SettingsPath()));
+        Tell(this, NoticeCaption(), QStringLiteral("无法写入设置文件 %1").arg(SettingsPath()), QMessageBox::Warning);
     event->accept();
 }
 
@@ -411,14 +412,14 @@ bool MainWindow::AskerAndMatterGiven() const { return !askerEdit_->text().isEmpt
 bool MainWindow::Compose(bool toPanes) {
     session_.SetChartReady(false);
     if (!AskerAndMatterGiven()) {
-        QMessageBox::information(this, QStringLiteral("提示"), QStringLiteral("姓名或占问事宜不能为空"));
+        Tell(this, HintCaption(), QStringLiteral("姓名或占问事宜不能为空"));
         return false;
     }
     std::string asker, matter, method;
     QString error;
     if (!ToGbk(askerEdit_->text(), asker, error) || !ToGbk(matterEdit_->text(), matter, error) ||
         !ToGbk(session_.MethodName(), method, error)) {
-        QMessageBox::warning(this, QStringLiteral("错误"), error);
+        Tell(this, ErrorCaption(), error, QMessageBox::Warning);
         return false;
     }
     session_.RefreshTime();  // a cast made now is laid out for now, unless the user set the time
@@ -435,7 +436,7 @@ bool MainWindow::Compose(bool toPanes) {
     engine_->query = query;
     engine_->displayToPanes = toPanes ? 1 : 0;
     if (!engine_->ComposeReading(query.methodName)) {
-        QMessageBox::critical(this, QStringLiteral("错误"), FromGbk(engine_->errorText));
+        Tell(this, ErrorCaption(), FromGbk(engine_->errorText), QMessageBox::Critical);
         return false;
     }
     sixLinePane_->setToolTip(QString());
@@ -514,7 +515,7 @@ void MainWindow::ShowCastingTimeSource() {
 
 void MainWindow::onExplain() {
     if (!session_.ChartReady()) {
-        QMessageBox::information(this, QStringLiteral("提示"), QStringLiteral("请先起一个正确的卦"));
+        Tell(this, HintCaption(), QStringLiteral("请先起一个正确的卦"));
         return;
     }
     memo_->setPlainText(
@@ -524,7 +525,7 @@ void MainWindow::onExplain() {
 void MainWindow::onTopic(int topic) {
     std::string text;
     if (!AnalyseTopic(topic, session_.ChartReady() ? &engine_->chart : nullptr, text)) {
-        if (!text.empty()) QMessageBox::information(this, FromGbk(NoChartCaption()), FromGbk(text));
+        if (!text.empty()) Tell(this, FromGbk(NoChartCaption()), FromGbk(text));
         return;
     }
     memo_->setPlainText(DisplayText(text).text());
@@ -583,7 +584,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::onUseGodRightClick() {
     const int index = useGodList_->currentIndex();
     if (index < 0) return;
-    QMessageBox::information(this, QStringLiteral("用神取法"), FromGbk(TextTable::Get(6600 + index)));
+    Tell(this, QStringLiteral("用神取法"), FromGbk(TextTable::Get(6600 + index)));
 }
 
 void MainWindow::OpenHelpFile(const QString& name) {

@@ -10,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -18,6 +17,8 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
+#include "ui/common/MessageBoxes.h"
+#include "ui/common/MessageCaptions.h"
 #include "ui/main/MainSettings.h"
 #include "ui/panes/ReadingPane.h"
 #include "ui/panes/RtfQt.h"
@@ -95,9 +96,7 @@ PaneDialogs QtDialogs() {
     return d;
 }
 
-void Done(QWidget* parent) {
-    QMessageBox::information(parent, QApplication::applicationName(), QStringLiteral("设置完成"));
-}
+void Done(QWidget* parent) { Tell(parent, ProgramCaption(), QStringLiteral("设置完成")); }
 
 // One entry of the pane menu: its caption, its item name on each pane, what it does, when it
 // can act (always when null), and whether a separator follows it.
@@ -218,14 +217,14 @@ void ImportPaneFile(ReadingPane* pane) {
     // A picture, an archive or a program is refused before the pane is touched.
     QFile file(path);
     if (file.open(QIODevice::ReadOnly) && !LooksLikeText(file.read(kTextProbeBytes))) {
-        QMessageBox::warning(pane, QStringLiteral("注意"),
-                             QStringLiteral("%1 不是RTF文件或文本文件，没有导入。").arg(QFileInfo(path).fileName()));
+        Tell(pane, NoticeCaption(),
+             QStringLiteral("%1 不是RTF文件或文本文件，没有导入。").arg(QFileInfo(path).fileName()),
+             QMessageBox::Warning);
         return;
     }
     file.close();
     if (!LoadPaneFile(pane, path))
-        QMessageBox::warning(pane, QStringLiteral("重试一次"), QStringLiteral("导入文件出错,请重试一次"),
-                             QMessageBox::Ok);
+        Tell(pane, QStringLiteral("重试一次"), QStringLiteral("导入文件出错,请重试一次"), QMessageBox::Warning);
 }
 
 bool WritePaneFile(const ReadingPane* pane, const QString& path, bool richText) {
@@ -245,16 +244,14 @@ void SavePaneAs(ReadingPane* pane) {
     // A name that already carries the extension keeps it once.
     if (!path.endsWith(extension, Qt::CaseInsensitive)) path += extension;
     if (!WritePaneFile(pane, path, filter != 1)) {
-        QMessageBox::critical(pane, QStringLiteral("错误"), QStringLiteral("无法保存文件 %1").arg(path));
+        Tell(pane, ErrorCaption(), QStringLiteral("无法保存文件 %1").arg(path), QMessageBox::Critical);
         return;
     }
-    QMessageBox::information(pane, QApplication::applicationName(), QStringLiteral("已保存！"));
+    Tell(pane, ProgramCaption(), QStringLiteral("已保存！"));
 }
 
 void PrintPane(ReadingPane* pane) {
-    if (QMessageBox::question(pane, QStringLiteral("打印"), QStringLiteral("准备开始打印吗?"),
-                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
-        return;
+    if (!AskYesNo(pane, QStringLiteral("打印"), QStringLiteral("准备开始打印吗?"), QMessageBox::Question)) return;
     QPrinter printer;
     if (!PaneDialogsInUse().printer(pane, printer)) return;
     printer.setDocName(QString());
@@ -263,7 +260,8 @@ void PrintPane(ReadingPane* pane) {
         pane->print(&printer);
         failed = printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted;
     }
-    if (failed) QMessageBox::critical(pane, QStringLiteral("打印错误"), QStringLiteral("打印错误，请检查打印设备！"));
+    if (failed)
+        Tell(pane, QStringLiteral("打印错误"), QStringLiteral("打印错误，请检查打印设备！"), QMessageBox::Critical);
 }
 
 void ApplyDefaultPaneLook(QWidget* parent, ReadingPane* sixLine, ReadingPane* plum) {

@@ -14,6 +14,8 @@
 #include "ui/casting/TimePickers.h"
 #include "ui/common/DialogButtons.h"
 #include "ui/common/GbkQt.h"
+#include "ui/common/MessageBoxes.h"
+#include "ui/common/MessageCaptions.h"
 #include "ui/records/RecordDialogParts.h"
 
 namespace chenglan::ui {
@@ -77,13 +79,13 @@ CaseInfoDialog::CaseInfoDialog(const QString& appDir, const CaseRecord& record, 
 }
 
 void CaseInfoDialog::onSave() {
-    if (!AskYesNo(this, QStringLiteral("提示"), QStringLiteral("确定要保存修改吗？"), QMessageBox::Information)) return;
+    if (!AskYesNo(this, HintCaption(), QStringLiteral("确定要保存修改吗？"), QMessageBox::Information)) return;
     if (askerEdit_->text().isEmpty()) {
-        Tell(this, QStringLiteral("提示"), QStringLiteral("姓名不能为空"), QMessageBox::Information);
+        Tell(this, HintCaption(), QStringLiteral("姓名不能为空"), QMessageBox::Information);
         return;
     }
     if (!InCalendarYears(pickers_->Year(0))) {
-        Tell(this, QStringLiteral("年份错误"), YearRangeMessage(), QMessageBox::Warning);
+        Tell(this, YearErrorCaption(), YearRangeMessage(), QMessageBox::Warning);
         pickers_->FocusYear();
         return;
     }
@@ -94,22 +96,22 @@ void CaseInfoDialog::onSave() {
     edited.leapMonth = time.leap ? 1 : 0;
     edited.useGodRelation = qMax(0, useGodList_->currentIndex());
     if (noteMemo_->toPlainText().isEmpty()) {
-        Tell(this, QStringLiteral("错误"), QStringLiteral("附加信息不能为空"), QMessageBox::Critical);
+        Tell(this, ErrorCaption(), QStringLiteral("附加信息不能为空"), QMessageBox::Critical);
         return;
     }
     if (classBox_->currentText().isEmpty()) {
-        Tell(this, QStringLiteral("错误"), QStringLiteral("类别不能为空"), QMessageBox::Critical);
+        Tell(this, ErrorCaption(), QStringLiteral("类别不能为空"), QMessageBox::Critical);
         return;
     }
     if (matterEdit_->text().isEmpty()) {
-        Tell(this, QStringLiteral("错误"), QStringLiteral("占问事宜不能为空"), QMessageBox::Critical);
+        Tell(this, ErrorCaption(), QStringLiteral("占问事宜不能为空"), QMessageBox::Critical);
         return;
     }
     std::string asker, note, category, matter;
     QString error;
     if (!ToGbk(askerEdit_->text(), asker, error) || !NoteAsGbk(noteMemo_->toPlainText(), note, error) ||
         !ToGbk(classBox_->currentText(), category, error) || !ToGbk(matterEdit_->text(), matter, error)) {
-        Tell(this, QStringLiteral("错误"), error, QMessageBox::Critical);
+        Tell(this, ErrorCaption(), error, QMessageBox::Critical);
         return;
     }
     if (!NoteFits(this, note)) return;

@@ -14,6 +14,8 @@
 #include "records/ClassList.h"
 #include "records/RecordFormat.h"
 #include "ui/common/GbkQt.h"
+#include "ui/common/MessageBoxes.h"
+#include "ui/common/MessageCaptions.h"
 #include "ui/records/RecordDialogParts.h"
 
 namespace chenglan::ui {
@@ -106,8 +108,8 @@ CaseSearchDialog::CaseSearchDialog(const QString& appDir, CaseStore& store, Sear
 }
 
 void CaseSearchDialog::onClearAll() {
-    if (!AskYesNo(this, QStringLiteral("提示"),
-                  QStringLiteral("这将清除所有输入的条件参数，以便搜索所有卦例，确定吗？"), QMessageBox::Information))
+    if (!AskYesNo(this, HintCaption(), QStringLiteral("这将清除所有输入的条件参数，以便搜索所有卦例，确定吗？"),
+                  QMessageBox::Information))
         return;
     for (QLineEdit* edit : {yearFromEdit_, yearToEdit_, askerEdit_, classBox_->lineEdit(), matterEdit_}) edit->clear();
     for (QCheckBox* box : {wholeClassCheck_, wholeAskerCheck_, wholeMatterCheck_}) box->setChecked(false);
@@ -121,11 +123,11 @@ bool CaseSearchDialog::TakeYears() {
     const auto year = [](QLineEdit* edit) { return static_cast<std::int16_t>(edit->text().toInt()); };
     const std::int16_t from = year(yearFromEdit_), to = year(yearToEdit_);
     if (!InCalendarYears(from) || !InCalendarYears(to)) {
-        Tell(this, QStringLiteral("年份错误"), YearRangeMessage(), QMessageBox::Warning);
+        Tell(this, YearErrorCaption(), YearRangeMessage(), QMessageBox::Warning);
         return false;
     }
     if (to < from) {
-        Tell(this, QStringLiteral("年份错误"), QStringLiteral("结束年必须大于或等于起始年"), QMessageBox::Warning);
+        Tell(this, YearErrorCaption(), QStringLiteral("结束年必须大于或等于起始年"), QMessageBox::Warning);
         return false;
     }
     criteria_.yearRange = 1;
@@ -151,7 +153,7 @@ bool CaseSearchDialog::TakeTexts() {
     for (int i = 0; i < 3; ++i) {
         QString error;
         if (!ToGbk(criteria[i].text, gbk[i], error)) {
-            Tell(this, QStringLiteral("错误"), error, QMessageBox::Critical);
+            Tell(this, ErrorCaption(), error, QMessageBox::Critical);
             return false;
         }
     }
@@ -178,15 +180,15 @@ void CaseSearchDialog::onSearch() {
     for (QPushButton* b : {clearButton_, searchButton_, cancelButton_}) b->setEnabled(true);
     if (!ok) {
         ids_.clear();
-        Tell(this, QStringLiteral("错误"), FromGbk(store_.errorText()), QMessageBox::Critical);
+        Tell(this, ErrorCaption(), FromGbk(store_.errorText()), QMessageBox::Critical);
         return;
     }
     if (ids_.empty()) {
-        Tell(this, QStringLiteral("信息"), QStringLiteral("没有找到符合条件的卦例。"));
+        Tell(this, InformationCaption(), QStringLiteral("没有找到符合条件的卦例。"));
         return;
     }
-    if (AskYesNo(this, QStringLiteral("提示"),
-                 QStringLiteral("共找到%1条记录，要显示到卦例列表中吗？").arg(ids_.size()), QMessageBox::Information))
+    if (AskYesNo(this, HintCaption(), QStringLiteral("共找到%1条记录，要显示到卦例列表中吗？").arg(ids_.size()),
+                 QMessageBox::Information))
         accept();
 }
 

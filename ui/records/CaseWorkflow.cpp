@@ -10,6 +10,8 @@
 #include "records/QueryRecord.h"
 #include "ui/casting/CastingSession.h"
 #include "ui/common/GbkQt.h"
+#include "ui/common/MessageBoxes.h"
+#include "ui/common/MessageCaptions.h"
 #include "ui/common/PathBytes.h"
 #include "ui/common/TextColour.h"
 #include "ui/panes/ReadingPane.h"
@@ -81,8 +83,7 @@ void CaseWorkflow::ReportStoreError(const QString& what) { ReportStoreError(what
 
 void CaseWorkflow::ReportStoreError(const QString& what, const std::string& gbkReason) {
     const QString reason = FromGbk(gbkReason);
-    Tell(&window_, QStringLiteral("错误"), reason.isEmpty() ? what : what + QLatin1Char('\n') + reason,
-         QMessageBox::Critical);
+    Tell(&window_, ErrorCaption(), reason.isEmpty() ? what : what + QLatin1Char('\n') + reason, QMessageBox::Critical);
 }
 
 bool CaseWorkflow::CaseIsGone(std::int32_t id) {
@@ -92,7 +93,7 @@ bool CaseWorkflow::CaseIsGone(std::int32_t id) {
 
 void CaseWorkflow::ReportGone(std::int32_t id) {
     model_->Remove(id);
-    Tell(&window_, QStringLiteral("提示"), QStringLiteral("编号为%1的卦例已不在记录库中（可能已被删除）。").arg(id));
+    Tell(&window_, HintCaption(), QStringLiteral("编号为%1的卦例已不在记录库中（可能已被删除）。").arg(id));
 }
 
 void CaseWorkflow::Start() {
@@ -125,14 +126,13 @@ void CaseWorkflow::ClearPaneEditMarks() {
 
 CaseWorkflow::SaveOutcome CaseWorkflow::SaveCase() {
     if (!session_.ChartReady()) {
-        Tell(&window_, QStringLiteral("提示"), QStringLiteral("请先排一个正确的盘后再保存"));
+        Tell(&window_, HintCaption(), QStringLiteral("请先排一个正确的盘后再保存"));
         return SaveOutcome::Declined;
     }
     if (ViewingStored()) {
         const QString question = QStringLiteral("确定要修改，“%1-%2”，这条记录吗？")
                                      .arg(FromGbk(FieldText(current_.asker)), FromGbk(DateText(current_)));
-        if (!AskYesNo(&window_, QStringLiteral("提示"), question, QMessageBox::Information))
-            return SaveOutcome::Declined;
+        if (!AskYesNo(&window_, HintCaption(), question, QMessageBox::Information)) return SaveOutcome::Declined;
         if (!store_.RewriteCase(viewedId_, current_, PanesOnView())) {
             const std::string reason = store_.errorText();
             if (CaseIsGone(viewedId_)) {
@@ -140,7 +140,7 @@ CaseWorkflow::SaveOutcome CaseWorkflow::SaveCase() {
                 // stays on view and can be saved as a new case.
                 model_->Remove(viewedId_);
                 SetViewedCase(-1);
-                Tell(&window_, QStringLiteral("错误"),
+                Tell(&window_, ErrorCaption(),
                      QStringLiteral("这个卦例已不在记录库中（可能已被删除），没有保存。\n"
                                     "卦例仍在窗口中，可按“存新”把它另存为新卦例。"),
                      QMessageBox::Critical);
@@ -151,7 +151,7 @@ CaseWorkflow::SaveOutcome CaseWorkflow::SaveCase() {
         }
         ClearPaneEditMarks();
         model_->Update(viewedId_, current_);
-        Tell(&window_, QStringLiteral("提示"), QStringLiteral("已保存编辑后的文本。"));
+        Tell(&window_, HintCaption(), QStringLiteral("已保存编辑后的文本。"));
         return SaveOutcome::Saved;
     }
     SaveCaseDialog dialog(appDir_, &window_);
@@ -171,8 +171,7 @@ CaseWorkflow::SaveOutcome CaseWorkflow::SaveCase() {
 
 bool CaseWorkflow::SettlePendingChanges() {
     if (!ViewingStored() || !(sixLinePane_.IsEdited() || plumPane_.IsEdited())) return true;
-    if (!AskYesNo(&window_, QStringLiteral("提示"), QStringLiteral("当前卦例文本已改变，要保存吗？"),
-                  QMessageBox::Warning))
+    if (!AskYesNo(&window_, HintCaption(), QStringLiteral("当前卦例文本已改变，要保存吗？"), QMessageBox::Warning))
         return true;
     return SaveCase() != SaveOutcome::Failed;
 }
@@ -180,7 +179,7 @@ bool CaseWorkflow::SettlePendingChanges() {
 std::int32_t CaseWorkflow::SelectedId() {
     const QModelIndexList rows = list_.selectionModel()->selectedRows();
     if (rows.isEmpty()) {
-        Tell(&window_, QStringLiteral("提示"), QStringLiteral("请先选择一个卦例。"));
+        Tell(&window_, HintCaption(), QStringLiteral("请先选择一个卦例。"));
         return -1;
     }
     return model_->IdAt(rows.first().row());
@@ -210,7 +209,7 @@ void CaseWorkflow::OpenSelected() {
         loaded = RtfToDocument(Bytes(*panes.sixLine), *sixLinePane_.document()) &&
                  RtfToDocument(Bytes(*panes.plum), *plumPane_.document());
         if (!loaded)
-            Tell(&window_, QStringLiteral("注意"),
+            Tell(&window_, NoticeCaption(),
                  QStringLiteral(
                      "卦例的文本文件已损坏，无法读取：\n%1\n%2\n现按卦重新排出；文件保持原样，按“存旧”才会覆盖它们。")
                      .arg(PathText(store_.PaneFilePath(id, false)), PathText(store_.PaneFilePath(id, true))),
@@ -257,12 +256,12 @@ void CaseWorkflow::DeleteSelected() {
     if (id < 0) return;
     const int row = model_->RowOf(id);
     const QString asker = model_->index(row, RecordListModel::AskerColumn).data().toString();
-    if (!AskYesNo(&window_, QStringLiteral("注意"), QStringLiteral("确定要删除\"%1\"这个卦例吗？").arg(asker),
+    if (!AskYesNo(&window_, NoticeCaption(), QStringLiteral("确定要删除\"%1\"这个卦例吗？").arg(asker),
                   QMessageBox::Warning, true))
         return;
     const bool onView = id == viewedId_;
-    if (onView && !AskYesNo(&window_, QStringLiteral("提示"), QStringLiteral("确定要删除当前正在查看的卦例吗？"),
-                            QMessageBox::Warning))
+    if (onView &&
+        !AskYesNo(&window_, HintCaption(), QStringLiteral("确定要删除当前正在查看的卦例吗？"), QMessageBox::Warning))
         return;
     CaseRecord gone;
     if (!store_.DeleteCase(id, gone)) {
@@ -301,7 +300,7 @@ void CaseWorkflow::ShowAll() {
     if (found < 0)
         ReportListIncomplete();
     else if (found == 0)
-        Tell(&window_, QStringLiteral("信息"), QStringLiteral("没有找到符合条件的卦例。"));
+        Tell(&window_, InformationCaption(), QStringLiteral("没有找到符合条件的卦例。"));
 }
 
 void CaseWorkflow::ExportHistory() {
@@ -312,11 +311,11 @@ void CaseWorkflow::ExportHistory() {
         ReportStoreError(QStringLiteral("导出没有完成。"));
         return;
     }
-    Tell(&window_, QStringLiteral("提示"), QStringLiteral("成功导出，已保存到") + dir + QStringLiteral("目录下"));
+    Tell(&window_, HintCaption(), QStringLiteral("成功导出，已保存到") + dir + QStringLiteral("目录下"));
 }
 
 void CaseWorkflow::ImportHistory() {
-    if (!AskYesNo(&window_, QStringLiteral("注意了"), QStringLiteral("执行此操作将覆盖现有的历史记录，要继续吗？"),
+    if (!AskYesNo(&window_, WarningCaption(), QStringLiteral("执行此操作将覆盖现有的历史记录，要继续吗？"),
                   QMessageBox::Warning, true))
         return;
     const QString file = QFileDialog::getOpenFileName(&window_, QStringLiteral("导入历史记录"),
@@ -332,9 +331,9 @@ void CaseWorkflow::ImportHistory() {
 }
 
 void CaseWorkflow::ClearHistory() {
-    if (!AskYesNo(&window_, QStringLiteral("注意了"), QStringLiteral("这将清除所有历史记录，要继续吗？"),
-                  QMessageBox::Warning, true) ||
-        !AskYesNo(&window_, QStringLiteral("注意了"), QStringLiteral("确定要清除吗？"), QMessageBox::Warning, true))
+    if (!AskYesNo(&window_, WarningCaption(), QStringLiteral("这将清除所有历史记录，要继续吗？"), QMessageBox::Warning,
+                  true) ||
+        !AskYesNo(&window_, WarningCaption(), QStringLiteral("确定要清除吗？"), QMessageBox::Warning, true))
         return;
     if (!store_.ClearAll()) {
         ReportStoreError(QStringLiteral("清除没有完成。"));
@@ -347,7 +346,7 @@ void CaseWorkflow::CloseForRestart(const QString& message) {
     // The case on view belonged to the store that is gone: nothing of it may be saved at closing.
     SetViewedCase(-1);
     model_->Clear();
-    Tell(&window_, QStringLiteral("提示"), message);
+    Tell(&window_, HintCaption(), message);
     emit restartNeeded();
 }
 

@@ -10,6 +10,8 @@
 #include "ui/common/DialogButtons.h"
 #include "ui/common/GbkQt.h"
 #include "ui/common/MainSettingsPath.h"
+#include "ui/common/MessageBoxes.h"
+#include "ui/common/MessageCaptions.h"
 #include "ui/common/PathBytes.h"
 #include "ui/records/RecordDialogParts.h"
 
@@ -40,7 +42,7 @@ void ClassListDialog::onSave() {
     QString text = lines_->toPlainText();
     if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
     if (lines_->toPlainText().isEmpty()) {
-        Tell(this, QStringLiteral("提示"), QStringLiteral("类别不能为空"));
+        Tell(this, HintCaption(), QStringLiteral("类别不能为空"));
         return;
     }
     std::vector<std::string> lines;
@@ -48,13 +50,13 @@ void ClassListDialog::onSave() {
         std::string gbk;
         QString error;
         if (!ToGbk(line, gbk, error)) {
-            Tell(this, QStringLiteral("错误"), error, QMessageBox::Critical);
+            Tell(this, ErrorCaption(), error, QMessageBox::Critical);
             return;
         }
         lines.push_back(std::move(gbk));
     }
     if (const int bad = FirstBadClassLine(lines)) {
-        Tell(this, QStringLiteral("提示"), QStringLiteral("第%1行类别名不合规定，不能加入。").arg(bad));
+        Tell(this, HintCaption(), QStringLiteral("第%1行类别名不合规定，不能加入。").arg(bad));
         return;
     }
     const std::string path = PathBytes(MainSettingsPath(appDir_));
@@ -62,8 +64,7 @@ void ClassListDialog::onSave() {
     settings.Load(path);
     StoreClassList(settings, lines);
     if (!settings.Save(path)) {
-        Tell(this, QStringLiteral("错误"),
-             QStringLiteral("无法写入设置文件 %1，类别没有保存。").arg(MainSettingsPath(appDir_)),
+        Tell(this, ErrorCaption(), QStringLiteral("无法写入设置文件 %1，类别没有保存。").arg(MainSettingsPath(appDir_)),
              QMessageBox::Critical);
         return;
     }

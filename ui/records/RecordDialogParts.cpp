@@ -10,6 +10,8 @@
 #include "text/IniFile.h"
 #include "ui/common/GbkQt.h"
 #include "ui/common/MainSettingsPath.h"
+#include "ui/common/MessageBoxes.h"
+#include "ui/common/MessageCaptions.h"
 #include "ui/common/PathBytes.h"
 
 namespace chenglan::ui {
@@ -58,7 +60,7 @@ QString YearRangeMessage() {
 
 bool NoteFits(QWidget* parent, const std::string& noteGbk) {
     if (noteGbk.size() <= static_cast<std::size_t>(kNoteInputBytes)) return true;
-    Tell(parent, QStringLiteral("错误"),
+    Tell(parent, ErrorCaption(),
          QStringLiteral("附加信息太长：最多%1字节（一个汉字两字节，换行两字节），现有%2字节。")
              .arg(kNoteInputBytes)
              .arg(noteGbk.size()),
@@ -69,26 +71,15 @@ bool NoteFits(QWidget* parent, const std::string& noteGbk) {
 bool StoreHasRecords(QWidget* parent, CaseStore& store) {
     const std::int32_t count = store.RecordCount();
     if (count < 0) {
-        Tell(parent, QStringLiteral("错误"), QStringLiteral("无法读取卦例记录库。\n") + FromGbk(store.errorText()),
+        Tell(parent, ErrorCaption(), QStringLiteral("无法读取卦例记录库。\n") + FromGbk(store.errorText()),
              QMessageBox::Critical);
         return false;
     }
     if (count == 0) {
-        Tell(parent, QStringLiteral("提示"), QStringLiteral("没有记录，无从查找。"));
+        Tell(parent, HintCaption(), QStringLiteral("没有记录，无从查找。"));
         return false;
     }
     return true;
-}
-
-bool AskYesNo(QWidget* parent, const QString& caption, const QString& text, QMessageBox::Icon icon, bool defaultNo) {
-    QMessageBox box(icon, caption, text, QMessageBox::Yes | QMessageBox::No, parent);
-    box.setDefaultButton(defaultNo ? QMessageBox::No : QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
-}
-
-void Tell(QWidget* parent, const QString& caption, const QString& text, QMessageBox::Icon icon) {
-    QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
-    box.exec();
 }
 
 }  // namespace chenglan::ui

@@ -1,8 +1,7 @@
 // Pieces the record dialogs and the case workflow share: the class list from the settings file,
-// Yes/No questions with their icons, trimming as the dialogs trim, and text limits in GBK bytes.
+// trimming as the dialogs trim, and text limits in GBK bytes.
 #pragma once
 
-#include <QMessageBox>
 #include <QString>
 #include <QStringList>
 #include <string>
@@ -41,13 +40,5 @@ bool NoteFits(QWidget* parent, const std::string& noteGbk);
 // True when the store has records to look through; otherwise says why not (the store's fault in
 // an error box, or "没有记录，无从查找。").
 bool StoreHasRecords(QWidget* parent, CaseStore& store);
-
-// Asks a Yes/No question; true on Yes. `defaultNo` makes No the default button.
-bool AskYesNo(QWidget* parent, const QString& caption, const QString& text, QMessageBox::Icon icon,
-              bool defaultNo = false);
-
-// A message box with one OK button.
-void Tell(QWidget* parent, const QString& caption, const QString& text,
-          QMessageBox::Icon icon = QMessageBox::Information);
 
 }  // namespace chenglan::ui

@@ -9,6 +9,8 @@
 #include "records/RecordFormat.h"
 #include "ui/common/DialogButtons.h"
 #include "ui/common/GbkQt.h"
+#include "ui/common/MessageBoxes.h"
+#include "ui/common/MessageCaptions.h"
 #include "ui/records/RecordDialogParts.h"
 
 namespace chenglan::ui {
@@ -44,17 +46,17 @@ void SaveCaseDialog::onConfirm() {
     const QString category = TrimBlanks(classBox_->currentText());
     const QString note = TrimBlanks(noteMemo_->toPlainText());
     if (category.isEmpty()) {
-        Tell(this, QStringLiteral("错误"), QStringLiteral("类别名不能为空"), QMessageBox::Critical);
+        Tell(this, ErrorCaption(), QStringLiteral("类别名不能为空"), QMessageBox::Critical);
         return;
     }
     if (note.isEmpty()) {
-        Tell(this, QStringLiteral("错误"), QStringLiteral("附加信息不能为空"), QMessageBox::Critical);
+        Tell(this, ErrorCaption(), QStringLiteral("附加信息不能为空"), QMessageBox::Critical);
         return;
     }
     std::string categoryGbk, noteGbk;
     QString error;
     if (!ToGbk(category, categoryGbk, error) || !NoteAsGbk(note, noteGbk, error)) {
-        Tell(this, QStringLiteral("错误"), error, QMessageBox::Critical);
+        Tell(this, ErrorCaption(), error, QMessageBox::Critical);
         return;
     }
     if (!NoteFits(this, noteGbk)) return;

@@ -1,0 +1,20 @@
+// The program's message boxes: a message with one OK button and a Yes/No question, both with an
+// icon and a caption (the common captions are in MessageCaptions.h).
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+class QWidget;
+
+namespace chenglan::ui {
+
+// A message box with one OK button.
+void Tell(QWidget* parent, const QString& caption, const QString& text,
+          QMessageBox::Icon icon = QMessageBox::Information);
+
+// Asks a Yes/No question; true on Yes. `defaultNo` makes No the default button.
+bool AskYesNo(QWidget* parent, const QString& caption, const QString& text, QMessageBox::Icon icon,
+              bool defaultNo = false);
+
+}  // namespace chenglan::ui
