@@ -23,6 +23,7 @@
 #include "ui/casting/TimePickers.h"
 #include "ui/common/GbkQt.h"
 #include "ui/common/MessageBoxes.h"
+#include "ui/common/TextColour.h"
 #include "ui/common/UpDown.h"
 #include "ui/panes/ReadingPane.h"
 
@@ -78,7 +79,10 @@ PerpetualCalendarWindow::PerpetualCalendarWindow(QWidget* owner) : QWidget(owner
 void PerpetualCalendarWindow::BuildLayout() {
     zodiacLabel_ = new QLabel;
     zodiacLabel_->setObjectName(QStringLiteral("labxiao"));
-    zodiacLabel_->setStyleSheet(QStringLiteral("color: #000080; font-weight: bold;"));
+    SetTextColour(zodiacLabel_, QColor(0x00, 0x00, 0x80));
+    QFont bold;  // only the weight: the rest comes from the window
+    bold.setBold(true);
+    zodiacLabel_->setFont(bold);
     titleLabel_ = new QLabel;
     titleLabel_->setObjectName(QStringLiteral("labtitle"));
     titleLabel_->setStyleSheet(QStringLiteral("font-weight: bold;"));

@@ -17,6 +17,7 @@
 #include "ui/common/GbkQt.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/MessageCaptions.h"
+#include "ui/common/TextColour.h"
 #include "ui/divination/TextMemo.h"
 
 namespace chenglan::ui {
@@ -86,7 +87,7 @@ void LiuRenWindow::BuildLotPanel() {
     lotPanel_ = new QWidget;
     lotPanel_->setObjectName(QStringLiteral("panzg"));
     auto* label = new QLabel(QStringLiteral("测字"));
-    label->setStyleSheet(QStringLiteral("color: red"));
+    SetTextColour(label, Qt::red);
     charactersEdit_ = new QLineEdit(QStringLiteral("求测字"));
     charactersEdit_->setObjectName(QStringLiteral("ledthz"));
     charactersEdit_->setToolTip(QStringLiteral("输入三个汉字"));

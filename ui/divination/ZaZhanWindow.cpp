@@ -9,6 +9,7 @@
 
 #include "divination/AncientDivinations.h"
 #include "ui/common/GbkQt.h"
+#include "ui/common/TextColour.h"
 #include "ui/divination/TextMemo.h"
 
 namespace chenglan::ui {
@@ -19,11 +20,14 @@ ZaZhanWindow::ZaZhanWindow(const QString& appDir, QWidget* parent)
     setWindowTitle(QStringLiteral("古代杂占"));
     auto* label = new QLabel(QStringLiteral("占问类别"));
     label->setObjectName(QStringLiteral("Label1"));
-    label->setStyleSheet(QStringLiteral("color: green; font-size: 14px"));
+    SetTextColour(label, QColor(0x00, 0x80, 0x00));
+    QFont labelFont;  // only the size: the family comes from the window
+    labelFont.setPixelSize(14);
+    label->setFont(labelFont);
     kindList_ = new QListWidget;
     kindList_->setObjectName(QStringLiteral("ListBox1"));
     kindList_->setFont(SongTiPixelFont(14));
-    kindList_->setStyleSheet(QStringLiteral("color: olive"));
+    SetTextColour(kindList_, QColor(0x80, 0x80, 0x00));
     kindList_->viewport()->setCursor(Qt::PointingHandCursor);
     kindList_->setFixedWidth(130);
     textMemo_ = NewTextMemo(QStringLiteral("Memo1"), Qt::blue, true);

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "reference/NumberDiagrams.h"
+#include "ui/common/TextColour.h"
 #include "ui/reference/NumberDiagramView.h"
 
 namespace chenglan::ui {
@@ -20,7 +21,7 @@ QLabel* ClickableCaption(const QString& text, const QString& name, QObject* filt
     font.setPointSize(12);
     font.setUnderline(true);
     label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: blue;"));
+    SetTextColour(label, Qt::blue);
     label->installEventFilter(filter);
     return label;
 }
