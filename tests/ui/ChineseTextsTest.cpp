@@ -7,8 +7,10 @@
 #include <QtTest>
 
 #include "ModalDriver.h"
+#include "ui/common/MessageBoxes.h"
 #include "ui/common/MessageCaptions.h"
 #include "ui/common/Translations.h"
+#include "ui/main/ProgramTitle.h"
 
 using namespace chenglan::ui;
 
@@ -31,13 +33,12 @@ private slots:
     }
 
     void messageBoxWithoutCaptionTakesTheProgramsName() {
-        QCoreApplication::setApplicationName(QStringLiteral("澄岚六爻V3.3"));
-        QList<SeenBox> boxes =
-            WithBoxes([] { QMessageBox::information(nullptr, QString(), QStringLiteral("设置完成")); });
+        QCoreApplication::setApplicationName(ProgramTitle());
+        QList<SeenBox> boxes = WithBoxes([] { Tell(nullptr, QString(), QStringLiteral("设置完成")); });
         boxes +=
             WithBoxes([] { QMessageBox::warning(nullptr, QStringLiteral("错误"), QStringLiteral("不存在这个日期")); });
         QCOMPARE(boxes.size(), 2);
-        QCOMPARE(boxes[0].caption, QStringLiteral("澄岚六爻V3.3"));
+        QCOMPARE(boxes[0].caption, ProgramTitle());
         QCOMPARE(boxes[1].caption, QStringLiteral("错误"));
     }
 };

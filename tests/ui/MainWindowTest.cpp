@@ -12,6 +12,7 @@
 #include "Screenshot.h"
 #include "ui/main/MainSettings.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/ProgramTitle.h"
 #include "ui/panes/ReadingPane.h"
 
 using namespace chenglan::ui;
@@ -29,7 +30,7 @@ private slots:
         QTemporaryDir dir;
         MainWindow w(MakeAppDir(dir));
         w.show();
-        QCOMPARE(w.windowTitle(), QStringLiteral("澄岚六爻V3.3"));
+        QCOMPARE(w.windowTitle(), ProgramTitle());
         auto* name = w.findChild<QLineEdit*>(QStringLiteral("Edtname"));
         auto* matter = w.findChild<QLineEdit*>(QStringLiteral("Cbolei"));
         auto* useGod = w.findChild<QComboBox*>(QStringLiteral("lstqu"));
