@@ -59,7 +59,9 @@ Json Hexagram(const HexagramInfo& h) {
             {"lines", std::string(h.lines)}};
 }
 
+// An evaluation record; a record whose line does not change (change 255) has no change word.
 Json Evaluation(const LineEval& e) {
+    const auto change = static_cast<ChangeCode>(e.change);
     return {{"line", e.line + 1},
             {"branch", U(BranchName(e.branch))},
             {"count", e.count},
@@ -68,7 +70,7 @@ Json Evaluation(const LineEval& e) {
             {"element", U(ElementName(e.element))},
             {"monthStrength", U(StrengthName(e.monthStrength))},
             {"change", e.change},
-            {"changeName", U(ChangeWord(static_cast<ChangeCode>(e.change)))}};
+            {"changeName", change == kChangeNone ? Json(nullptr) : Json(U(ChangeWord(change)))}};
 }
 
 Json ChartJson(const ReadingEngine& engine) {

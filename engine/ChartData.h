@@ -10,6 +10,8 @@
 namespace chenglan {
 
 // How a moving line's branch b changes into the changed hexagram's branch c at the same line.
+// Only a moving line changes: a static line, and a hidden spirit, "does not change" (255), which
+// equals none of the codes a judgment tests.
 enum ChangeCode : std::uint8_t {
     kChangeSame = 0,         // 比和: c equals b
     kChangeGenerates = 1,    // 泄气: b generates c
@@ -21,6 +23,7 @@ enum ChangeCode : std::uint8_t {
     kChangeTomb = 7,         // 化入墓
     kChangeAdvance = 10,     // 进神
     kChangeRetreat = 20,     // 退神
+    kChangeNone = 255,       // does not change: a static line or a hidden spirit
 };
 
 // One hexagram of the chart (14 bytes).
@@ -48,7 +51,7 @@ struct LineEval {
     std::uint8_t castValue;      // the main cast's character value 1..4 at that line
     std::uint8_t element;        // element of the branch
     std::uint8_t monthStrength;  // strength index against the month
-    std::uint8_t change;         // ChangeCode
+    std::uint8_t change;         // ChangeCode; kChangeNone unless the record's own line moves
 };
 static_assert(sizeof(LineEval) == 12);
 

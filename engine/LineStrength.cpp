@@ -1,5 +1,6 @@
 #include "engine/LineStrength.h"
 
+#include "engine/Hexagrams.h"
 #include "engine/Symbols.h"
 #include "text/Format.h"
 
@@ -89,6 +90,16 @@ int HarmPartner(int branch) { return Mod(9 - branch, 12); }
 
 int TombBranch(int element) { return Mod(kChangShengBranch[Mod(element, 5)] + kTombStage, 12); }
 
+bool LineMoves(const ChartData& chart, int line) {
+    return IsMovingLine(LineAt(std::string_view(chart.main.lines, 6), line));
+}
+
+std::optional<int> ChangeTarget(const ChartData& chart, int line, int branch) {
+    const std::size_t k = static_cast<std::size_t>(line);
+    if (!LineMoves(chart, line) || branch != chart.lineBranch[k]) return std::nullopt;
+    return chart.changedBranch[k];
+}
+
 ChangeCode ChangeOf(int branch, int changed) {
     ChangeCode code = BasicChange(branch, changed);
     if (IsClash(branch, changed)) code = kChangeClash;
@@ -109,6 +120,7 @@ std::string_view ChangeWord(ChangeCode code) {
         case kChangeTomb: return "化入墓";
         case kChangeAdvance: return "进神";
         case kChangeRetreat: return "退神";
+        case kChangeNone: return {};
     }
     return {};
 }
@@ -127,8 +139,8 @@ LineDescription DescribeLine(const ChartData& chart, std::string_view label, int
     text += "于日辰";
     result.score = StrengthScore(chart, branch);
 
-    if (chart.movingCount > 0) {
-        const int changed = chart.changedBranch[static_cast<std::size_t>(line)];
+    if (const std::optional<int> target = ChangeTarget(chart, line, branch)) {
+        const int changed = *target;
         text += ",化";
         // The basic change, then each override that holds (ChangeOf keeps only the last).
         text += ChangeWord(BasicChange(branch, changed));
@@ -155,7 +167,8 @@ LineDescription DescribeLine(const ChartData& chart, std::string_view label, int
 }
 
 LineEvaluation EvaluateLine(const ChartData& chart, int line, int branch) {
-    return {StrengthScore(chart, branch), ChangeOf(branch, chart.changedBranch[static_cast<std::size_t>(line)])};
+    const std::optional<int> target = ChangeTarget(chart, line, branch);
+    return {StrengthScore(chart, branch), target ? ChangeOf(branch, *target) : kChangeNone};
 }
 
 int BranchRelation(int x, int y) {

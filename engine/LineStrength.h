@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,7 +21,7 @@ struct LineDescription {
 // Score and change code of a line (EvaluateLine).
 struct LineEvaluation {
     int score = 0;                    // 0..2
-    ChangeCode change = kChangeSame;  // how the branch changes into the changed hexagram's
+    ChangeCode change = kChangeNone;  // how the branch changes into the changed hexagram's
 };
 
 // The two void (空亡) branches of the day with sexagenary number `dayPillar`, in the order
@@ -34,20 +35,30 @@ int HarmPartner(int branch);
 // Tomb (墓) branch of an element: 水 辰, 木 未, 火 戌, 土 辰, 金 丑.
 int TombBranch(int element);
 
+// Line index `line` (0 = first line) moves in the main cast.
+bool LineMoves(const ChartData& chart, int line);
+// What `branch`, judged at line index `line`, changes into. Only a moving line changes: the
+// changed hexagram's branch at `line` when the line moves and `branch` is its own; nothing for a
+// static line, and nothing for a hidden spirit judged at the line's position. Every judgment of a
+// change (the change clause and code, the changed branch and relation the topics read, 化入墓库
+// among the fulfilment times) goes through this.
+std::optional<int> ChangeTarget(const ChartData& chart, int line, int branch);
+
 // Change code of `branch` turning into `changed`: 0/10/20 by same element, else 1..4 by the
 // changed element against the line's; then 5 (clash), 6 (harmony), 7 (tomb), each overriding.
 ChangeCode ChangeOf(int branch, int changed);
 // The word for a change code (GBK), as the line clauses use it: 比和, 进神, 化六冲, ...; empty for
-// a value that is no change code.
+// kChangeNone and for a value that is no change code.
 std::string_view ChangeWord(ChangeCode code);
 
 // The strength clause of the line at index `line` judged by `branch` (normally its lineBranch,
 // for a hidden spirit the hidden branch). `label` (at most two Chinese characters) names the line
-// in the month and day relation clauses, e.g. "用神", "世爻", "3爻".
+// in the month and day relation clauses, e.g. "用神", "世爻", "3爻". The change clause
+// (",化…,") is written only when `branch` has a ChangeTarget.
 LineDescription DescribeLine(const ChartData& chart, std::string_view label, int line, int branch);
 
-// Same score as DescribeLine, and the change code against the changed hexagram's branch at
-// `line` (taken whether or not any line moves).
+// Same score as DescribeLine, and the change code of `branch` into its ChangeTarget; kChangeNone
+// when it has none.
 LineEvaluation EvaluateLine(const ChartData& chart, int line, int branch);
 
 // How branch x acts on branch y: 1 clash, 2 six-harmony, 3 supports (same element or x

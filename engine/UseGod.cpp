@@ -20,10 +20,6 @@ constexpr int kSeasonTextId = 7210;          // + trigram
 
 std::size_t At(int line) { return static_cast<std::size_t>(line); }
 
-bool LineMoves(const ChartData& chart, int line) {
-    return IsMovingLine(LineAt(std::string_view(chart.main.lines, 6), line));
-}
-
 std::string Name(std::string_view name) { return std::string(name); }
 
 const char* const kWorldOnUseGod[] = {
@@ -255,7 +251,7 @@ std::string ResponseTiming(const ChartData& chart, int count, int score, int lin
     if (branch == HarmonyPartner(chart.dayBranch()))
         out += Format("\n  ○用神被日辰合住，应期可发生在冲用神之 %s年月日时。", clash.c_str());
     const int tomb = TombBranch(BranchElement(branch));
-    if (chart.changedBranch[At(line)] == tomb)
+    if (ChangeTarget(chart, line, branch) == tomb)
         out +=
             Format("\n  ○用神化入墓库，要到冲库之 %s年月日时，所测之事才会应验。", Name(BranchName(tomb + 6)).c_str());
     const int trigram = line <= 2 ? chart.main.lower : chart.main.upper;

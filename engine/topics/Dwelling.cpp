@@ -18,8 +18,12 @@ struct House : TopicChart {
     int B(int n) const { return branch(n - 1); }
     int Rel(int n) const { return rel(n - 1); }
     int Sp(int n) const { return spirit(n - 1); }
-    int ChB(int n) const { return chBranch(n - 1); }
-    int ChRel(int n) const { return chRel(n - 1); }
+    std::optional<int> ChRel(int n) const { return chRel(n - 1); }
+    // Element line n changes into; nothing for a static line.
+    std::optional<int> ChE(int n) const {
+        if (const std::optional<int> b = chBranch(n - 1)) return E(*b);
+        return std::nullopt;
+    }
     bool Mv(int n) const { return moves(n - 1); }
     static int E(int b) { return BranchElement(b); }
     int M() const { return month; }
@@ -32,9 +36,9 @@ struct House : TopicChart {
     bool weak(int b) const { return !strong(b); }
     // Element a controls element c.
     static bool controls(int a, int c) { return Mod(c - a, 5) == 2; }
-    // (E(x), E(y)) is (土, 金) or (金, 土).
-    static bool earthMetal(int x, int y) {
-        return (E(x) == kEarth && E(y) == kMetal) || (E(x) == kMetal && E(y) == kEarth);
+    // Line n changes from 土 into 金 or from 金 into 土.
+    bool earthMetal(int n) const {
+        return (E(B(n)) == kEarth && ChE(n) == kMetal) || (E(B(n)) == kMetal && ChE(n) == kEarth);
     }
     // The door (line 3) clashed by the year, the month or the day.
     bool doorBroken() const { return Clashes(month, B(3)) || Clashes(day, B(3)) || Clashes(year, B(3)); }
@@ -85,8 +89,8 @@ const Rule<H> kRules[] = {
                 (Clashes(h.M(), h.B(1)) || Clashes(h.D(), h.B(1)));
      },
      "◆初爻临辰戌丑未之土，被日月冲破者，其宅基不是新的，有破缺。\r\n"},
-    {[](const H& h) { return H::earthMetal(h.B(1), h.ChB(1)); }, "◆初爻土化金、金化土，为新开之基。\r\n"},
-    {[](const H& h) { return H::E(h.B(1)) == kEarth && H::E(h.ChB(1)) == kEarth; }, "◆初爻土化土，为坟之基。\r\n"},
+    {[](const H& h) { return h.earthMetal(1); }, "◆初爻土化金、金化土，为新开之基。\r\n"},
+    {[](const H& h) { return H::E(h.B(1)) == kEarth && h.ChE(1) == kEarth; }, "◆初爻土化土，为坟之基。\r\n"},
     {[](const H& h) { return In(h.Rel(1), kOfficial, kParent) && h.Sp(1) == kBaiHu; },
      "◆初爻临官鬼、父母发动临白虎，伤小口、佣人。\r\n"},
     {[](const H& h) { return h.B(1) == H::tomb(h.GG.element); }, "◆初爻临官鬼之墓者，其宅基原有古墓。\r\n"},
@@ -102,7 +106,7 @@ const Rule<H> kRules[] = {
     {[](const H& h) { return H::E(h.B(2)) == kFire && h.Rel(2) == kOfficial && h.Sp(2) == kZhuQue; },
      "◆二爻火鬼并朱雀，主有火灾。\r\n"},
     {[](const H& h) { return h.isWorld(2) && h.Rel(2) == kOfficial; }, "◆世鬼居二爻，此屋不是祖产。\r\n"},
-    {[](const H& h) { return H::earthMetal(h.B(2), h.ChB(2)); }, "◆二爻土化金、金化土，乃是新造之屋。\r\n"},
+    {[](const H& h) { return h.earthMetal(2); }, "◆二爻土化金、金化土，乃是新造之屋。\r\n"},
     {[](const H& h) { return h.Rel(2) == kOffspring && h.strong(h.B(2)); }, "◆二爻临子孙，旺相有气，家安丰足。\r\n"},
     {[](const H& h) { return H::E(h.B(2)) == kWood && Clashes(h.D(), h.B(2)); },
      "◆二爻临木，被日辰冲破，其锅破碎。\r\n"},

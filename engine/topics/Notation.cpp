@@ -30,6 +30,7 @@ std::string KeyLineText(const KeyLine& key, std::string_view relationName, const
 }
 
 int BR(int x, int y) { return BranchRelation(x, y); }
+int BR(std::optional<int> x, int y) { return x ? BranchRelation(*x, y) : 0; }
 TripleFrame Triple(int a, int b, int c) { return TripleCombination(a, b, c); }
 
 TopicChart::TopicChart(const ChartData& c)
@@ -64,6 +65,11 @@ bool TopicChart::sixHarmony() const { return AllPairs(chart.lineBranch, 2); }
 bool TopicChart::sixClash() const { return AllPairs(chart.lineBranch, 1); }
 bool TopicChart::changedSixHarmony() const { return AllPairs(chart.changedBranch, 2); }
 bool TopicChart::changedSixClash() const { return AllPairs(chart.changedBranch, 1); }
+
+std::optional<int> TopicChart::chRel(int i) const {
+    if (!chBranch(i)) return std::nullopt;
+    return chart.changedRelation[idx(i)];
+}
 
 std::string TopicChart::describe(std::string_view label, int line, int branch, int* score) const {
     LineDescription d = DescribeLine(chart, label, line, branch);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdarg>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,8 +44,9 @@ constexpr bool Absent(const LineEval& e) { return e.count == 0; }
 constexpr bool StrongInMonth(const LineEval& e) { return e.monthStrength < 2; }
 constexpr bool WeakInMonth(const LineEval& e) { return e.monthStrength > 1; }
 
-// Branches clash when six apart.
+// Branches clash when six apart; a missing branch (a static line's changed branch) clashes none.
 constexpr bool Clashes(int a, int b) { return Mod(a - b, 12) == 6; }
+constexpr bool Clashes(int a, std::optional<int> b) { return b && Clashes(a, *b); }
 // v is one of the listed values.
 template <class... T>
 constexpr bool In(int v, T... values) {
@@ -89,13 +91,16 @@ public:
     int rel(int i) const { return chart.lineRelation[idx(i)]; }
     int spirit(int i) const { return chart.spirits[idx(i)]; }
     int branch(int i) const { return chart.lineBranch[idx(i)]; }
-    int chBranch(int i) const { return chart.changedBranch[idx(i)]; }
-    int chRel(int i) const { return chart.changedRelation[idx(i)]; }
+    // The branch and relation line i changes into; nothing for a static line (only a moving line
+    // changes), so an equality test with them fails and a look-up by them finds nothing.
+    std::optional<int> chBranch(int i) const { return ChangeTarget(chart, i, branch(i)); }
+    std::optional<int> chRel(int i) const;
     int cast(int i) const { return chart.main.lines[5 - idx(i)] - '0'; }
     bool moves(int i) const { return cast(i) > 2; }
     int worldLine() const { return chart.main.world; }
     int responseLine() const { return chart.main.response; }
     bool isVoid(int b) const { return b == void1_ || b == void2_; }
+    bool isVoid(std::optional<int> b) const { return b && isVoid(*b); }
     bool anyMoves() const { return movingCount > 0; }
     int sideTrigram(int line) const { return SideTrigram(chart.main, line); }
 
@@ -117,8 +122,10 @@ private:
     int void1_, void2_;
 };
 
-// `BranchRelation` and `TripleCombination` under the short names the tables use.
+// `BranchRelation` and `TripleCombination` under the short names the tables use. A missing
+// branch (a static line's changed branch) stands in no relation: 0, none of 1..5.
 int BR(int x, int y);
+int BR(std::optional<int> x, int y);
 TripleFrame Triple(int a, int b, int c);
 
 // One row of a rule table.

@@ -38,10 +38,9 @@ std::string AnalyseWeather(const ChartData& chart) {
         f += Format("\n◆%s", name.data());
         f += t.describe(name, i, t.branch(i), &score);
         f += kStrength[score];
-        const int changed = t.chRel(i);
-        if (changed != r)
-            f += Format("\n◆%s化%s天气先%s，后%s。", name.data(), RelationName(changed).data(), kPhrase[r],
-                        kPhrase[changed]);
+        if (const std::optional<int> changed = t.chRel(i); changed && *changed != r)
+            f += Format("\n◆%s化%s天气先%s，后%s。", name.data(), RelationName(*changed).data(), kPhrase[r],
+                        kPhrase[*changed]);
     }
     if (!anyMoving) {
         const int world = t.worldLine();

@@ -40,7 +40,10 @@ TEST(ReadingCommand, PanesExplanationsAndJson) {
         {kGou + U8(u8" --pane memo --use-god 妻财"),
          U8(u8"爻像解析：　\r\n【用神】未上卦，可借 2爻妻财寅木伏神为用。")},
         {kGou + " --pane plum --asker " + U8(u8"张三"), U8(u8"求测人：张三\n")},
-        {kGou + " --explain-line 9", U8(u8"6爻戌土囚于月令,胎于日辰,化比和。\n")},
+        // A static line does not change.
+        {kGou + " --explain-line 9", U8(u8"6爻戌土囚于月令,胎于日辰。\n")},
+        {kGou + " --explain-line 19",
+         U8(u8"1爻丑土囚于月令,胎于日辰,化耗气,化六合,逢空亡,丑子1爻与月令六合,丑午1爻与日辰相害。\n")},
         {kGou + " --spans", "135 38 colour=#0000FF\n187 55 colour=#FF0000\n"},
         {kGou + " --json",
          "{\n  \"pillars\": {\n    \"year\": {\n      \"index\": 16,\n      \"name\": \"" + U8(u8"己卯")},
@@ -60,7 +63,15 @@ TEST(ReadingCommand, PanesExplanationsAndJson) {
     for (const std::string& part : {U8(u8"\"main\": {\n    \"name\": \"天风姤\""),
                                     U8(u8"\"hiddenSpirits\": [\n    {\n      \"line\": 2,\n      \"branch\": \"寅\",\n "
                                        u8"     \"relation\": \"妻财\""),
-                                    U8(u8"\"void\": [\n    \"子\",\n    \"丑\"\n  ]"), U8(u8"\"body\": \"午\"")})
+                                    U8(u8"\"void\": [\n    \"子\",\n    \"丑\"\n  ]"), U8(u8"\"body\": \"午\""),
+                                    // The world on the moving first line changes; the response on
+                                    // the static fourth does not (255), and has no change word.
+                                    U8(u8"\"world\": {\n      \"line\": 1,\n      \"branch\": \"丑\",\n      "
+                                       u8"\"count\": 1,\n      \"score\": 0,\n      \"castValue\": 4,\n      "
+                                       u8"\"element\": \"土\",\n      \"monthStrength\": \"囚\",\n      "
+                                       u8"\"change\": 6,\n      \"changeName\": \"化六合\"\n    }"),
+                                    U8(u8"\"castValue\": 1,\n      \"element\": \"火\",\n      \"monthStrength\": "
+                                       u8"\"死\",\n      \"change\": 255,\n      \"changeName\": null\n    }\n  }")})
         EXPECT_NE(json.find(part), std::string::npos) << part;
 }
 

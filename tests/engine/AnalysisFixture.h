@@ -23,6 +23,16 @@ inline ChartData PillarChart(int monthPillar, int dayPillar) {
     return chart;
 }
 
+// Makes line index `line` of a hand-made chart an old yang line on `branch` that changes into
+// `changed`.
+inline void SetMovingLine(ChartData& chart, int line, int branch, int changed) {
+    const std::size_t k = static_cast<std::size_t>(line);
+    chart.main.lines[5 - k] = '3';
+    chart.lineBranch[k] = static_cast<std::uint8_t>(branch);
+    chart.changedBranch[k] = static_cast<std::uint8_t>(changed);
+    chart.movingCount = static_cast<std::uint8_t>(MovingCount(std::string_view(chart.main.lines, 6)));
+}
+
 // Sexagenary number of a stem and branch index pair (甲子 = 1 .. 癸亥 = 0).
 inline int GanZhi(int stem, int branch) {
     for (int n = 0; n < 60; ++n)

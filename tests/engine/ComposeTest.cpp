@@ -100,7 +100,7 @@ TEST(Compose, EvaluationRecordsAndMarksAreFilledLast) {
     EXPECT_EQ(BranchName(c.voidBranches[1]), "丑");
     // Lower 巽 (木) turning into 乾 (金) is 反吟; the upper 乾 stays.
     EXPECT_EQ(c.trigramChange, (std::array<std::uint8_t, 2>{0, 1}));
-    // 妻财 is hidden: 寅 under the second line, compared with 寅 of the changed second line.
+    // 妻财 is hidden: 寅 under the second line. A hidden spirit does not change.
     const LineEval& wealth = c.relationEvals[kWealth];
     EXPECT_EQ(wealth.line, 1);
     EXPECT_EQ(wealth.count, 0);
@@ -109,7 +109,7 @@ TEST(Compose, EvaluationRecordsAndMarksAreFilledLast) {
     EXPECT_EQ(wealth.element, kWood);
     EXPECT_EQ(wealth.monthStrength, kXiang);  // 木 in a 子 month
     EXPECT_EQ(wealth.score, 1);               // 相, but 死 at the 午 day
-    EXPECT_EQ(wealth.change, kChangeSame);
+    EXPECT_EQ(wealth.change, kChangeNone);
     EXPECT_EQ(wealth.zero, 0);
     // The world on the moving first line: 丑 turning into 子 is a six-harmony.
     EXPECT_EQ(c.worldEval.line, 0);
@@ -117,8 +117,13 @@ TEST(Compose, EvaluationRecordsAndMarksAreFilledLast) {
     EXPECT_EQ(BranchName(c.worldEval.branch), "丑");
     EXPECT_EQ(c.worldEval.castValue, 4);
     EXPECT_EQ(c.worldEval.change, kChangeHarmony);
+    EXPECT_EQ(c.relationEvals[kParent].change, kChangeHarmony);  // 父母 is the world line
+    // Every other record stands on a static line, which does not change.
     EXPECT_EQ(c.responseEval.line, 3);
     EXPECT_EQ(BranchName(c.responseEval.branch), "午");
+    EXPECT_EQ(c.responseEval.change, kChangeNone);
+    for (int r : {kBrother, kOffspring, kOfficial})
+        EXPECT_EQ(c.relationEvals[static_cast<std::size_t>(r)].change, kChangeNone) << r;
     // The use-god block, for 兄弟: 酉 (third line) and 申 (fifth), neither moving, world or
     // response; the third line is nearer the world on the first.
     EXPECT_EQ(c.useGodRelation, kBrother);
@@ -126,23 +131,19 @@ TEST(Compose, EvaluationRecordsAndMarksAreFilledLast) {
     EXPECT_EQ(BranchName(c.useGodBranch), "酉");
 }
 
-TEST(Compose, WithoutMovingLinesOnlyHiddenRecordsCanChange) {
+TEST(Compose, WithoutMovingLinesNoRecordChanges) {
     AppDirectory dir;
     ReadingEngine engine(nullptr, nullptr, nullptr, dir.path());
     engine.query = Query("111112", kNoon2000);  // 天风姤, nothing moving
     ASSERT_TRUE(engine.ComposeReading("铜钱摇卦"));
     const ChartData& c = engine.chart;
     EXPECT_EQ(c.trigramChange, (std::array<std::uint8_t, 2>{0, 0}));
-    for (int r = 0; r < 5; ++r) {
-        const LineEval& e = c.relationEvals[static_cast<std::size_t>(r)];
-        if (e.count > 0) {
-            EXPECT_EQ(e.change, kChangeSame) << r;
-        }
-    }
-    // The hidden 寅 is compared with 亥 of the second line itself: a six-harmony.
+    // Neither the lines, nor the hidden 寅 under the second line (which the changed hexagram's 亥
+    // there would make a six-harmony), change.
     EXPECT_EQ(c.relationEvals[kWealth].count, 0);
-    EXPECT_EQ(c.relationEvals[kWealth].change, kChangeHarmony);
-    EXPECT_EQ(c.worldEval.change, kChangeSame);
+    for (const LineEval& e : c.relationEvals) EXPECT_EQ(e.change, kChangeNone) << int(e.line);
+    EXPECT_EQ(c.worldEval.change, kChangeNone);
+    EXPECT_EQ(c.responseEval.change, kChangeNone);
 }
 
 TEST(Compose, ChartSettingsAreReadAtEveryReading) {

@@ -39,23 +39,31 @@ TEST(DescribeLine, StaticLineClauses) {
     }
 }
 
-TEST(DescribeLine, MovingCastWritesTheChangeOfEveryLine) {
-    // 午 changing to 巳 in the 午 month on 戊子, void 午 未.
+TEST(DescribeLine, OnlyAMovingLineChanges) {
+    // 午 on line 3 changing to 巳 in the 午 month on 戊子, void 午 未; the other lines are static,
+    // and the changed hexagram repeats their branches.
     ChartData chart = PillarChart(GanZhi(7, Wu), GanZhi(5, Zi));
-    chart.movingCount = 1;
-    chart.changedBranch = {Wu, Wu, Si, Chen, Zi, Chen};
+    chart.lineBranch = chart.changedBranch = {Wu, Wu, Wu, Chen, Zi, Chen};
+    SetMovingLine(chart, 2, Wu, Si);
     EXPECT_GBK_EQ(DescribeLine(chart, "用神", 2, Wu).text,
                   "午火旺于月令,胎于日辰,化退神,逢空亡,午午用神与月令自刑,午子用神与日辰相冲。");
-    // A static line elsewhere still compares with its own position in the changed hexagram.
+    EXPECT_EQ(EvaluateLine(chart, 2, Wu).change, kChangeRetreat);
+    // A static line has no change, not even 比和 with itself, nor 化入墓 for 辰 on its own tomb.
     EXPECT_GBK_EQ(DescribeLine(chart, "世爻", 0, Wu).text,
-                  "午火旺于月令,胎于日辰,化比和,逢空亡,午午世爻与月令自刑,午子世爻与日辰相冲。");
-    // 辰 staying 辰 meets its own tomb; 子 into 午 is 耗气 and a clash.
-    EXPECT_GBK_EQ(DescribeLine(chart, "3爻", 3, Chen).text, "辰土相于月令,帝旺于日辰,化比和,化入墓。");
-    chart.changedBranch[4] = Wu;
+                  "午火旺于月令,胎于日辰,逢空亡,午午世爻与月令自刑,午子世爻与日辰相冲。");
+    EXPECT_GBK_EQ(DescribeLine(chart, "3爻", 3, Chen).text, "辰土相于月令,帝旺于日辰。");
+    EXPECT_EQ(EvaluateLine(chart, 0, Wu).change, kChangeNone);
+    EXPECT_EQ(EvaluateLine(chart, 3, Chen).change, kChangeNone);
+    // A hidden spirit judged at a moving line's position does not change either: 寅 under line 3.
+    EXPECT_GBK_EQ(DescribeLine(chart, "用神", 2, Yin).text, "寅木休于月令,沐浴于日辰。");
+    EXPECT_EQ(EvaluateLine(chart, 2, Yin).change, kChangeNone);
+    // 子 into 午 is 耗气 and a clash.
+    SetMovingLine(chart, 4, Zi, Wu);
     const LineDescription moving = DescribeLine(chart, "动爻", 4, Zi);
     EXPECT_GBK_EQ(moving.text, "子水囚于月令,帝旺于日辰,化耗气,化六冲,子午动爻与月令相冲。");
     EXPECT_EQ(moving.score, 1);
     EXPECT_EQ(EvaluateLine(chart, 4, Zi).change, kChangeClash);
+    EXPECT_EQ(ChangeWord(kChangeNone), "");
 }
 
 TEST(DescribeLine, ChangeWordsThenEveryOverrideThatHolds) {
@@ -68,8 +76,7 @@ TEST(DescribeLine, ChangeWordsThenEveryOverrideThatHolds) {
     };
     for (const Case& c : cases) {
         ChartData chart = PillarChart(GanZhi(1, Zi), GanZhi(9, Shen));
-        chart.movingCount = 2;
-        chart.changedBranch[5] = static_cast<std::uint8_t>(c.to);
+        SetMovingLine(chart, 5, c.from, c.to);
         std::string text = DescribeLine(chart, "用神", 5, c.from).text;
         if (text.ends_with("。")) text.replace(text.size() - 2, 2, ",");
         // The change clause follows the day clause and nothing else of it follows the words.
@@ -95,16 +102,14 @@ TEST(EvaluateLine, ChangeCodes) {
     };
     for (const Case& c : cases) {
         ChartData chart = PillarChart(1, 1);
-        chart.movingCount = 1;
-        chart.changedBranch[2] = static_cast<std::uint8_t>(c.to);
+        SetMovingLine(chart, 2, c.from, c.to);
         EXPECT_EQ(int(EvaluateLine(chart, 2, c.from).change), c.code) << c.from << " -> " << c.to;
     }
-    // Nothing moves: the changed hexagram repeats the line, and only 辰 (its own tomb) reads 7.
+    // Nothing moves: the changed hexagram repeats every line, and no line changes, 辰 (its own
+    // tomb) included.
     ChartData still = PillarChart(1, 1);
-    still.changedBranch = {Zi, Chen, Wu, Xu, Chou, Wei};
-    EXPECT_EQ(EvaluateLine(still, 0, Zi).change, kChangeSame);
-    EXPECT_EQ(EvaluateLine(still, 1, Chen).change, kChangeTomb);
-    EXPECT_EQ(EvaluateLine(still, 3, Xu).change, kChangeSame);
+    still.lineBranch = still.changedBranch = {Zi, Chen, Wu, Xu, Chou, Wei};
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(EvaluateLine(still, k, still.lineBranch[k]).change, kChangeNone) << k;
 }
 
 TEST(LineStrength, VoidBranchesOfTheDay) {

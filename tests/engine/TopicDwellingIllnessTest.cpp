@@ -17,12 +17,12 @@ TEST(TopicDwelling, InnerTrigramAgainstOuter) {
     ExpectSentences(AnalyseDwelling(LaidOut({"111111", 1, 1})), {}, {houseOverPeople, peopleOverHouse});
 }
 
-TEST(TopicDwelling, StaticCastReadsLineOneAgainstItself) {
-    // 天风姤: line 1 丑 (earth) is compared with itself; nothing moves.
+TEST(TopicDwelling, StaticLineOneDoesNotChange) {
+    // 天风姤: line 1 丑 (earth) stands still, and the changed hexagram repeats it: no 土化土.
     const std::string text = AnalyseDwelling(LaidOut({"111112", 1, 1}));
     EXPECT_EQ(text.find("住宅预测：\r\n\r\n◆世爻父母丑土"), 0u);
-    ExpectSentences(text, {"◆初爻土化土，为坟之基。\r\n", "◆六爻俱静人宅安。\r\n"},
-                    {"◆初爻土化金、金化土", "◆卦中上爻看动静", "◆卦遇游魂", "◆卦遇归魂"});
+    ExpectSentences(text, {"◆六爻俱静人宅安。\r\n"},
+                    {"◆初爻土化土", "◆初爻土化金、金化土", "◆卦中上爻看动静", "◆卦遇游魂", "◆卦遇归魂"});
 }
 
 TEST(TopicDwelling, EachLineIsAPartOfTheHouseAndAMember) {
@@ -103,9 +103,12 @@ TEST(TopicIllness, TwoOfficials) {
 }
 
 TEST(TopicIllness, StaticCastsAndTheSpiritSentence) {
-    const std::vector<std::string_view> movingOnly = {"\r\n◆卦逢六冲变六冲",   "\r\n◆财临外卦发动",
-                                                      "\r\n◆财临内卦发动",     "\r\n◆财临内外卦又动",
-                                                      "\r\n◆子孙动而化回头克", "\r\n◆用神动而化墓"};
+    // Without moving lines nothing changes: neither the use god (化他爻) nor the world (化墓), nor
+    // any other line.
+    const std::vector<std::string_view> movingOnly = {
+        "\r\n◆卦逢六冲变六冲",       "\r\n◆财临外卦发动",         "\r\n◆财临内卦发动", "\r\n◆财临内外卦又动",
+        "\r\n◆子孙动而化回头克",     "\r\n◆用神动而化墓",         "\r\n◆用神化他爻",   "\r\n◆鬼爻持世，如是化墓",
+        "\r\n◆用神衰弱，化回头之克", "\r\n◆鬼在离宫，又化回头克", "\r\n◆鬼化鬼",       "\r\n◆用神变鬼化回头克"};
     const char* spiritSentences[6] = {"\r\n◆玄武临鬼", "\r\n◆青龙临鬼", "\r\n◆朱雀临鬼",
                                       "\r\n◆勾陈临鬼", "\r\n◆螣蛇临鬼", "\r\n◆白虎临鬼"};
     ForManyCasts([&](const std::string& lines, const ChartData& chart) {
@@ -113,9 +116,7 @@ TEST(TopicIllness, StaticCastsAndTheSpiritSentence) {
         int spirits = 0;
         for (const char* s : spiritSentences) spirits += Occurrences(text, s);
         EXPECT_EQ(spirits, 1) << lines;
-        if (chart.movingCount > 0) return;
-        // Without moving lines every changed relation reads 兄弟.
-        ExpectSentences(text, {"\r\n◆用神化他爻，得病之因：化兄弟，不因口舌呕气，就是食物导致。"}, movingOnly);
+        if (chart.movingCount == 0) ExpectSentences(text, {}, movingOnly);
     });
 }
 

@@ -5,24 +5,16 @@
 #include "engine/ReadingEngine.h"
 #include "engine/topics/Topics.h"
 #include "tests/engine/AppDirectory.h"
+#include "tests/engine/NewYearReading.h"
 #include "tests/engine/TopicFixture.h"
 
 namespace chenglan {
 namespace {
 
-// Composes the reading of `lines` cast at 2000-01-01 12:00 (己卯年 丙子月 戊午日, void 子 丑).
+// The chart the reading of `lines` leaves behind.
 ChartData Reading(const AppDirectory& dir, const char* lines, int useGod) {
     ReadingEngine engine(nullptr, nullptr, nullptr, dir.path());
-    QueryInfo q = EmptyQuery();
-    SetQueryText(q.asker, "某人");
-    SetQueryText(q.matter, "关心的事情");
-    SetQueryText(q.mainLines, lines);
-    SetQueryText(q.changedLines, ChangedLines(lines).c_str());
-    q.castTime = {2000, 1, 1, 12, 0};
-    q.useGodRelation = static_cast<std::uint8_t>(useGod);
-    engine.query = q;
-    engine.displayToPanes = 0;
-    EXPECT_TRUE(engine.ComposeReading("铜钱摇卦")) << engine.errorText;
+    ComposeAtNewYear2000(engine, lines, useGod);
     return engine.chart;
 }
 

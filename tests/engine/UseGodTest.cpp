@@ -106,11 +106,18 @@ TEST(UseGod, TooManyMovingLines) {
 TEST(ResponseTiming, ClausesInOrder) {
     // 乾为天 still, in the 甲子 month on 乙丑 (void 戌 亥).
     ChartData chart = HandChart("111111", kQian, kQian, GanZhi(1, Zi), GanZhi(2, Chou));
-    // Line 3 (辰): not void, not held; a still 辰 stands on its own tomb.
+    // Line 3 (辰): not void, not held; a static 辰 does not change, so it does not enter its tomb
+    // 辰 although the changed hexagram repeats it there.
     EXPECT_GBK_EQ(ResponseTiming(chart, 1, 1, 2, Chen),
                   "\n  ○用神不旺，要到生旺之年月日时，所测之事才会发生。"
-                  "\n  ○用神化入墓库，要到冲库之 戌年月日时，所测之事才会应验。"
                   "\n  ○应期可在秋、九十月之交，戌、亥年月之时，五金年月日时。");
+    // 兑为泽 with line 3 moving: 丑 changes into 辰, its tomb.
+    const ChartData dui = HandChart("211411", {Si, Mao, Chou, Hai, You, Wei}, {Zi, Yin, Chen, Hai, You, Wei},
+                                    GanZhi(1, Zi), GanZhi(2, Chou));
+    EXPECT_GBK_EQ(ResponseTiming(dui, 1, 2, 2, Chou),
+                  "\n  ○用神被月令合住，应期可发生在冲用神之 未年月日时。"
+                  "\n  ○用神化入墓库，要到冲库之 戌年月日时，所测之事才会应验。"
+                  "\n  ○应期可在秋八月，酉年月日时，二、四、九日。");
     // 丑 (the month 子's partner) on line 4 of the upper 乾, strong: held by the month.
     EXPECT_GBK_EQ(ResponseTiming(chart, 1, 2, 3, Chou),
                   "\n  ○用神被月令合住，应期可发生在冲用神之 未年月日时。"
