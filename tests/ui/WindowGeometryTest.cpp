@@ -27,22 +27,30 @@ private slots:
     void savedGeometryIsKeptOnTheScreen_data() {
         QTest::addColumn<QRect>("saved");
         QTest::addColumn<QRect>("available");
+        QTest::addColumn<QSize>("minimum");
         QTest::addColumn<QRect>("expected");
         const QRect screen(0, 0, 1600, 1000);
         const QRect fits(100, 100, 900, 600);
-        QTest::newRow("fits as saved") << fits << screen << fits;
-        QTest::newRow("right of the screen") << QRect(1700, 50, 900, 600) << screen << QRect(696, 50, 900, 600);
-        QTest::newRow("above and left") << QRect(-500, -400, 900, 600) << screen << QRect(4, 32, 900, 600);
-        QTest::newRow("below") << QRect(100, 2000, 900, 600) << screen << QRect(100, 396, 900, 600);
-        QTest::newRow("larger than the screen") << QRect(0, 0, 3000, 2000) << screen << QRect(4, 32, 1592, 964);
+        const QSize none;
+        QTest::newRow("fits as saved") << fits << screen << none << fits;
+        QTest::newRow("right of the screen") << QRect(1700, 50, 900, 600) << screen << none << QRect(696, 50, 900, 600);
+        QTest::newRow("above and left") << QRect(-500, -400, 900, 600) << screen << none << QRect(4, 32, 900, 600);
+        QTest::newRow("below") << QRect(100, 2000, 900, 600) << screen << none << QRect(100, 396, 900, 600);
+        QTest::newRow("larger than the screen") << QRect(0, 0, 3000, 2000) << screen << none << QRect(4, 32, 1592, 964);
         QTest::newRow("second screen to the right")
-            << QRect(1700, 50, 900, 600) << QRect(1600, 0, 1600, 1000) << QRect(1700, 50, 900, 600);
+            << QRect(1700, 50, 900, 600) << QRect(1600, 0, 1600, 1000) << none << QRect(1700, 50, 900, 600);
+        // The window grows to its minimum size: that is what is kept on the screen.
+        QTest::newRow("narrower than the window's minimum, near the right edge")
+            << QRect(1700, 50, 925, 400) << screen << QSize(1005, 420) << QRect(591, 50, 1005, 420);
+        QTest::newRow("minimum larger than the screen")
+            << QRect(10, 10, 900, 600) << screen << QSize(2000, 1200) << QRect(4, 32, 1592, 964);
     }
     void savedGeometryIsKeptOnTheScreen() {
         QFETCH(QRect, saved);
         QFETCH(QRect, available);
+        QFETCH(QSize, minimum);
         QFETCH(QRect, expected);
-        const QRect placed = PlaceOnScreen(saved, available);
+        const QRect placed = PlaceOnScreen(saved, available, minimum);
         QCOMPARE(placed, expected);
         QVERIFY(OnArea(placed, available));
     }
@@ -76,6 +84,20 @@ private slots:
         // Room for the record list, the chart with its reading and the memo side by side.
         QVERIFY2(first.width() >= 1150 && first.height() >= 620,
                  qPrintable(QStringLiteral("%1x%2").arg(first.width()).arg(first.height())));
+    }
+
+    // End to end: a window saved narrower than it can be, near the right edge, opens whole on the
+    // screen at the width it really takes.
+    void narrowSavedWindowNearTheRightEdgeOpensWhole() {
+        QTemporaryDir dir;
+        QDir(dir.path()).mkpath(QStringLiteral("dat"));
+        const QString ini = dir.path() + QStringLiteral("/dat/mvinit.ini");
+        QVERIFY(WriteFile(ini, "[winpos]\r\nleft=1300\r\ntop=10\r\nwidth=300\r\nheight=400\r\nstate=0\r\n"));
+        MainWindow w(dir.path());
+        w.show();
+        QVERIFY(w.width() > 300);  // the window cannot be as narrow as saved
+        QVERIFY2(OnArea(w.geometry(), w.screen()->availableGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(w.x()).arg(w.y()).arg(w.width()).arg(w.height())));
     }
 
     // End to end: a window saved off screen with an impossible size opens whole on the screen, and

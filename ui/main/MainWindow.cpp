@@ -358,7 +358,8 @@ void MainWindow::ApplySettings() {
     const std::optional<QRect> saved =
         settings_.geometrySaved ? std::optional<QRect>(settings_.geometry) : std::nullopt;
     geometryReplaced_ = settings_.geometrySaved && IsImpossibleGeometry(settings_.geometry);
-    settings_.geometry = PlaceOnScreen(saved, target->availableGeometry());
+    // Kept whole at the size the window really takes: no smaller than its layout allows.
+    settings_.geometry = PlaceOnScreen(saved, target->availableGeometry(), minimumSizeHint().expandedTo(minimumSize()));
     setGeometry(settings_.geometry);
     // At first start the memo takes a quarter of the window unless its width was saved.
     if (!settings_.geometrySaved && !settings_.memoWidthSaved)

@@ -42,10 +42,13 @@ QRect FirstStartGeometry(const QRect& available) {
     return r;
 }
 
-QRect PlaceOnScreen(const std::optional<QRect>& saved, const QRect& available) {
+QRect PlaceOnScreen(const std::optional<QRect>& saved, const QRect& available, const QSize& minimum) {
     if (!saved || IsImpossibleGeometry(*saved)) return FirstStartGeometry(available);
     const QRect area = ClientArea(available);
-    QRect r(saved->topLeft(), QSize(std::min(saved->width(), area.width()), std::min(saved->height(), area.height())));
+    // The window takes at least its minimum size whatever was saved: that is the size to keep on
+    // the screen.
+    const QSize size = saved->size().expandedTo(minimum).boundedTo(area.size());
+    QRect r(saved->topLeft(), size);
     r.moveLeft(Clamp(r.left(), area.left(), area.right() - r.width() + 1));
     r.moveTop(Clamp(r.top(), area.top(), area.bottom() - r.height() + 1));
     return r;

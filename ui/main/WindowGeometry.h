@@ -5,6 +5,7 @@
 
 #include <QMargins>
 #include <QRect>
+#include <QSize>
 #include <optional>
 
 namespace chenglan::ui {
@@ -20,9 +21,10 @@ bool IsImpossibleGeometry(const QRect& saved);
 // a large share of it, centred.
 QRect FirstStartGeometry(const QRect& available);
 
-// The client geometry to open with: the saved one moved (and shrunk where it is larger) so that
-// the whole window, frame included, lies on the available area; the first-start geometry when
-// nothing was saved or the saved values are impossible.
-QRect PlaceOnScreen(const std::optional<QRect>& saved, const QRect& available);
+// The client geometry to open with: the saved one grown to the window's `minimum` size, then moved
+// (and shrunk where it is larger than the screen) so that the whole window, frame included, lies
+// on the available area; the first-start geometry when nothing was saved or the saved values are
+// impossible.
+QRect PlaceOnScreen(const std::optional<QRect>& saved, const QRect& available, const QSize& minimum = QSize());
 
 }  // namespace chenglan::ui
