@@ -167,6 +167,12 @@ private slots:
         QCOMPARE(face.pixelColor(32, 32).alpha(), 0);  // the square hole
         QCOMPARE(face.pixelColor(1, 1).alpha(), 0);    // round: the corner is empty
         QVERIFY(face.pixelColor(32, 8).alpha() > 0);
+        // On a 2× screen the picture has twice the pixels, not a small one scaled up.
+        const QPixmap sharp = CoinPicture(false, 64, 2.0);
+        QCOMPARE(sharp.deviceIndependentSize(), QSizeF(64, 64));
+        QCOMPARE(sharp.size(), QSize(128, 128));
+        QCOMPARE(sharp.toImage().pixelColor(64, 64).alpha(), 0);
+        QCOMPARE(sharp.toImage().pixelColor(2, 2).alpha(), 0);
     }
 
     void hexagramName_data() {

@@ -25,8 +25,11 @@ const QStringList kOutcomes = {QStringLiteral("一个背"), QStringLiteral("两�
 
 }  // namespace
 
-QPixmap CoinPicture(bool back, int size) {
-    QPixmap pixmap(size, size);
+QPixmap CoinPicture(bool back, int size, qreal pixelRatio) {
+    // Drawn in device pixels at the screen's ratio, so that it is as sharp as the text beside it.
+    const int pixels = qRound(size * pixelRatio);
+    QPixmap pixmap(pixels, pixels);
+    pixmap.setDevicePixelRatio(pixelRatio);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -80,7 +83,6 @@ QPixmap CoinPicture(bool back, int size) {
 CoinCastDialog::CoinCastDialog(QWidget* parent, RandomSource* random)
     : QDialog(parent), ownRandom_(RandomSource::FromClock()), random_(random ? random : &ownRandom_) {
     setObjectName(QStringLiteral("FrmGua"));
-    pictures_ = {CoinPicture(false), CoinPicture(true)};
     setWindowTitle(QStringLiteral("铜钱摇卦法"));
     auto* columns = new QHBoxLayout(this);
 
@@ -154,8 +156,22 @@ CoinCastDialog::CoinCastDialog(QWidget* parent, RandomSource* random)
 
 CoinCastDialog::~CoinCastDialog() = default;
 
-void CoinCastDialog::ShowSession() {
+void CoinCastDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    ShowCoins();  // now on its screen, whose pixel ratio the pictures take
+}
+
+void CoinCastDialog::ShowCoins() {
+    const qreal ratio = coinLabels_[0]->devicePixelRatioF();
+    if (ratio != picturesRatio_) {
+        pictures_ = {CoinPicture(false, kCoinSize, ratio), CoinPicture(true, kCoinSize, ratio)};
+        picturesRatio_ = ratio;
+    }
     for (int c = 0; c < kCoinCount; ++c) coinLabels_[c]->setPixmap(pictures_[session_.CoinFace(c) == 1 ? 1 : 0]);
+}
+
+void CoinCastDialog::ShowSession() {
+    ShowCoins();
     for (int g = 0; g < kCoinThrows; ++g) lineGroups_[g]->button(session_.Selected(g))->setChecked(true);
     throwButton_->setText(FromGbk(session_.StartCaption()));
     throwButton_->setEnabled(session_.StartEnabled());
@@ -174,7 +190,7 @@ void CoinCastDialog::onThrow() {
 
 void CoinCastDialog::onSpinTick() {
     session_.Tick(*random_);
-    for (int c = 0; c < kCoinCount; ++c) coinLabels_[c]->setPixmap(pictures_[session_.CoinFace(c) == 1 ? 1 : 0]);
+    ShowCoins();
 }
 
 void CoinCastDialog::onStop() {

@@ -17,8 +17,10 @@ class QTimer;
 
 namespace chenglan::ui {
 
-// The two pictures of a coin: its face (four characters round the square hole) or its back.
-QPixmap CoinPicture(bool back, int size = 64);
+// The two pictures of a coin: its face (four characters round the square hole) or its back,
+// `size` pixels wide on a screen of `pixelRatio` device pixels to the pixel.
+inline constexpr int kCoinSize = 64;
+QPixmap CoinPicture(bool back, int size = kCoinSize, qreal pixelRatio = 1.0);
 
 class CoinCastDialog : public QDialog {
     Q_OBJECT
@@ -36,7 +38,12 @@ public:
     void onRestart();
     void onCast();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // The coins as they fell, drawn at the pixel ratio of the dialog's screen.
+    void ShowCoins();
     void ShowSession();
 
     CoinThrowSession session_;
@@ -46,6 +53,7 @@ private:
     std::array<QButtonGroup*, kCoinThrows> lineGroups_{};  // 上爻 .. 初爻
     std::array<QLabel*, kCoinCount> coinLabels_{};
     std::array<QPixmap, 2> pictures_;  // face, back
+    qreal picturesRatio_ = 0;          // the pixel ratio they were drawn at
     QPushButton* throwButton_ = nullptr;
     QPushButton* stopButton_ = nullptr;
     QPushButton* restartButton_ = nullptr;
