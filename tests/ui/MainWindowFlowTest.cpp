@@ -23,12 +23,20 @@ using namespace chenglan::ui;
 
 namespace {
 
-// Answers every input box with the next of `answers` (an empty answer cancels).
-std::function<void(QWidget*)> Answer(QStringList answers) {
+// Answers every input box with the next of `answers` (an empty answer cancels). With `shown`,
+// each box's text as it came up is recorded there, its selected part in brackets.
+std::function<void(QWidget*)> Answer(QStringList answers, std::shared_ptr<QStringList> shown = {}) {
     auto queue = std::make_shared<QStringList>(std::move(answers));
-    return [queue](QWidget* modal) {
+    return [queue, shown](QWidget* modal) {
         auto* input = qobject_cast<QInputDialog*>(modal);
         if (!input) return;
+        if (shown) {
+            const QLineEdit* edit = input->findChild<QLineEdit*>();
+            QString text = edit->text();
+            if (edit->hasSelectedText())
+                text.insert(edit->selectionEnd(), QLatin1Char(']')).insert(edit->selectionStart(), QLatin1Char('['));
+            shown->append(text);
+        }
         if (queue->isEmpty()) {
             input->reject();
             return;
@@ -97,12 +105,16 @@ private slots:
         QVERIFY(Memo(*w_)->toPlainText().startsWith(QStringLiteral("爻像解析：")));
     }
 
+    // A refused number is asked again with the text kept: the wrong characters selected, or all
+    // of it when the count is wrong.
     void badNumbersAreAskedAgain() {
+        auto shown = std::make_shared<QStringList>();
         const auto boxes = WithBoxes([&] { Methods()->activated(6); }, QMessageBox::Ok,
-                                     Answer({QStringLiteral("1"), QStringLiteral("12a"), QString()}));
+                                     Answer({QStringLiteral("1"), QStringLiteral("12ab3"), QString()}, shown));
         QCOMPARE(boxes.size(), 2);
         QCOMPARE(boxes[0].text, QStringLiteral("数字个数为 2至 40个！"));
         QCOMPARE(boxes[1].text, QStringLiteral("应该输入数字！"));
+        QCOMPARE(*shown, (QStringList{QString(), QStringLiteral("[1]"), QStringLiteral("12[ab]3")}));
         QVERIFY(!w_->Session().ChartReady());
         QVERIFY(SixLinePane(*w_)->toPlainText().isEmpty());
     }
