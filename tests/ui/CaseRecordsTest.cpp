@@ -288,9 +288,9 @@ private slots:
         QVERIFY(SaveNew().isEmpty());
         QVERIFY(OnCase(0, "pmenu_r_pai").isEmpty());
         EditSixLinePane(QStringLiteral("改动"));
-        const QStringList asked = Texts(OnCase(1, "pmenu_r_pai", {QMessageBox::Yes, QMessageBox::Yes}));
-        QCOMPARE(asked.value(0), QStringLiteral("当前卦例文本已改变，要保存吗？"));
-        QCOMPARE(asked.value(1), QStringLiteral("确定要修改，“甲-公2000-1-1”，这条记录吗？"));
+        // One question: Yes saves at once.
+        const QStringList asked = Texts(OnCase(1, "pmenu_r_pai", {QMessageBox::Yes}));
+        QCOMPARE(asked, QStringList{QStringLiteral("当前卦例文本已改变，要保存吗？")});
         QCOMPARE(Cases().ViewedId(), 1);
         QCOMPARE(Child<QLineEdit>(*w_, "Edtname")->text(), QStringLiteral("乙"));
         QVERIFY(PaneFileText(0, false).startsWith(QStringLiteral("改动")));
@@ -299,11 +299,8 @@ private slots:
 
         // 布卦 over an edited stored case: the edits are saved while its chart can still be saved.
         EditSixLinePane(QStringLiteral("乙的改动"));
-        QCOMPARE(Texts(WithAnswers([&] { Child<QPushButton>(*w_, "Btobg")->click(); },
-                                   {QMessageBox::Yes, QMessageBox::Yes})),
-                 (QStringList{QStringLiteral("当前卦例文本已改变，要保存吗？"),
-                              QStringLiteral("确定要修改，“乙-公2000-1-1”，这条记录吗？"),
-                              QStringLiteral("已保存编辑后的文本。")}));
+        QCOMPARE(Texts(WithAnswers([&] { Child<QPushButton>(*w_, "Btobg")->click(); }, {QMessageBox::Yes})),
+                 QStringList{QStringLiteral("当前卦例文本已改变，要保存吗？")});
         QVERIFY(PaneFileText(1, false).startsWith(QStringLiteral("乙的改动")));
         QVERIFY(w_->Session().ChartReady() && Cases().ViewingStored());
     }
@@ -468,12 +465,14 @@ private slots:
         QVERIFY(PaneFileText(1, false).startsWith(QStringLiteral("改动")));
     }
 
-    // Closing with edits of a stored case: Yes saves them; a save that fails keeps the window open.
+    // Closing with edits of a stored case asks once: 取消 keeps the window, Yes saves them; a save
+    // that fails keeps the window open.
     void closingAsksAboutEditsAndStaysWhenTheyCannotBeSaved() {
         EditTheCaseOnViewAndDeleteItElsewhere();
-        const QStringList said = Texts(WithAnswers([&] { w_->close(); }, {QMessageBox::Yes, QMessageBox::Yes}));
+        const QStringList said = Texts(WithAnswers([&] { w_->close(); }, {QMessageBox::Yes}));
+        QCOMPARE(said.size(), 2);
         QCOMPARE(said.value(0), QStringLiteral("当前卦例文本已改变，要保存吗？"));
-        QVERIFY(said.value(2).contains(QStringLiteral("已不在记录库中")));
+        QVERIFY(said.value(1).contains(QStringLiteral("已不在记录库中")));
         QVERIFY(w_->isVisible());
         QVERIFY(SixLinePane(*w_)->toPlainText().startsWith(QStringLiteral("改动")));
 
@@ -481,7 +480,11 @@ private slots:
         QVERIFY(SaveNew().isEmpty());
         QVERIFY(OnCase(1, "pmenu_r_pai").isEmpty());
         EditSixLinePane(QStringLiteral("再改"));
-        WithAnswers([&] { w_->close(); }, {QMessageBox::Yes, QMessageBox::Yes});
+        QCOMPARE(Texts(WithAnswers([&] { w_->close(); }, {QMessageBox::Cancel})).size(), 1);
+        QVERIFY(w_->isVisible());
+        QVERIFY(SixLinePane(*w_)->IsEdited());
+        QVERIFY(!PaneFileText(1, false).startsWith(QStringLiteral("再改")));
+        QCOMPARE(Texts(WithAnswers([&] { w_->close(); }, {QMessageBox::Yes})).size(), 1);
         QVERIFY(!w_->isVisible());
         QVERIFY(PaneFileText(1, false).startsWith(QStringLiteral("再改")));
     }

@@ -92,27 +92,28 @@ private slots:
         auto* year = Child<QLineEdit>(d, "EdtYear");
         name->clear();
         year->setText(QStringLiteral("1899"));
-        QCOMPARE(Said([&] { d.onSave(); }),
-                 (QStringList{QStringLiteral("确定要保存修改吗？"), QStringLiteral("姓名不能为空")}));
+        // Each fault is said alone (the name before the year); the question comes only when the
+        // edits can be saved.
+        QCOMPARE(Said([&] { d.onSave(); }), QStringList{QStringLiteral("姓名不能为空")});
         name->setText(QStringLiteral("李四"));
         for (const QString& bad : {QStringLiteral("1899"), QStringLiteral("2051"), QStringLiteral("abc")}) {
             year->setText(bad);
-            QCOMPARE(Said([&] { d.onSave(); }).value(1), QStringLiteral("年份必须在1900到2050年之间"));
+            QCOMPARE(Said([&] { d.onSave(); }), QStringList{QStringLiteral("年份必须在1900到2050年之间")});
         }
         QCOMPARE(FieldText(d.Record().asker), Gbk(QStringLiteral("张三")));  // nothing taken yet
         year->setText(QStringLiteral("2009"));
         Child<QRadioButton>(d, "Rdonl")->setChecked(true);
         Child<QCheckBox>(d, "Chkrun")->setChecked(true);
         Child<QPlainTextEdit>(d, "Memo1")->clear();
-        QCOMPARE(Said([&] { d.onSave(); }).value(1), QStringLiteral("附加信息不能为空"));
+        QCOMPARE(Said([&] { d.onSave(); }), QStringList{QStringLiteral("附加信息不能为空")});
         Child<QPlainTextEdit>(d, "Memo1")->setPlainText(QStringLiteral("新的"));
         Child<QComboBox>(d, "CboFenLei")->setEditText(QString());
-        QCOMPARE(Said([&] { d.onSave(); }).value(1), QStringLiteral("类别不能为空"));
+        QCOMPARE(Said([&] { d.onSave(); }), QStringList{QStringLiteral("类别不能为空")});
         Child<QComboBox>(d, "CboFenLei")->setEditText(QStringLiteral("婚姻"));
         Child<QLineEdit>(d, "CboEvent")->clear();
-        QCOMPARE(Said([&] { d.onSave(); }).value(1), QStringLiteral("占问事宜不能为空"));
+        QCOMPARE(Said([&] { d.onSave(); }), QStringList{QStringLiteral("占问事宜不能为空")});
         Child<QLineEdit>(d, "CboEvent")->setText(QStringLiteral("问婚"));
-        QCOMPARE(Said([&] { d.onSave(); }).size(), 1);
+        QCOMPARE(Said([&] { d.onSave(); }), QStringList{QStringLiteral("确定要保存修改吗？")});
         QCOMPARE(d.result(), int(QDialog::Accepted));
         const CaseRecord& r = d.Record();
         QCOMPARE(FromGbk(FieldText(r.asker)), QStringLiteral("李四"));

@@ -13,4 +13,15 @@ bool AskYesNo(QWidget* parent, const QString& caption, const QString& text, QMes
     return box.exec() == QMessageBox::Yes;
 }
 
+Answer AskYesNoCancel(QWidget* parent, const QString& caption, const QString& text, QMessageBox::Icon icon) {
+    QMessageBox box(icon, caption, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+        case QMessageBox::Yes: return Answer::Yes;
+        case QMessageBox::No: return Answer::No;
+        default: return Answer::Cancel;
+    }
+}
+
 }  // namespace chenglan::ui

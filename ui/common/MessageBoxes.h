@@ -1,5 +1,5 @@
-// The program's message boxes: a message with one OK button and a Yes/No question, both with an
-// icon and a caption (the common captions are in MessageCaptions.h).
+// The program's message boxes: a message with one OK button, a Yes/No question and a
+// Yes/No/Cancel question, all with an icon and a caption (the common captions are in MessageCaptions.h).
 #pragma once
 
 #include <QMessageBox>
@@ -16,5 +16,11 @@ void Tell(QWidget* parent, const QString& caption, const QString& text,
 // Asks a Yes/No question; true on Yes. `defaultNo` makes No the default button.
 bool AskYesNo(QWidget* parent, const QString& caption, const QString& text, QMessageBox::Icon icon,
               bool defaultNo = false);
+
+enum class Answer { Yes, No, Cancel };
+
+// Asks a Yes/No question that may also be cancelled (取消, Esc or closing the box); Yes is the
+// default button.
+Answer AskYesNoCancel(QWidget* parent, const QString& caption, const QString& text, QMessageBox::Icon icon);
 
 }  // namespace chenglan::ui

@@ -79,7 +79,7 @@ CaseInfoDialog::CaseInfoDialog(const QString& appDir, const CaseRecord& record, 
 }
 
 void CaseInfoDialog::onSave() {
-    if (!AskYesNo(this, HintCaption(), QStringLiteral("确定要保存修改吗？"), QMessageBox::Information)) return;
+    // Every field is checked first: the question comes only when the edits can be saved.
     if (askerEdit_->text().isEmpty()) {
         Tell(this, HintCaption(), QStringLiteral("姓名不能为空"), QMessageBox::Information);
         return;
@@ -115,6 +115,7 @@ void CaseInfoDialog::onSave() {
         return;
     }
     if (!NoteFits(this, note)) return;
+    if (!AskYesNo(this, HintCaption(), QStringLiteral("确定要保存修改吗？"), QMessageBox::Information)) return;
     SetField(edited.asker, asker);
     SetField(edited.note, note);
     SetField(edited.category, category);

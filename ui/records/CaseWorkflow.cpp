@@ -133,26 +133,9 @@ CaseWorkflow::SaveOutcome CaseWorkflow::SaveCase() {
         const QString question = QStringLiteral("确定要修改，“%1-%2”，这条记录吗？")
                                      .arg(FromGbk(FieldText(current_.asker)), FromGbk(DateText(current_)));
         if (!AskYesNo(&window_, HintCaption(), question, QMessageBox::Information)) return SaveOutcome::Declined;
-        if (!store_.RewriteCase(viewedId_, current_, PanesOnView())) {
-            const std::string reason = store_.errorText();
-            if (CaseIsGone(viewedId_)) {
-                // Another program deleted the case: its slot is no longer this case's. The text
-                // stays on view and can be saved as a new case.
-                model_->Remove(viewedId_);
-                SetViewedCase(-1);
-                Tell(&window_, ErrorCaption(),
-                     QStringLiteral("这个卦例已不在记录库中（可能已被删除），没有保存。\n"
-                                    "卦例仍在窗口中，可按“存新”把它另存为新卦例。"),
-                     QMessageBox::Critical);
-                return SaveOutcome::Failed;
-            }
-            ReportStoreError(QStringLiteral("卦例没有保存。"), reason);
-            return SaveOutcome::Failed;
-        }
-        ClearPaneEditMarks();
-        model_->Update(viewedId_, current_);
-        Tell(&window_, HintCaption(), QStringLiteral("已保存编辑后的文本。"));
-        return SaveOutcome::Saved;
+        const SaveOutcome outcome = RewriteViewedCase();
+        if (outcome == SaveOutcome::Saved) Tell(&window_, HintCaption(), QStringLiteral("已保存编辑后的文本。"));
+        return outcome;
     }
     SaveCaseDialog dialog(appDir_, &window_);
     if (dialog.exec() != QDialog::Accepted) return SaveOutcome::Declined;
@@ -169,11 +152,43 @@ CaseWorkflow::SaveOutcome CaseWorkflow::SaveCase() {
     return SaveOutcome::Saved;
 }
 
+CaseWorkflow::SaveOutcome CaseWorkflow::RewriteViewedCase() {
+    if (!store_.RewriteCase(viewedId_, current_, PanesOnView())) {
+        const std::string reason = store_.errorText();
+        if (CaseIsGone(viewedId_)) {
+            // Another program deleted the case: its slot is no longer this case's. The text
+            // stays on view and can be saved as a new case.
+            model_->Remove(viewedId_);
+            SetViewedCase(-1);
+            Tell(&window_, ErrorCaption(),
+                 QStringLiteral("这个卦例已不在记录库中（可能已被删除），没有保存。\n"
+                                "卦例仍在窗口中，可按“存新”把它另存为新卦例。"),
+                 QMessageBox::Critical);
+            return SaveOutcome::Failed;
+        }
+        ReportStoreError(QStringLiteral("卦例没有保存。"), reason);
+        return SaveOutcome::Failed;
+    }
+    ClearPaneEditMarks();
+    model_->Update(viewedId_, current_);
+    return SaveOutcome::Saved;
+}
+
 bool CaseWorkflow::SettlePendingChanges() {
     if (!ViewingStored() || !(sixLinePane_.IsEdited() || plumPane_.IsEdited())) return true;
-    if (!AskYesNo(&window_, HintCaption(), QStringLiteral("当前卦例文本已改变，要保存吗？"), QMessageBox::Warning))
-        return true;
-    return SaveCase() != SaveOutcome::Failed;
+    // One question: Yes saves over the stored case at once (no second question, no notice), 取消
+    // stays with the case on view.
+    switch (AskYesNoCancel(&window_, HintCaption(), QStringLiteral("当前卦例文本已改变，要保存吗？"),
+                           QMessageBox::Warning)) {
+        case Answer::No: return true;
+        case Answer::Cancel: return false;
+        case Answer::Yes: break;
+    }
+    if (!session_.ChartReady()) {
+        Tell(&window_, HintCaption(), QStringLiteral("请先排一个正确的盘后再保存"));
+        return false;
+    }
+    return RewriteViewedCase() == SaveOutcome::Saved;
 }
 
 std::int32_t CaseWorkflow::SelectedId() {

@@ -60,8 +60,9 @@ public:
     // Save (存新/存旧, Ctrl+S, 文件 → 保存卦例).
     SaveOutcome SaveCase();
     // Before the case on view is replaced or the window closes: when a stored case is on view and
-    // a pane was edited, asks whether to save it, and saves on Yes. False when that save failed:
-    // the caller then keeps the case on view, so that no edit is lost.
+    // a pane was edited, asks once whether to save it (是, 否, 取消) and saves on Yes. False when
+    // the user cancelled or that save failed: the caller then keeps the case on view, so that no
+    // edit is lost.
     bool SettlePendingChanges();
     // The chart was laid out from `query`: the window's case record takes its fields.
     void TakeQuery(const QueryInfo& query);
@@ -115,6 +116,8 @@ private:
     bool CaseIsGone(std::int32_t id);
     // Case `id` turned out not to be live: says so and takes it off the list.
     void ReportGone(std::int32_t id);
+    // Saves the window's case and the panes over the stored case on view.
+    SaveOutcome RewriteViewedCase();
     CasePanes PanesOnView() const;
     void ClearPaneEditMarks();
     // Stored case `id` is on view, or (-1) the new-case state.
