@@ -29,6 +29,18 @@ void StoreClassList(IniFile& settings, const std::vector<std::string>& lines) {
     settings.SetInt("classes", "count", static_cast<int>(lines.size()));
 }
 
+bool AddClassName(IniFile& settings, const std::string& name) {
+    const std::string trimmed = TrimClassLine(name);
+    if (FirstBadClassLine({trimmed}) != 0) return false;
+    std::vector<std::string> classes = LoadClassList(settings, DefaultClassName());
+    if (std::find(classes.begin(), classes.end(), trimmed) != classes.end()) return false;
+    // Only the new key and the count are written: the keys before it stay as they are.
+    const int count = static_cast<int>(classes.size()) + 1;
+    settings.SetString("classes", std::to_string(count), trimmed);
+    settings.SetInt("classes", "count", count);
+    return true;
+}
+
 std::vector<std::string> LoadClassList(const IniFile& settings, const std::string& missing) {
     std::vector<std::string> classes;
     // A damaged "count" must not make a list of millions of lines.

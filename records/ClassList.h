@@ -24,5 +24,8 @@ inline constexpr std::size_t kMaxClassNameBytes = 12;
 // Writes the trimmed lines as keys "1" ... n and "count" = n. Keys above n from a longer earlier
 // list stay in the file (they are never read).
 void StoreClassList(IniFile& settings, const std::vector<std::string>& lines);
+// Adds the class a case was saved under to the end of the list, unless the list has it already
+// or it is no class name (see FirstBadClassLine). True when it was added.
+bool AddClassName(IniFile& settings, const std::string& name);
 
 }  // namespace chenglan

@@ -40,5 +40,23 @@ TEST(ClassList, EditorRefusesTheFirstBadLineAndStoresTrimmedLines) {
     EXPECT_EQ(ini.GetString("classes", "3"), "c");  // a key above the new count stays
 }
 
+// A class typed when a case is saved joins the list once, at its end.
+TEST(ClassList, SavedClassIsAddedOnce) {
+    IniFile ini;
+    ASSERT_TRUE(ini.LoadText("[classes]\r\ncount=2\r\n1=财运\r\n3=旧的第三类\r\n"));
+    EXPECT_TRUE(AddClassName(ini, " 婚姻 "));
+    EXPECT_FALSE(AddClassName(ini, "婚姻"));
+    EXPECT_FALSE(AddClassName(ini, "财运"));
+    EXPECT_FALSE(AddClassName(ini, "临时保存"));        // what the missing key 2 reads as
+    EXPECT_FALSE(AddClassName(ini, "七个汉字的类别"));  // too long for the list
+    EXPECT_FALSE(AddClassName(ini, " "));
+    EXPECT_EQ(LoadClassList(ini, DefaultClassName()), (std::vector<std::string>{"财运", "临时保存", "婚姻"}));
+    EXPECT_FALSE(ini.HasKey("classes", "2"));  // the keys before it are left alone
+
+    IniFile none;
+    EXPECT_TRUE(AddClassName(none, "财运"));
+    EXPECT_EQ(LoadClassList(none, ""), (std::vector<std::string>{"财运"}));
+}
+
 }  // namespace
 }  // namespace chenglan

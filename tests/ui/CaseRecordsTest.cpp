@@ -17,8 +17,10 @@
 #include "ModalDriver.h"
 #include "Screenshot.h"
 #include "records/CaseStore.h"
+#include "records/ClassList.h"
 #include "ui/casting/CastingSession.h"
 #include "ui/casting/TimePickers.h"
+#include "ui/common/PathBytes.h"
 #include "ui/main/MainWindow.h"
 #include "ui/panes/ReadingPane.h"
 #include "ui/panes/RtfQt.h"
@@ -189,6 +191,21 @@ private slots:
         QCOMPARE(FromGbk(FieldText(r.methodName)), QStringLiteral("其他方式"));
         QCOMPARE(List().index(1, RecordListModel::DateColumn).data().toString(), QStringLiteral("公2000-1-1"));
         QCOMPARE(SaveButton()->text(), QStringLiteral("存新"));
+        // A class typed when saving joins the class list, once.
+        const auto classes = [this] {
+            IniFile settings;
+            settings.Load(PathBytes(Dir() + QStringLiteral("/dat/mvinit.ini")));
+            QStringList names;
+            for (const std::string& name : LoadClassList(settings, "")) names << FromGbk(name);
+            return names;
+        };
+        QCOMPARE(classes(), (QStringList{QStringLiteral("财运"), QStringLiteral("婚姻")}));
+        for (int i = 0; i < 2; ++i)
+            WithAnswers([&] { Cases().SaveCase(); }, {}, Drive<SaveCaseDialog>([](SaveCaseDialog* d) {
+                            Child<QComboBox>(*d, "CboFenLei")->setEditText(QStringLiteral("求学"));
+                            ClickLater(Child<QPushButton>(*d, "Btnok"));
+                        }));
+        QCOMPARE(classes(), (QStringList{QStringLiteral("财运"), QStringLiteral("婚姻"), QStringLiteral("求学")}));
         SaveScreenshot(*w_, QStringLiteral("records-list"));
     }
 

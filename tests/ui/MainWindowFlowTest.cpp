@@ -121,7 +121,7 @@ private slots:
 
     void blankItemsDoNothing() {
         const chenglan::QueryInfo before = w_->Session().Query();
-        Methods()->setCurrentIndex(7);  // as a click on the blank item below 数字起卦 leaves it
+        Methods()->setCurrentIndex(7);  // the separator below 数字起卦
         const auto boxes = WithBoxes([&] { Methods()->activated(7); });
         QVERIFY(boxes.isEmpty());
         QCOMPARE(w_->Session().Query().method, before.method);
@@ -129,8 +129,8 @@ private slots:
         QCOMPARE(Methods()->currentIndex(), 0);  // the method shown before stays shown
         Methods()->setCurrentIndex(12);
         WithBoxes([&] { Methods()->activated(12); });  // 随机起卦
-        Methods()->setCurrentIndex(13);
-        WithBoxes([&] { Methods()->activated(13); });
+        Methods()->setCurrentIndex(11);                // the separator above it
+        WithBoxes([&] { Methods()->activated(11); });
         QCOMPARE(Methods()->currentText(), QStringLiteral("随机起卦"));
     }
 

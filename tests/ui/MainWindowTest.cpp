@@ -1,19 +1,24 @@
 // The main window's start-up, settings file and layout.
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QtTest>
 
 #include "MainWindowParts.h"
 #include "Screenshot.h"
+#include "ui/common/RememberedFolder.h"
 #include "ui/main/MainSettings.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/ProgramTitle.h"
 #include "ui/panes/ReadingPane.h"
+#include "ui/records/RecordListModel.h"
 
 using namespace chenglan::ui;
 
@@ -39,10 +44,19 @@ private slots:
         QCOMPARE(matter->text(), QStringLiteral("关心的事情"));
         QCOMPARE(useGod->count(), 5);
         QCOMPARE(useGod->currentText(), QStringLiteral("兄弟"));
-        QCOMPARE(methods->count(), 14);
+        // The seven methods at even positions, separators between them that cannot be chosen.
+        QCOMPARE(methods->count(), 13);
         QCOMPARE(methods->itemText(0), QStringLiteral("铜钱摇卦"));
-        QCOMPARE(methods->itemText(1), QStringLiteral("  "));
         QCOMPARE(methods->itemText(12), QStringLiteral("随机起卦"));
+        for (int i = 1; i < 13; i += 2)
+            QVERIFY(!(methods->model()->flags(methods->model()->index(i, 0)) & Qt::ItemIsEnabled));
+        // At first start the record list shows its columns whole.
+        auto* list = w.findChild<QTreeView*>(QStringLiteral("ListView1"));
+        QCoreApplication::processEvents();
+        QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(list->header()->sectionViewportPosition(RecordListModel::IdColumn) +
+                    list->header()->minimumSectionSize() <=
+                list->viewport()->width());
         QCOMPARE(SixLinePane(w)->PaneFontSize(), 12);
         QCOMPARE(WindowsFromColor(SixLinePane(w)->Background()), 12635344);
     }
@@ -67,7 +81,8 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(
             "[winpos]\r\nleft=20\r\ntop=30\r\nwidth=900\r\nheight=600\r\nstate=0\r\nlistwid=10\r\nmeowid=150\r\n"
-            "[minggao]\r\nfsize=14\r\nbcolor=255\r\n[classes]\r\n1=\xC4\xAC\xC8\xCF\r\n");
+            "[minggao]\r\nfsize=14\r\nbcolor=255\r\n[classes]\r\n1=\xC4\xAC\xC8\xCF\r\n[folders]\r\npanes=/srv/"
+            "\xD8\xD4\r\n");
         f.close();
         {
             MainWindow w(appDir);
@@ -76,6 +91,9 @@ private slots:
             QCOMPARE(PlumPane(w)->Background(), QColor(255, 0, 0));
             auto* splitter = w.findChild<QSplitter*>();
             QCOMPARE(splitter->sizes().value(0), 30);  // listwid below 30 becomes 30
+            // The folders the file dialogs last used come back, and the ones used now are kept.
+            QCOMPARE(RememberedFolder(w, kPaneFolder), QStringLiteral("/srv/卦"));
+            RememberFolder(w, kHistoryFolder, QStringLiteral("/media/备份"));
             w.showMaximized();
             QCoreApplication::processEvents();
             w.close();
@@ -86,6 +104,8 @@ private slots:
         QCOMPARE(saved.fontSize, 14);
         QCOMPARE(saved.fontName, QStringLiteral("宋体"));
         QCOMPARE(saved.listWidth, 30);
+        QCOMPARE(saved.paneFolder, QStringLiteral("/srv/卦"));
+        QCOMPARE(saved.historyFolder, QStringLiteral("/media/备份"));
         QVERIFY(QFile(ini).open(QIODevice::ReadOnly));
         QFile again(ini);
         QVERIFY(again.open(QIODevice::ReadOnly));

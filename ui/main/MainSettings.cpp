@@ -11,6 +11,7 @@ namespace {
 
 constexpr char kWinPos[] = "winpos";
 constexpr char kMingGao[] = "minggao";
+constexpr char kFolders[] = "folders";
 
 }  // namespace
 
@@ -28,11 +29,14 @@ MainSettings MainSettings::Load(const QString& path) {
                       ini.HasKey(kWinPos, "height");
     s.state = ini.GetInt(kWinPos, "state", 0);
     s.listWidth = std::max(30, ini.GetInt(kWinPos, "listwid", 180));
+    s.listWidthSaved = ini.HasKey(kWinPos, "listwid");
     s.memoWidth = std::max(30, ini.GetInt(kWinPos, "meowid", 120));
     s.memoWidthSaved = ini.HasKey(kWinPos, "meowid");
     if (ini.HasKey(kMingGao, "fname")) s.fontName = FromGbk(ini.GetString(kMingGao, "fname"));
     s.fontSize = ini.GetInt(kMingGao, "fsize", 12);
     s.background = ColorFromWindows(ini.GetInt(kMingGao, "bcolor", 12635344));
+    s.paneFolder = FromGbk(ini.GetString(kFolders, "panes"));
+    s.historyFolder = FromGbk(ini.GetString(kFolders, "history"));
     return s;
 }
 
@@ -53,6 +57,14 @@ bool MainSettings::Save(const QString& path, bool writeGeometry) const {
     ini.SetInt(kMingGao, "bcolor", WindowsFromColor(background));
     ini.SetInt(kWinPos, "listwid", listWidth);
     ini.SetInt(kWinPos, "meowid", memoWidth);
+    // A folder whose name GBK cannot hold is not kept.
+    const auto setFolder = [&ini](const char* key, const QString& folder) {
+        std::string bytes;
+        QString ignored;
+        if (!folder.isEmpty() && ToGbk(folder, bytes, ignored)) ini.SetString(kFolders, key, bytes);
+    };
+    setFolder("panes", paneFolder);
+    setFolder("history", historyFolder);
     return ini.Save(PathBytes(path));
 }
 

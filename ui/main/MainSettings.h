@@ -1,6 +1,7 @@
 // The main window's settings file dat/mvinit.ini: window geometry and state, the widths of the
 // record list and the memo (section "winpos"), and the reading panes' font and background
-// (section "minggao"). Missing keys or a missing file give the defaults.
+// (section "minggao"), and the folders the file dialogs last used (section "folders"). Missing keys
+// or a missing file give the defaults.
 #pragma once
 
 #include <QColor>
@@ -16,11 +17,14 @@ struct MainSettings {
     bool geometrySaved = false;        // the file holds the geometry (else: first start)
     int state = 0;                     // 0 normal, 1 minimised, 2 maximised
     int listWidth = 180;               // at least 30
-    int memoWidth = 120;               // at least 30
+    bool listWidthSaved = false;
+    int memoWidth = 120;  // at least 30
     bool memoWidthSaved = false;
     QString fontName = QStringLiteral("宋体");
     int fontSize = 12;
     QColor background = QColor(0xD0, 0xCC, 0xC0);  // Windows colour value 12635344 (0x00C0CCD0)
+    QString paneFolder;                            // the panes' 导入八卦文件 and 另存为 (empty: none yet)
+    QString historyFolder;                         // 导入历史记录 and 导出历史记录
 
     static MainSettings Load(const QString& path);
     // Writes every key; geometry only when `writeGeometry` (the window was in its normal state).

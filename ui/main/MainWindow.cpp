@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolButton>
@@ -39,6 +40,7 @@
 #include "ui/common/MessageCaptions.h"
 #include "ui/common/PathBytes.h"
 #include "ui/common/PlainHeaderView.h"
+#include "ui/common/RememberedFolder.h"
 #include "ui/common/RunDialog.h"
 #include "ui/common/SingleWindow.h"
 #include "ui/common/TextColour.h"
@@ -51,6 +53,7 @@
 #include "ui/panes/PaneMenus.h"
 #include "ui/panes/ReadingPane.h"
 #include "ui/records/CaseWorkflow.h"
+#include "ui/records/RecordListModel.h"
 #include "ui/reference/ClassicTextWindow.h"
 #include "ui/reference/HeTuLuoShuWindow.h"
 #include "ui/reference/JudgmentBrowser.h"
@@ -117,6 +120,15 @@ void MainWindow::BuildLayout() {
     readingTabs_->setObjectName(QStringLiteral("Page1"));
     sixLinePane_ = new ReadingPane(readingTabs_);  // in the window's font from the start
     sixLinePane_->setObjectName(QStringLiteral("Redtmorvel"));
+    // Where a new user begins, shown while the pane is empty (until the first reading).
+    sixLinePane_->setPlaceholderText(
+        QStringLiteral("怎样起卦\n\n"
+                       "1. 在下方填好“求测人”和“占问事宜”，需要时选好“用神”。\n"
+                       "2. 在“选择起卦方式”中选一种方式（铜钱摇卦、时间起卦、数字起卦……），按提示起卦，"
+                       "卦盘和解卦就显示在这里，梅花解卦在旁边的页上。\n"
+                       "3. 改了求测人、占问事宜、用神或起卦时间后，按“布卦”按同一卦重新排盘。\n\n"
+                       "卦例：按“存新”保存当前的卦；左边的卦例列表里双击打开卦例，右键菜单可编辑、删除、查找卦例。\n"
+                       "万年历在菜单“辅助工具”里；使用说明在菜单“帮助”→“软件帮助”。"));
     plumPane_ = new ReadingPane(readingTabs_);
     plumPane_->setObjectName(QStringLiteral("Redtmeihua"));
     readingTabs_->addTab(sixLinePane_, QStringLiteral("六爻解卦"));
@@ -198,7 +210,6 @@ void MainWindow::BuildBottomPanel(QWidget* panel) {
     saveCaseButton_->setObjectName(QStringLiteral("SbtoSave"));
     saveCaseButton_->setText(QStringLiteral("存新"));
     saveCaseButton_->setToolTip(QStringLiteral("保存卦例"));
-    saveCaseButton_->setAutoRaise(true);
     row->addWidget(saveCaseButton_);
     cases_ = new CaseWorkflow({appDir_, session_, *sixLinePane_, *plumPane_, *recordList_, *saveCaseButton_, *this});
     connect(cases_, &CaseWorkflow::caseOpened, this, &MainWindow::ShowCase);
@@ -250,7 +261,6 @@ void MainWindow::BuildBottomPanel(QWidget* panel) {
             auto* b = new QToolButton;
             b->setText(r == 0 ? upper[i] : lower[i]);
             b->setObjectName(r == 0 ? upperNames[i] : lowerNames[i]);
-            b->setAutoRaise(true);
             const int topic = r == 0 ? upperTopics[i] : lowerTopics[i];
             connect(b, &QToolButton::clicked, this, [this, topic] { onTopic(topic); });
             topics->addWidget(b, r, i);
@@ -343,9 +353,10 @@ void MainWindow::onFirstShow() {
     useGodList_->addItems(kRelationNames);
     useGodList_->setCurrentIndex(0);
     castingMethodList_->clear();
+    // Each method at an even position with a separator between two methods, which cannot be chosen.
     for (const QString& name : kMethodNames) {
+        if (castingMethodList_->count() > 0) castingMethodList_->insertSeparator(castingMethodList_->count());
         castingMethodList_->addItem(name);
-        castingMethodList_->addItem(QStringLiteral("  "));
     }
     cases_->Start();
     castingMethodList_->setCurrentIndex(0);
@@ -361,9 +372,18 @@ void MainWindow::ApplySettings() {
     // Kept whole at the size the window really takes: no smaller than its layout allows.
     settings_.geometry = PlaceOnScreen(saved, target->availableGeometry(), minimumSizeHint().expandedTo(minimumSize()));
     setGeometry(settings_.geometry);
-    // At first start the memo takes a quarter of the window unless its width was saved.
+    // At first start the memo takes a quarter of the window unless its width was saved, and the
+    // record list shows its columns whole.
     if (!settings_.geometrySaved && !settings_.memoWidthSaved)
         settings_.memoWidth = qMax(settings_.memoWidth, settings_.geometry.width() / 4);
+    if (!settings_.listWidthSaved) {
+        // The columns at their widths, the narrow ID column as narrow as the header allows.
+        const QHeaderView* header = recordList_->header();
+        int columns = qMax(RecordListModel::ColumnWidth(RecordListModel::IdColumn), header->minimumSectionSize());
+        for (int i = 0; i < RecordListModel::IdColumn; ++i) columns += RecordListModel::ColumnWidth(i);
+        settings_.listWidth =
+            columns + 2 * recordList_->frameWidth() + recordList_->verticalScrollBar()->sizeHint().width();
+    }
     if (settings_.state == 2)
         setWindowState(Qt::WindowMaximized);
     else if (settings_.state == 1)
@@ -376,6 +396,8 @@ void MainWindow::ApplySettings() {
     const int total = sizes.value(0) + sizes.value(1) + sizes.value(2);
     const int middle = qMax(100, total - settings_.listWidth - settings_.memoWidth);
     splitter_->setSizes({settings_.listWidth, middle, settings_.memoWidth});
+    RememberFolder(*this, kPaneFolder, settings_.paneFolder);
+    RememberFolder(*this, kHistoryFolder, settings_.historyFolder);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -396,6 +418,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     const QList<int> sizes = splitter_->sizes();
     settings_.listWidth = qMax(30, sizes.value(0));
     settings_.memoWidth = qMax(30, sizes.value(2));
+    settings_.paneFolder = RememberedFolder(*this, kPaneFolder);
+    settings_.historyFolder = RememberedFolder(*this, kHistoryFolder);
     if (!settings_.Save(SettingsPath(), writeGeometry))
         Tell(this, NoticeCaption(), QStringLiteral("无法写入设置文件 %1").arg(SettingsPath()), QMessageBox::Warning);
     event->accept();

@@ -19,6 +19,7 @@
 
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/MessageCaptions.h"
+#include "ui/common/RememberedFolder.h"
 #include "ui/main/MainSettings.h"
 #include "ui/panes/ReadingPane.h"
 #include "ui/panes/RtfQt.h"
@@ -133,12 +134,10 @@ const PaneMenuEntry kPaneMenu[] = {
 constexpr qint64 kTextProbeBytes = 64 * 1024;
 
 // The folder the pane file dialogs last used, kept on the pane's window for the next dialog.
-constexpr char kLastFolderProperty[] = "chenglanPaneFolder";
-
-QString LastFolder(const ReadingPane* pane) { return pane->window()->property(kLastFolderProperty).toString(); }
+QString LastFolder(const ReadingPane* pane) { return RememberedFolder(*pane, kPaneFolder); }
 
 void RememberFolder(ReadingPane* pane, const QString& path) {
-    pane->window()->setProperty(kLastFolderProperty, QFileInfo(path).absolutePath());
+    RememberFolder(*pane, kPaneFolder, QFileInfo(path).absolutePath());
 }
 
 }  // namespace

@@ -1,18 +1,22 @@
 #include "ui/records/CaseWorkflow.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QMenu>
 #include <QToolButton>
 #include <QTreeView>
 #include <limits>
 
+#include "records/ClassList.h"
 #include "records/QueryRecord.h"
 #include "ui/casting/CastingSession.h"
 #include "ui/common/GbkQt.h"
+#include "ui/common/MainSettingsPath.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/MessageCaptions.h"
 #include "ui/common/PathBytes.h"
+#include "ui/common/RememberedFolder.h"
 #include "ui/common/TextColour.h"
 #include "ui/panes/ReadingPane.h"
 #include "ui/panes/RtfQt.h"
@@ -46,8 +50,8 @@ CaseWorkflow::CaseWorkflow(const CaseWorkflowParts& parts)
       model_(new RecordListModel(this)) {
     list_.setModel(model_);
     list_.setUniformRowHeights(true);  // rows are measured once, not one by one
-    const int widths[] = {70, 80, 60, 80, 5};
-    for (int i = 0; i < RecordListModel::ColumnCount; ++i) list_.header()->resizeSection(i, widths[i]);
+    for (int i = 0; i < RecordListModel::ColumnCount; ++i)
+        list_.header()->resizeSection(i, RecordListModel::ColumnWidth(i));
     connect(&list_, &QTreeView::doubleClicked, this, [this] { OpenSelected(); });
     BuildListMenu();
     SetViewedCase(-1);
@@ -149,6 +153,12 @@ CaseWorkflow::SaveOutcome CaseWorkflow::SaveCase() {
     }
     current_ = record;
     model_->Append(id, record);
+    // A class typed in 分类保存 joins the class list for the next case. The case is saved
+    // whether or not the settings file takes it.
+    const std::string settingsPath = PathBytes(MainSettingsPath(appDir_));
+    IniFile settings;
+    settings.Load(settingsPath);
+    if (AddClassName(settings, std::string(FieldText(record.category)))) settings.Save(settingsPath);
     return SaveOutcome::Saved;
 }
 
@@ -319,8 +329,10 @@ void CaseWorkflow::ShowAll() {
 }
 
 void CaseWorkflow::ExportHistory() {
-    QString dir = QFileDialog::getExistingDirectory(&window_, QStringLiteral("导出历史记录"), QString());
+    QString dir = QFileDialog::getExistingDirectory(&window_, QStringLiteral("导出历史记录"),
+                                                    RememberedFolder(window_, kHistoryFolder));
     if (dir.isEmpty()) return;
+    RememberFolder(window_, kHistoryFolder, dir);
     if (!dir.endsWith(QLatin1Char('/'))) dir += QLatin1Char('/');
     if (!store_.ExportTo(PathBytes(dir))) {
         ReportStoreError(QStringLiteral("导出没有完成。"));
@@ -333,9 +345,13 @@ void CaseWorkflow::ImportHistory() {
     if (!AskYesNo(&window_, WarningCaption(), QStringLiteral("执行此操作将覆盖现有的历史记录，要继续吗？"),
                   QMessageBox::Warning, true))
         return;
-    const QString file = QFileDialog::getOpenFileName(&window_, QStringLiteral("导入历史记录"),
-                                                      QStringLiteral("morvel0.dat"), QStringLiteral("all.dat (*.dat)"));
+    const QString folder = RememberedFolder(window_, kHistoryFolder);
+    const QString file = QFileDialog::getOpenFileName(
+        &window_, QStringLiteral("导入历史记录"),
+        folder.isEmpty() ? QStringLiteral("morvel0.dat") : folder + QStringLiteral("/morvel0.dat"),
+        QStringLiteral("all.dat (*.dat)"));
     if (file.isEmpty()) return;
+    RememberFolder(window_, kHistoryFolder, QFileInfo(file).absolutePath());
     // The store checks the source and copies it aside before it replaces anything, so a bad
     // source leaves the present records as they are.
     if (!store_.ImportFrom(PathBytes(file))) {

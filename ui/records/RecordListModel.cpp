@@ -17,6 +17,11 @@ void CopyText(char (&field)[N], std::string_view text) {
 
 }  // namespace
 
+int RecordListModel::ColumnWidth(int column) {
+    constexpr int kWidths[ColumnCount] = {70, 80, 60, 80, 5};
+    return column >= 0 && column < ColumnCount ? kWidths[column] : 0;
+}
+
 RecordListModel::RecordListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 int RecordListModel::rowCount(const QModelIndex& parent) const {

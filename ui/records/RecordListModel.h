@@ -20,6 +20,9 @@ public:
 
     explicit RecordListModel(QObject* parent = nullptr);
 
+    // The width a column is given in the list (the ID column is kept narrow).
+    static int ColumnWidth(int column);
+
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
