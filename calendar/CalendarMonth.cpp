@@ -43,6 +43,12 @@ std::optional<CalendarMonth> ComputeCalendarMonth(int year, int month) {
     return sheet;
 }
 
+std::string DayHeadingText(const CalendarDay& day) {
+    std::string text = std::to_string(day.day);
+    if (day.term) (text += " ") += ChineseCalendar::SolarTermName(day.term);
+    return text;
+}
+
 std::string TermMomentText(const MonthTerm& term) {
     char moment[48];
     std::snprintf(moment, sizeof moment, "%d日%d时%d分", term.moment.day, term.moment.hour, term.moment.minute);

@@ -39,6 +39,10 @@ struct CalendarMonth {
 // The month `year`-`month`; nothing when the year lies outside 1900-2050 or the month outside 1-12.
 std::optional<CalendarMonth> ComputeCalendarMonth(int year, int month);
 
+// What a day's cell shows above its lunar date: the day's number, followed by a blank and the
+// term's name on the day of a solar term ("7" or "7 " + the name of da-xue).
+std::string DayHeadingText(const CalendarDay& day);
+
 // The term and its moment within the month: the name followed by "%d日%d时%d分" (day, hour, minute).
 std::string TermMomentText(const MonthTerm& term);
 

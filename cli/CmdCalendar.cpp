@@ -1,4 +1,5 @@
 // chenglan-cli calendar: the perpetual calendar of 1900-2050 on the command line.
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -139,11 +140,17 @@ int Lunar(const Words& rest, bool leap) {
     return kExitOk;
 }
 
-// GBK text padded on the left to `width` columns (a GBK double-byte character is two columns).
-std::string PadLeft(const std::string& gbk, std::size_t width) {
-    return gbk.size() >= width ? gbk : std::string(width - gbk.size(), ' ') + gbk;
+// GBK text centred in `width` columns (a GBK double-byte character is two columns), the odd
+// column on the right.
+std::string Centred(const std::string& gbk, std::size_t width) {
+    if (gbk.size() >= width) return gbk;
+    const std::size_t left = (width - gbk.size()) / 2;
+    return std::string(left, ' ') + gbk + std::string(width - gbk.size() - left, ' ');
 }
 
+// The month as the calendar window draws it: a row of weekdays from Monday, then for every week
+// the days' cells, the number (with the solar term's name on its day) above the lunar date. The
+// cells are as wide as the month's widest text and a blank, so that neighbours never touch.
 int Month(const Words& rest) {
     int y, m;
     std::size_t pos = 0;
@@ -153,18 +160,21 @@ int Month(const Words& rest) {
     if (!InCalendarYears(y)) return FailGbk(kYearRange);
     std::optional<CalendarMonth> sheet = ComputeCalendarMonth(y, m);
     if (!sheet) return FailGbk(kNoSuchDay);
-    constexpr std::size_t kCell = 9;
-    std::string out = std::to_string(y) + "年" + std::to_string(m) + "月\n";
-    for (const char* name : {"一", "二", "三", "四", "五", "六", "日"}) out += PadLeft(name, kCell);
-    out += "\n";
-    // A lunar month's first day shows the month's name, every other day the day's.
-    std::string numbers(kCell * sheet->firstWeekday, ' '), lunars(kCell * sheet->firstWeekday, ' ');
+    const std::string weekday = "星期";
+    std::size_t cell = weekday.size() + 3;
+    for (const CalendarDay& day : sheet->days)
+        cell = std::max({cell, DayHeadingText(day).size() + 1, day.lunarName.size() + 1});
+    // Lines end at their last text.
+    const auto line = [](const std::string& text) { return text.substr(0, text.find_last_not_of(' ') + 1) + "\n"; };
+    std::string header;
+    for (const char* name : {"一", "二", "三", "四", "五", "六", "日"}) header += Centred(weekday + name, cell);
+    std::string out = std::to_string(y) + "年" + std::to_string(m) + "月\n" + line(header);
+    std::string numbers(cell * sheet->firstWeekday, ' '), lunars(cell * sheet->firstWeekday, ' ');
     for (const CalendarDay& day : sheet->days) {
-        numbers += PadLeft(std::to_string(day.day) + std::string(ChineseCalendar::SolarTermName(day.term)), kCell);
-        lunars += PadLeft(day.lunar.day == 1 ? LunarMonthName(day.lunar.month, day.leap) : LunarDayName(day.lunar.day),
-                          kCell);
+        numbers += Centred(DayHeadingText(day), cell);
+        lunars += Centred(day.lunarName, cell);
         if (day.weekday == 6 || day.day == static_cast<int>(sheet->days.size())) {
-            out += numbers + "\n" + lunars + "\n";
+            out += line(numbers) + line(lunars);
             numbers.clear();
             lunars.clear();
         }

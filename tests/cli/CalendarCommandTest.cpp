@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "text/Gbk.h"
 
@@ -80,20 +81,25 @@ TEST(CalendarCommand, LunarConvertsAndRefusesWithTheSystemMessages) {
     }
 }
 
-TEST(CalendarCommand, MonthViewStartsOnMondayAndNamesTheLeapMonth) {
+// The month as the window draws its cells: the day's number (a blank and the term's name on a
+// term's day) above the full lunar date, lined up in cells as wide as the month's widest text.
+TEST(CalendarCommand, MonthViewPrintsTheWindowsCellsLinedUp) {
     Result r = Cli("calendar month 2033-12");
     ASSERT_EQ(r.exit, 0) << r.err;
     std::istringstream lines(r.out);
-    std::string title, header, firstNumbers, firstLunar;
-    std::getline(lines, title);
-    std::getline(lines, header);
-    std::getline(lines, firstNumbers);
-    std::getline(lines, firstLunar);
-    EXPECT_EQ(title, U(u8"2033年12月"));
-    // 2033-12-01 is a Thursday: three empty cells, then 1.
-    EXPECT_EQ(firstNumbers, std::string(27, ' ') + "        1        2        3        4");
-    EXPECT_NE(r.out.find(U(u8"21冬至")), std::string::npos);
-    EXPECT_NE(r.out.find(U(u8"闰十一月")), std::string::npos);
+    std::vector<std::string> line;
+    for (std::string l; std::getline(lines, l);) line.push_back(l);
+    ASSERT_EQ(line.size(), 13u) << r.out;
+    EXPECT_EQ(line[0], U(u8"2033年12月"));
+    EXPECT_EQ(line[1], U(u8"   星期一       星期二       星期三       星期四       星期五       星期六       星期日"));
+    // 2033-12-01 is a Thursday: three empty cells of 13 columns, then 1 in the middle of its cell.
+    const auto gap = [](int n) { return std::string(n, ' '); };
+    EXPECT_EQ(line[2], gap(45) + "1" + gap(12) + "2" + gap(12) + "3" + gap(12) + "4");
+    EXPECT_EQ(line[8], gap(5) + "19" + gap(11) + "20" + gap(9) + U(u8"21 冬至") + gap(8) + "22" + gap(11) + "23" +
+                           gap(11) + "24" + gap(11) + "25");
+    EXPECT_EQ(line[9],
+              U(u8" 十一月廿八   十一月廿九   十一月三十  闰十一月初一 闰十一月初二 闰十一月初三 闰十一月初四"));
+    EXPECT_NE(r.out.find(U(u8"7 大雪")), std::string::npos);
 }
 
 TEST(CalendarCommand, TermsAndMonthStartsCoverTheRange) {

@@ -259,9 +259,9 @@ private slots:
         QTest::keyClick(w, Qt::Key_PageUp);
         QCOMPARE(Title(w), QStringLiteral("1900年1月"));
         QCOMPARE(w->Shown().day, 15);
-        QTest::keyClick(w, Qt::Key_PageDown);
+        QTest::keyClick(w, Qt::Key_PageDown);  // the chosen day stays
         QCOMPARE(Title(w), QStringLiteral("1900年2月"));
-        QCOMPARE(w->Shown().day, 1);
+        QCOMPARE(w->Shown().day, 15);
 
         QVERIFY(Pick(w, 2050, 12, 15).isEmpty());
         next->click();
@@ -269,18 +269,32 @@ private slots:
         QCOMPARE(Title(w), QStringLiteral("2050年12月"));
         QCOMPARE(w->Shown().day, 15);
 
-        // From the 31st into a shorter month, and across the year, without a complaint.
+        // From the 31st into shorter months (the last day), and across the year, without a complaint.
         QVERIFY(Pick(w, 2000, 12, 31).isEmpty());
         QList<SeenBox> boxes = WithBoxes([&] { next->click(); });
         QVERIFY(boxes.isEmpty());
         QCOMPARE(Title(w), QStringLiteral("2001年1月"));
+        QCOMPARE(w->Shown().day, 31);
         QCOMPARE(Child<QLineEdit>(w, "EdtYear")->text(), QStringLiteral("2001"));
         boxes = WithBoxes([&] {
+            next->click();
+            QTest::keyClick(w, Qt::Key_PageDown);
+        });
+        QVERIFY(boxes.isEmpty());
+        QCOMPARE(Title(w), QStringLiteral("2001年3月"));
+        QCOMPARE(w->Shown().day, 28);  // February's last day, kept on into March
+        boxes = WithBoxes([&] {
+            previous->click();
+            previous->click();
             previous->click();
             previous->click();
         });
         QVERIFY(boxes.isEmpty());
         QCOMPARE(Title(w), QStringLiteral("2000年11月"));
+
+        // Esc closes the window.
+        QTest::keyClick(w, Qt::Key_Escape);
+        QVERIFY(!w->isVisible());
     }
 
     void arrowKeysMoveTheSelectedDay() {
@@ -307,6 +321,30 @@ private slots:
         QTest::keyClick(grid, Qt::Key_Up);
         QCOMPARE(w->Shown().day, 1);
         QCOMPARE(Title(w), QStringLiteral("1900年1月"));
+    }
+
+    // A year typed and left with Tab is taken as Enter takes it; one outside the range is refused
+    // and the edit shows the year on view again.
+    void aYearTypedAndLeftIsTakenOrRefused() {
+        PerpetualCalendarWindow* w = &ShowSingleWindow<PerpetualCalendarWindow>(owner_);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(Pick(w, 2000, 1, 31).isEmpty());
+        auto* year = Child<QLineEdit>(w, "EdtYear");
+        year->setFocus();
+        QTRY_VERIFY(year->hasFocus());
+        year->setText(QStringLiteral("2051"));
+        QList<SeenBox> boxes = WithBoxes([&] { QTest::keyClick(year, Qt::Key_Tab); });
+        QCOMPARE(Texts(boxes), QStringList{QStringLiteral("年份在1900-2050之间")});
+        QCOMPARE(year->text(), QStringLiteral("2000"));
+        QCOMPARE(Title(w), QStringLiteral("2000年1月"));
+        w->activateWindow();  // after the message box
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        year->setFocus();
+        QTRY_VERIFY(year->hasFocus());
+        year->setText(QStringLiteral("2049"));
+        QVERIFY(WithBoxes([&] { QTest::keyClick(year, Qt::Key_Tab); }).isEmpty());
+        QCOMPARE(Title(w), QStringLiteral("2049年1月"));
+        QCOMPARE(w->Shown().day, 31);
     }
 
     void badInputIsRefusedAndTheViewStays() {

@@ -25,6 +25,7 @@ constexpr int kDayPixels = 19;
 constexpr int kTermDayPixels = 13;
 constexpr int kLunarPixels = 12;
 constexpr int kSmallestPixels = 8;
+constexpr int kTextMargin = 5;  // between a text and the grid lines beside it
 
 // The grid's font: a Song face ("宋体") where one is installed, else the panes' CJK face.
 QString SongFamily() {
@@ -69,9 +70,10 @@ MonthGridView::MonthGridView(QWidget* parent)
 }
 
 void MonthGridView::AddText(const QRect& box, const QString& text, const QColor& colour, int pixelSize) {
-    // A text wider than its cell (the leap eleventh month's days) is set smaller until it fits.
+    // A text wider than its cell less a margin on either side (a lunar month's name with its day)
+    // is set smaller until it fits, so that it keeps clear of the grid lines.
     while (pixelSize > kSmallestPixels &&
-           QFontMetrics(GridFont(fontFamily_, pixelSize)).horizontalAdvance(text) > box.width() - 2)
+           QFontMetrics(GridFont(fontFamily_, pixelSize)).horizontalAdvance(text) > box.width() - 2 * kTextMargin)
         --pixelSize;
     texts_.push_back(GridText{box, text, colour, pixelSize});
 }
@@ -90,12 +92,7 @@ void MonthGridView::ShowMonth(const CalendarMonth& month, int selectedDay) {
         const QRect top(cell.x(), cell.y(), kCellWidth, upper);
         const QRect bottom(cell.x(), cell.y() + upper, kCellWidth, kCellHeight - upper);
         const QColor colour = day.term ? kRed : kBlue;
-        if (day.term)
-            AddText(top,
-                    QString::number(day.day) + QLatin1Char(' ') + FromGbk(ChineseCalendar::SolarTermName(day.term)),
-                    colour, kTermDayPixels);
-        else
-            AddText(top, QString::number(day.day), colour, kDayPixels);
+        AddText(top, FromGbk(DayHeadingText(day)), colour, day.term ? kTermDayPixels : kDayPixels);
         AddText(bottom, FromGbk(day.lunarName), colour, kLunarPixels);
     }
     const QRect selected = CellOfDay(selectedDay);

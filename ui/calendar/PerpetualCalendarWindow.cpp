@@ -7,7 +7,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -94,7 +96,6 @@ void PerpetualCalendarWindow::BuildLayout() {
     nowButton_->setObjectName(QStringLiteral("sbtnnow"));
     nowButton_->setText(QStringLiteral("当前时间"));
     nowButton_->setToolTip(QStringLiteral("当前时间"));
-    nowButton_->setAutoRaise(true);
     grid_ = new MonthGridView;
 
     yearEdit_ = new QLineEdit(QStringLiteral("1900"));
@@ -167,14 +168,48 @@ void PerpetualCalendarWindow::BuildLayout() {
             &PerpetualCalendarWindow::ShowPreviousMonth);
     connect(new QShortcut(QKeySequence(Qt::Key_PageDown), this), &QShortcut::activated, this,
             &PerpetualCalendarWindow::ShowNextMonth);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 }
 
 void PerpetualCalendarWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!event->spontaneous()) Redraw();
+    if (event->spontaneous()) return;
+    if (!placed_) {
+        placed_ = true;
+        PlaceBesideOwner();
+    }
+    Redraw();
+}
+
+void PerpetualCalendarWindow::PlaceBesideOwner() {
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!owner || !owner->isVisible()) return;
+    // The frame the window manager adds, as it adds it to the owner.
+    const QRect main = owner->frameGeometry();
+    const QSize frame = size() + (main.size() - owner->size());
+    const QRect area = owner->screen()->availableGeometry();
+    QPoint at;
+    if (main.right() + frame.width() <= area.right()) {
+        at = QPoint(main.right() + 1, main.top());  // right of the owner
+    } else if (main.left() - frame.width() >= area.left()) {
+        at = QPoint(main.left() - frame.width(), main.top());  // left of it
+    } else {
+        // No room beside it: over its right part, below its menu bar, which stays usable.
+        const QMenuBar* menu = owner->findChild<QMenuBar*>();
+        const int belowMenu = menu ? menu->mapToGlobal(QPoint(0, menu->height())).y() : main.top();
+        at = QPoint(main.right() + 1 - frame.width(), belowMenu);
+    }
+    at.setX(qBound(area.left(), at.x(), qMax(area.left(), area.right() + 1 - frame.width())));
+    at.setY(qBound(area.top(), at.y(), qMax(area.top(), area.bottom() + 1 - frame.height())));
+    move(at);
 }
 
 bool PerpetualCalendarWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Only the user's own leaving counts, not the focus a message box or another window takes.
+    if (watched == yearEdit_ && event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) YearLeft();
+    }
     if (watched == yearEdit_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -249,14 +284,19 @@ void PerpetualCalendarWindow::ShowPreviousMonth() {
     const int year = kCalendarFirstYear + yearUpDown_->value();
     const int month = monthList_->currentIndex() + 1;
     if (year == kCalendarFirstYear && month == 1) return;
-    GoToDay(month == 1 ? year - 1 : year, month == 1 ? 12 : month - 1, 1);
+    GoToDayOfMonth(month == 1 ? year - 1 : year, month == 1 ? 12 : month - 1);
 }
 
 void PerpetualCalendarWindow::ShowNextMonth() {
     const int year = kCalendarFirstYear + yearUpDown_->value();
     const int month = monthList_->currentIndex() + 1;
     if (year == kCalendarLastYear && month == 12) return;
-    GoToDay(month == 12 ? year + 1 : year, month == 12 ? 1 : month + 1, 1);
+    GoToDayOfMonth(month == 12 ? year + 1 : year, month == 12 ? 1 : month + 1);
+}
+
+void PerpetualCalendarWindow::GoToDayOfMonth(int year, int month) {
+    // The chosen day stays, as far as the month has it (the 31st becomes the 30th or the 28th).
+    GoToDay(year, month, qMin(dayList_->currentIndex() + 1, civil::DaysInMonth(year, month)));
 }
 
 void PerpetualCalendarWindow::ShowNow() {
@@ -272,6 +312,19 @@ void PerpetualCalendarWindow::YearEntered() {
         return;
     }
     Redraw();
+}
+
+void PerpetualCalendarWindow::YearLeft() {
+    // A year typed and left (Tab, a click elsewhere) is taken as Enter takes it; one that cannot
+    // be shown is refused and the edit shows the year on view again, never a year beside another
+    // year's grid.
+    if (shown_.year == 0 || yearEdit_->text().trimmed() == QString::number(shown_.year)) return;
+    bool numeric = false;
+    const int year = yearEdit_->text().trimmed().toInt(&numeric);
+    const bool inRange = numeric && InCalendarYears(year);
+    if (inRange && Redraw()) return;
+    yearEdit_->setText(QString::number(shown_.year));
+    if (!inRange) Refuse(QStringLiteral("错误"), kYearRangeText);  // a missing day was said by Redraw
 }
 
 void PerpetualCalendarWindow::SelectDay(int day) {

@@ -30,8 +30,8 @@ public:
     // Redraws the whole view from the pickers. A year outside 1900-2050 or a day the month does
     // not have is refused with a message box, and the view stays as it was: returns false.
     bool Redraw();
-    // 上一月 / 下一月 (and Page Up / Page Down): day 1 of the neighbouring month; nothing before
-    // January 1900 or after December 2050.
+    // 上一月 / 下一月 (and Page Up / Page Down): the neighbouring month at the chosen day, or its
+    // last day when it is shorter; nothing before January 1900 or after December 2050.
     void ShowPreviousMonth();
     void ShowNextMonth();
     // 当前时间: the clock's date and time.
@@ -47,11 +47,18 @@ protected:
 
 private:
     void BuildLayout();
+    // At its first showing the window takes its place beside the window that opened it (right,
+    // else left), or, where the screen has no room for that, over that window's right part
+    // below its menu bar.
+    void PlaceBesideOwner();
     // Puts a moment into the pickers without redrawing.
     void SetPickers(const YiTime& moment);
     void GoToDay(int year, int month, int day);
+    void GoToDayOfMonth(int year, int month);
     // Enter in the year edit.
     void YearEntered();
+    // The focus left the year edit.
+    void YearLeft();
     void SelectDay(int day);
     // An arrow key: the day `days` away from the one on view, across months, within the range.
     void StepDays(int days);
@@ -76,6 +83,7 @@ private:
     QCheckBox* bySolarTermsBox_;
     QPlainTextEdit* pillarsMemo_;
     YiTime shown_;
+    bool placed_ = false;
     FaultOnce reportedFault_;  // the fault of the pickers, while it lasts
 };
 
