@@ -23,6 +23,7 @@ struct Direction {
 constexpr Direction kDirections[] = {{1, 0, 4}, {0, -1, 2}, {-1, 0, 3}, {0, 1, 1}};
 
 constexpr int kCentreRingRadius = 50;
+constexpr int kCentreSpokeEnd = 18;  // the dot at the end of each spoke of the centre's five
 constexpr int kInnerRadius = 140;
 constexpr int kOuterRadius = 200;
 constexpr int kInnerLabelDistance = 110;
@@ -39,15 +40,19 @@ Diagram HeTu(int width, int height, CharacterSize character) {
     d.AddDot(c, Ink::kRed);
     // Ten on the centre ring.
     AddDotsOnArc(d, 10, kCentreRingRadius, 0, 324, Ink::kBlack);
-    d.AddLabel({c.x - 49, c.y - 5}, "十地");
-    d.AddLabel({c.x + 23, c.y - 5}, "十地");
-    d.AddLabel({c.x - 18, c.y - 18}, "五  天");
+    // The ten's name just outside its ring, left and right, clear of the ring's dots; the five's
+    // above the cross of the centre, whose spoke does not split it ("五  天" is three characters
+    // wide).
+    const int beyondRing = kCentreRingRadius + kDotRadius + 3;
+    d.AddLabel({c.x - beyondRing - 2 * character.width, c.y - character.height / 2}, "十地");
+    d.AddLabel({c.x + beyondRing, c.y - character.height / 2}, "十地");
+    d.AddLabel({c.x - 3 * character.width / 2, c.y - kCentreSpokeEnd - kDotRadius - character.height - 2}, "五  天");
 
     for (int s = 0; s < 4; ++s) {
         const Direction& dir = kDirections[s];
         // The five of the centre: the centre dot and one spoke with its dot in each direction.
         d.AddStroke(d.Along(dir.dx, dir.dy, 6), d.Along(dir.dx, dir.dy, 21), Ink::kRed);
-        d.AddDot(d.Along(dir.dx, dir.dy, 18), Ink::kRed);
+        d.AddDot(d.Along(dir.dx, dir.dy, kCentreSpokeEnd), Ink::kRed);
 
         const double start = s * 90 - kSectorDegrees / 2;
         const int inner = dir.inner, outer = inner + 5;

@@ -102,6 +102,46 @@ TEST(HeTu, NumberNamesStandBesideTheirDots) {
     for (const auto& [text, direction] : labels) EXPECT_EQ(LabelDirection(d, text, kSides), direction) << direction;
 }
 
+// The labels of the centre (十地 twice, 五  天) keep clear of the dots and the strokes: none sits
+// on a dot of the ring or is split by a spoke of the cross. A label covers a character's width for
+// each GBK character, half of it for each ASCII blank.
+TEST(HeTu, CentreLabelsKeepClearOfDotsAndStrokes) {
+    const Diagram d = HeTu(kNumberDiagramSide, kNumberDiagramSide, kCharacter);
+    struct Box {
+        double left, top, right, bottom;
+        bool Near(double x, double y, double margin) const {
+            return x > left - margin && x < right + margin && y > top - margin && y < bottom + margin;
+        }
+    };
+    std::vector<std::pair<std::string, Box>> boxes;
+    for (const DiagramStep& step : d.steps())
+        if (const auto* l = std::get_if<Label>(&step); l && (l->text == "十地" || l->text == "五  天")) {
+            double width = 0;
+            for (std::size_t i = 0; i < l->text.size(); ++i)
+                if (static_cast<unsigned char>(l->text[i]) >= 0x80) {
+                    width += kCharacter.width;
+                    ++i;
+                } else {
+                    width += kCharacter.width / 2.0;
+                }
+            boxes.push_back({l->text,
+                             {double(l->topLeft.x), double(l->topLeft.y), l->topLeft.x + width,
+                              double(l->topLeft.y + kCharacter.height)}});
+        }
+    ASSERT_EQ(boxes.size(), 3u);
+    for (const auto& [text, box] : boxes) {
+        for (const Circle& dot : Dots(d))
+            EXPECT_FALSE(box.Near(dot.centre.x, dot.centre.y, kDotRadius)) << "a dot under " << text;
+        for (const DiagramStep& step : d.steps()) {
+            const auto* s = std::get_if<Stroke>(&step);
+            for (double t = 0; s && t <= 1; t += 0.05) {
+                EXPECT_FALSE(box.Near(s->from.x + t * (s->to.x - s->from.x), s->from.y + t * (s->to.y - s->from.y), 0))
+                    << "a stroke through " << text;
+            }
+        }
+    }
+}
+
 TEST(LuoShu, NineAtTheTopOneBelowThreeLeftSevenRightAndTheEvenNumbersInTheCorners) {
     const Diagram d = LuoShu(kNumberDiagramSide, kNumberDiagramSide, kCharacter);
     const std::vector<Circle> dots = Dots(d);

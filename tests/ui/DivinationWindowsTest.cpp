@@ -1,5 +1,6 @@
 // The hour lesson and lot window, the ancient divinations reader, and the menu entries that open
 // them.
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 
 #include "ChildWidget.h"
 #include "ModalDriver.h"
+#include "calendar/ChineseCalendar.h"
 #include "ui/common/GbkQt.h"
 #include "ui/divination/LiuRenWindow.h"
 #include "ui/divination/ZaZhanWindow.h"
@@ -49,6 +51,17 @@ private slots:
         QCOMPARE(months->count(), 12);
         QCOMPARE(days->count(), 30);
         QCOMPARE(hours->count(), 24);
+        // It opens at today's lunar month and day and the clock's hour.
+        const QDateTime now = QDateTime::currentDateTime();
+        chenglan::YiTime lunar;
+        chenglan::ChineseCalendar().SolarToLunar(
+            {static_cast<int16_t>(now.date().year()), static_cast<int16_t>(now.date().month()),
+             static_cast<int16_t>(now.date().day()), 0, 0},
+            lunar);
+        QCOMPARE(months->currentRow(), lunar.month - 1);
+        QCOMPARE(days->currentRow(), lunar.day - 1);
+        QCOMPARE(hours->currentRow(), now.time().hour());
+        days->setCurrentRow(0);
         QCOMPARE(days->currentItem()->text(), QStringLiteral("初一日"));
         months->setCurrentRow(11);
         days->setCurrentRow(29);
@@ -76,6 +89,7 @@ private slots:
         QCOMPARE(edit->text(), QStringLiteral("求测字"));
         QVERIFY(WithBoxes([&] { Child<QPushButton>(w, "Btnce")->click(); }).isEmpty());
         const QString lot = memo->toPlainText();
+        QVERIFY(!lot.isEmpty());
         QVERIFY2(lot.startsWith(QStringLiteral("【测字:求测字,得第三四二签】\n\n●签诗：")), qPrintable(lot));
         QVERIFY(lot.contains(QStringLiteral("\n\n※解签：")));
 
@@ -98,7 +112,7 @@ private slots:
             QCOMPARE(boxes[0].text, c.message);
             QCOMPARE(boxes[0].icon, c.icon);
             QCOMPARE(edit->text(), c.left);
-            QCOMPARE(memo->toPlainText(), lot);  // a refusal leaves the last lot
+            QVERIFY(memo->toPlainText().isEmpty());  // the last lot is not shown beside the refusal
         }
     }
 

@@ -1,5 +1,6 @@
 #include "ui/divination/LiuRenWindow.h"
 
+#include <QDateTime>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -11,6 +12,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "calendar/ChineseCalendar.h"
+#include "calendar/YearRange.h"
 #include "casting/StrokeTable.h"
 #include "divination/HourLesson.h"
 #include "divination/ZhugeLots.h"
@@ -52,6 +55,7 @@ LiuRenWindow::LiuRenWindow(Use use, const QString& appDir, QWidget* parent)
     stack->addWidget(lessonPage, 0, 0);
     stack->addWidget(lotPanel_, 0, 0);
     lessonPage->setVisible(use == Use::HourLesson);
+    if (use == Use::HourLesson) ChooseToday();
     lotPanel_->setVisible(use == Use::Lots);
     setFixedSize(600, 420);
     if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
@@ -113,6 +117,20 @@ void LiuRenWindow::BuildLotPanel() {
     column->addWidget(lotMemo_, 1);
 }
 
+void LiuRenWindow::ChooseToday() {
+    // Today's lunar month and day (a leap month counts as its number) and the clock's hour; a
+    // clock outside the calendar's years leaves the first items chosen.
+    const QDateTime now = QDateTime::currentDateTime();
+    if (!InCalendarYears(now.date().year())) return;
+    const YiTime today{static_cast<int16_t>(now.date().year()), static_cast<int16_t>(now.date().month()),
+                       static_cast<int16_t>(now.date().day()), 0, 0};
+    YiTime lunar;
+    ChineseCalendar().SolarToLunar(today, lunar);
+    monthList_->setCurrentRow(lunar.month - 1);
+    dayList_->setCurrentRow(lunar.day - 1);
+    hourList_->setCurrentRow(now.time().hour());
+}
+
 void LiuRenWindow::onDrawLesson() {
     lessonMemo_->setPlainText(
         FromGbk(HourLessonText(monthList_->currentRow(), dayList_->currentRow(), hourList_->currentRow())));
@@ -122,6 +140,7 @@ void LiuRenWindow::onDrawLot() {
     std::string input;
     QString error;
     if (!ToGbk(charactersEdit_->text(), input, error)) {
+        lotMemo_->clear();
         Tell(this, ErrorCaption(), error, QMessageBox::Critical);
         charactersEdit_->setFocus();
         return;
@@ -129,6 +148,7 @@ void LiuRenWindow::onDrawLot() {
     const LotDraw draw = DrawLot(strokeTablePath_, input);
     if (!draw.ok) {
         const QMessageBox::Icon icon = draw.errorIcon ? QMessageBox::Critical : QMessageBox::Information;
+        lotMemo_->clear();  // the last lot is not the lot of what was typed now
         Tell(this, FromGbk(draw.caption), FromGbk(draw.message), icon);
         if (draw.clearInput) charactersEdit_->clear();
         charactersEdit_->setFocus();

@@ -20,7 +20,8 @@ class LiuRenWindow : public QDialog {
 public:
     enum class Use { Lots = 0, HourLesson = 1 };
 
-    // `appDir` holds dat/hzlen.dat, the stroke table of the lots.
+    // `appDir` holds dat/hzlen.dat, the stroke table of the lots. The hour lesson opens at today's
+    // lunar month and day and the clock's hour.
     LiuRenWindow(Use use, const QString& appDir, QWidget* parent = nullptr);
 
     void onDrawLesson();
@@ -31,6 +32,7 @@ public:
 private:
     void BuildLessonPage(QWidget* page);
     void BuildLotPanel();
+    void ChooseToday();
 
     std::string strokeTablePath_;
     QListWidget* monthList_ = nullptr;
