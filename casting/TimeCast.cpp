@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <tuple>
 
-#include "calendar/YearRange.h"
+#include "calendar/CastMoment.h"
 
 #include "casting/CastText.h"
 #include "casting/StrokeTable.h"
@@ -60,34 +60,24 @@ Checked<int> Addition(const TimeCastSettings& settings, const std::string& strok
 }  // namespace
 
 Checked<WorkingDate> ComputeWorkingDate(const TimeCastSettings& settings, bool byLunarMonth) {
-    if (!InCalendarYears(settings.year))
-        return Checked<WorkingDate>::Refused("起卦年份在 1900-2050之间,请重新输入！", "时间错误");
-    if (settings.hour < 0 || settings.hour > 23 || settings.minute < 0 || settings.minute > 59)
-        return Checked<WorkingDate>::Refused("不存在这个时间", "错误");
-
-    ChineseCalendar calendar;
     const YiTime entered{settings.year, settings.month, settings.day, settings.hour, settings.minute};
-    WorkingDate date;
-    YiTime& g = date.gregorian;
-    if (settings.lunarInput) {
-        std::string message;
-        if (!calendar.LunarToSolar(entered, settings.leapMonth ? 1 : 0, g, message))
-            return Checked<WorkingDate>::Refused(message, "错误");
-        if (!InCalendarYears(g.year)) return Checked<WorkingDate>::Refused(kOutOfRange, "错误");
-    } else {
-        if (!calendar.IsValidDate(entered)) return Checked<WorkingDate>::Refused("不存在这个日期", "错误");
-        g = entered;
+    const CastMoment moment = ResolveCastMoment(entered, settings.lunarInput != 0, settings.leapMonth != 0);
+    switch (moment.fault) {
+        case CastMomentFault::None: break;
+        case CastMomentFault::YearOutOfRange:
+            return Checked<WorkingDate>::Refused("起卦年份在 1900-2050之间,请重新输入！", "时间错误");
+        case CastMomentFault::NoSuchTime: return Checked<WorkingDate>::Refused("不存在这个时间", "错误");
+        case CastMomentFault::NoSuchDate: return Checked<WorkingDate>::Refused("不存在这个日期", "错误");
+        case CastMomentFault::NoSuchLunarDate: return Checked<WorkingDate>::Refused(moment.lunarMessage, "错误");
+        case CastMomentFault::BeyondCalendar: return Checked<WorkingDate>::Refused(kOutOfRange, "错误");
     }
 
-    YiTime& d = date.workingDay;
-    d = g;
-    if (d.hour == 23) calendar.NextDay(d);
-    if (!InCalendarYears(d.year)) return Checked<WorkingDate>::Refused(kOutOfRange, "错误");
-
-    YiTime lunar;
-    calendar.SolarToLunar(d, lunar);
-    date.monthNumber = lunar.month;
-    date.lunarDay = lunar.day;
+    ChineseCalendar calendar;
+    WorkingDate date;
+    const YiTime& g = date.gregorian = moment.gregorian;
+    const YiTime& d = date.workingDay = moment.workingDay;
+    date.monthNumber = moment.lunar.month;
+    date.lunarDay = moment.lunar.day;
     date.hour = d.hour;
     date.minute = d.minute;
 

@@ -73,8 +73,7 @@ Json Evaluation(const LineEval& e) {
             {"changeName", change == kChangeNone ? Json(nullptr) : Json(U(ChangeWord(change)))}};
 }
 
-Json ChartJson(const ReadingEngine& engine) {
-    const ChartData& c = engine.chart;
+Json ChartJson(const ChartData& c) {
     Json pillars = Json::object();
     const char* units[4] = {"year", "month", "day", "hour"};
     for (int i = 0; i < 4; ++i) {
@@ -179,36 +178,36 @@ int RunReading(const Words& words) {
         if (topic < 0 || topic >= kTopicCount) return UsageError("--topic needs a topic name or 0-7", kUsage);
     }
 
-    ReadingEngine engine(nullptr, nullptr, nullptr, args.value("data-dir").value_or(ApplicationDirectory()));
-    engine.query = q;
-    engine.displayToPanes = 0;
-    const bool ready = engine.ComposeReading(std::string_view(engine.query.methodName));
+    const std::string dataDir = args.value("data-dir").value_or(ApplicationDirectory());
+    ChartSettingsFile settings(dataDir);
+    const ComposedReading composed =
+        ReadingEngine(dataDir).Compose(q, std::string_view(q.methodName), settings.Current());
     if (topic >= 0) {
         // A topic is judged only on a chart that was laid out; otherwise the dispatcher refuses.
         std::string text;
-        if (!AnalyseTopic(topic, ready ? &engine.chart : nullptr, text)) {
-            FailGbk(engine.errorText);
+        if (!AnalyseTopic(topic, composed.reading ? &composed.reading->chart : nullptr, text)) {
+            FailGbk(composed.error);
             return FailGbk(text);
         }
         PrintGbk(text);
         PrintUtf8("\n");
         return kExitOk;
     }
-    if (!ready) return FailGbk(engine.errorText);
+    if (!composed.reading) return FailGbk(composed.error);
+    const Reading& reading = *composed.reading;
 
     if (args.has("json")) {
-        PrintUtf8(ChartJson(engine).dump(2) + "\n");
+        PrintUtf8(ChartJson(reading.chart).dump(2) + "\n");
     } else if (args.value("explain-line")) {
-        const std::string explanation = ExplainLine(engine.chart, engine.query.method, explain);
+        const std::string explanation = ExplainLine(reading.chart, reading.query.method, explain);
         if (explanation.empty()) return FailGbk("第" + std::to_string(explain) + "行不是卦爻所在的行，没有解释。");
         PrintGbk(explanation);
         PrintUtf8("\n");
     } else if (args.has("spans")) {
         if (pane == "memo") return UsageError("the memo has no style spans", kUsage);
-        const ReadingPanes panes = ShowReading(engine.readingText, engine.plumText);
-        PrintSpans(pane == "six" ? panes.sixLine : panes.plum);
+        PrintSpans(pane == "six" ? reading.panes.sixLine : reading.panes.plum);
     } else {
-        PrintGbk(pane == "six" ? engine.readingText : pane == "plum" ? engine.plumText : engine.memoText);
+        PrintGbk(pane == "six" ? reading.panes.sixLine.text : pane == "plum" ? reading.panes.plum.text : reading.memo);
     }
     return kExitOk;
 }

@@ -106,10 +106,10 @@ int Add(CaseStore& db, const Args& args, const std::string& dataDir) {
     std::string category, note;
     if (int rc = SaveText(args, "category", kCategoryInputBytes, category)) return rc;
     if (int rc = SaveText(args, "note", kNoteInputBytes, note)) return rc;
-    ReadingEngine engine(nullptr, nullptr, nullptr, dataDir);
-    engine.query = q;
-    engine.displayToPanes = 0;
-    if (!engine.ComposeReading(FieldText(q.methodName))) return FailGbk(engine.errorText);
+    ChartSettingsFile chartSettings(dataDir);
+    const ComposedReading composed =
+        ReadingEngine(dataDir).Compose(q, FieldText(q.methodName), chartSettings.Current());
+    if (!composed.reading) return FailGbk(composed.error);
     if (category.empty()) return FailGbk("类别名不能为空");
     if (note.empty()) return FailGbk("附加信息不能为空");
     CaseRecord r;
@@ -120,9 +120,8 @@ int Add(CaseStore& db, const Args& args, const std::string& dataDir) {
     // record as one case.
     IniFile settings;
     settings.Load(dataDir + "/dat/mvinit.ini");
-    CasePanes panes =
-        PaneFileBytes(ShowReading(engine.readingText, engine.plumText), settings.GetString("minggao", "fname", "宋体"),
-                      settings.GetInt("minggao", "fsize", 12));
+    CasePanes panes = PaneFileBytes(composed.reading->panes, settings.GetString("minggao", "fname", "宋体"),
+                                    settings.GetInt("minggao", "fsize", 12));
     if (db.AddCase(r, panes) < 0) return FailGbk(db.errorText());
     PrintGbk("已保存卦例" + std::to_string(r.id) + "（" + Field(FieldText(r.asker)) + "-" + DateText(r) + "）。\n");
     return kExitOk;

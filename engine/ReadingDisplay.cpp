@@ -1,5 +1,8 @@
 #include "engine/ReadingDisplay.h"
 
+#include <string_view>
+#include <utility>
+
 #include "text/Gbk.h"
 
 namespace chenglan {
@@ -37,12 +40,12 @@ void Headings(PaneText& pane, std::size_t from) {
 
 }  // namespace
 
-ReadingPanes ShowReading(std::string_view readingText, std::string_view plumText) {
+ReadingPanes ShowReading(std::string readingText, std::string plumText) {
     ReadingPanes panes;
     PaneText& six = panes.sixLine;
     PaneText& plum = panes.plum;
-    six.text = readingText;
-    plum.text = plumText;
+    six.text = std::move(readingText);
+    plum.text = std::move(plumText);
 
     const std::size_t p1 = Find(six.text, "干支", 90);
     Colour(six, p1, kPillarsLength, kPaneBlue);

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace chenglan {
@@ -38,23 +37,6 @@ struct ReadingPanes {
 // The two panes of a reading with their colours: the pillars line blue, the name line red, the
 // analysis smaller with its heading blue and bold, its first four 【】 headings red, and the
 // section headings blue and bold.
-ReadingPanes ShowReading(std::string_view readingText, std::string_view plumText);
-
-// Where the engine shows a pane's text: a rich-text pane of a window (the engine's ReadingPane in
-// older notes), not owned by the engine.
-class PaneSink {
-public:
-    virtual ~PaneSink() = default;
-    virtual void Clear() = 0;
-    virtual void Show(const PaneText& pane) = 0;
-};
-
-// Where the engine writes the memo beside the panes (NotesMemo in older notes), not owned by the
-// engine.
-class MemoSink {
-public:
-    virtual ~MemoSink() = default;
-    virtual void SetText(const std::string& gbk) = 0;
-};
+ReadingPanes ShowReading(std::string readingText, std::string plumText);
 
 }  // namespace chenglan

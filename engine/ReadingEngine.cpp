@@ -2,8 +2,8 @@
 
 #include <cstring>
 
+#include "calendar/CastMoment.h"
 #include "calendar/LunarDateName.h"
-#include "calendar/YearRange.h"
 
 #include "engine/Chart.h"
 #include "engine/ChartText.h"
@@ -14,7 +14,6 @@
 #include "engine/RelationLine.h"
 #include "engine/Symbols.h"
 #include "engine/UseGod.h"
-#include "text/IniFile.h"
 #include "text/TextTable.h"
 
 namespace chenglan {
@@ -38,73 +37,13 @@ std::string ChangedLinesOf(const QueryInfo& q) {
     return ok ? std::string(given) : ChangedLines(Field(q.mainLines));
 }
 
-}  // namespace
-
-ReadingEngine::ReadingEngine(PaneSink* sixLine, PaneSink* plum, MemoSink* memo, std::string appDir)
-    : sixLinePane(sixLine), plumPane(plum), notesMemo(memo), applicationDirectory(std::move(appDir)) {
-    chart.pillars[0] = -1;  // no reading yet
-    query = EmptyQuery();
-}
-
-ReadingEngine::~ReadingEngine() {
-    readingText.clear();
-    if (sixLinePane) sixLinePane->Clear();
-    if (plumPane) plumPane->Clear();
-}
-
-void ReadingEngine::LoadChartSettings() {
-    const std::string path = applicationDirectory + "/dat/set.ini";
-    if (settingsWatch_.NeedsReading(path)) {
-        IniFile ini;
-        ini.Load(path);
-        settingsQianFromWu_ = ini.GetInt("set", "qiangua", 0) != 0 ? 1 : 0;
-        settingsShowStems_ = ini.GetBool("set", "nagan", false) ? 1 : 0;
-    }
-    qianFromWu = settingsQianFromWu_;
-    showStems = settingsShowStems_;
-}
-
-bool ReadingEngine::PrepareCastTime() {
-    errorText.clear();
-    ChineseCalendar calendar;
-    const YiTime& cast = query.castTime;
-    if (!InCalendarYears(cast.year)) {
-        errorText = "年份在1900-2050之间";
-        return false;
-    }
-    if (cast.hour < 0 || cast.hour > 23 || cast.minute < 0 || cast.minute > 59) {
-        errorText = "不存在这个日期";
-        return false;
-    }
-    if (query.lunarInput) {
-        std::string message;
-        if (!calendar.LunarToSolar(cast, query.leapMonth ? 1 : 0, chartTime, message)) {
-            errorText = message;
-            return false;
-        }
-        if (!InCalendarYears(chartTime.year)) {
-            errorText = "时间越界，年份在1900-2050之间";
-            return false;
-        }
-    } else {
-        if (!calendar.IsValidDate(cast)) {
-            errorText = "不存在这个日期";
-            return false;
-        }
-        chartTime = cast;
-    }
-
-    YiTime day = chartTime;
-    if (day.hour == 23) calendar.NextDay(day);
-    if (!InCalendarYears(day.year)) {
-        errorText = "时间越界，年份在1900-2050之间";
-        return false;
-    }
-    query.leapMonth = static_cast<std::uint8_t>(calendar.SolarToLunar(day, lunarDate) ? 1 : 0);
-    return true;
-}
-
-std::string ReadingEngine::ReadingHeader(std::string_view methodName) {
+// The header lines of a reading: asker, method, matter, the counts of a number or character
+// cast, and the Gregorian and lunar dates.
+std::string ReadingHeader(const Reading& r, std::string_view methodName) {
+    const QueryInfo& query = r.query;
+    const YiTime& chartTime = r.chartTime;
+    const YiTime& lunarDate = r.lunarDate;
+    const ChartData& chart = r.chart;
     std::string h = "求测人：";
     h += Field(query.asker);
     h += "\n起卦方式：";
@@ -134,14 +73,8 @@ std::string ReadingEngine::ReadingHeader(std::string_view methodName) {
     return h;
 }
 
-void ReadingEngine::BuildChart() {
-    LayOutChart(chart, Field(query.mainLines), ChangedLinesOf(query), qianFromWu != 0);
-    readingText += ChartText(chart, showStems != 0, VoidBranches(chart.dayPillar()));
-}
-
-void ReadingEngine::BuildPlumHeader() { plumText += PlumHeaderText(chart); }
-
-std::string ReadingEngine::ClassicTexts() const {
+// The I-Ching texts of the main hexagram that close both readings.
+std::string ClassicTexts(const ChartData& chart) {
     const int n = chart.main.number();
     std::string t = "\r\n\r\n易经卦爻辞(原文)：\n";
     const JudgmentParts j = SplitJudgment(TextTable::Get(100 + 7 * n));
@@ -185,50 +118,57 @@ std::string ReadingEngine::ClassicTexts() const {
     return t;
 }
 
-std::string ReadingEngine::MemoText() const { return ExplanationText(readingText, plumText, 0); }
-
-void ReadingEngine::FillEvaluations() { FillEvaluationRecords(chart, qianFromWu != 0); }
-
-bool ReadingEngine::ComposeReading(std::string_view methodName) {
-    LoadChartSettings();
-    if (!IsUsableQuery(query)) {
-        errorText = "卦象数据有误，请重新起卦";
-        return false;
+// Why a casting time was refused, as a reading says it.
+std::string CastTimeError(const CastMoment& moment) {
+    switch (moment.fault) {
+        case CastMomentFault::None: break;
+        case CastMomentFault::YearOutOfRange: return "年份在1900-2050之间";
+        case CastMomentFault::NoSuchTime:
+        case CastMomentFault::NoSuchDate: return "不存在这个日期";
+        case CastMomentFault::NoSuchLunarDate: return moment.lunarMessage;
+        case CastMomentFault::BeyondCalendar: return "时间越界，年份在1900-2050之间";
     }
-    if (!PrepareCastTime()) return false;
+    return {};
+}
 
-    chart = ChartData{};
-    const GanZhiSet pillars = ChineseCalendar().FourPillars(chartTime);
+ComposedReading Refused(std::string error) { return {std::nullopt, std::move(error)}; }
+
+}  // namespace
+
+ReadingEngine::ReadingEngine(const std::string& applicationDirectory)
+    : meihyPath_(applicationDirectory + "/dat/meihy.dat") {}
+
+ComposedReading ReadingEngine::Compose(const QueryInfo& query, std::string_view methodName,
+                                       const ChartSettings& settings) {
+    if (!IsUsableQuery(query)) return Refused("卦象数据有误，请重新起卦");
+    const CastMoment moment = ResolveCastMoment(query.castTime, query.lunarInput != 0, query.leapMonth != 0);
+    if (!moment.ok()) return Refused(CastTimeError(moment));
+
+    Reading r;
+    r.query = query;
+    r.query.leapMonth = moment.leapMonth ? 1 : 0;
+    r.chartTime = moment.gregorian;
+    r.lunarDate = moment.lunar;
+    ChartData& chart = r.chart;
+    const GanZhiSet pillars = ChineseCalendar().FourPillars(r.chartTime);
     chart.pillars = {pillars.year, pillars.month, pillars.day, pillars.hour};
 
-    // Assigned, not moved in, so that both texts keep the room of the last reading.
-    const std::string header = ReadingHeader(methodName);
-    readingText.assign(header);
-    plumText.assign(header);
-    BuildChart();
-    SelectUseGod(chart, query.useGodRelation, qianFromWu != 0);
+    std::string readingText = ReadingHeader(r, methodName);
+    std::string plumText = readingText;
+    LayOutChart(chart, Field(query.mainLines), ChangedLinesOf(query), settings.qianFromWu);
+    readingText += ChartText(chart, settings.showStems, VoidBranches(chart.dayPillar()));
+    SelectUseGod(chart, query.useGodRelation, settings.qianFromWu);
     readingText += AnalyseUseGod(chart);
-    BuildPlumHeader();
-    plumText += PlumReading(chart, plumTopics_, applicationDirectory + "/dat/meihy.dat");
-    const std::string classic = ClassicTexts();
+    plumText += PlumHeaderText(chart);
+    plumText += PlumReading(chart, plumTopics_, meihyPath_);
+    const std::string classic = ClassicTexts(chart);
     readingText += classic;
     plumText += classic;
 
-    if (displayToPanes) {
-        const ReadingPanes panes = ShowReading(readingText, plumText);
-        if (sixLinePane) {
-            sixLinePane->Clear();
-            sixLinePane->Show(panes.sixLine);
-        }
-        if (plumPane) {
-            plumPane->Clear();
-            plumPane->Show(panes.plum);
-        }
-    }
-    memoText = MemoText();
-    if (notesMemo) notesMemo->SetText(memoText);
-    FillEvaluations();
-    return true;
+    r.memo = ExplanationText(readingText, plumText, 0);
+    r.panes = ShowReading(std::move(readingText), std::move(plumText));
+    FillEvaluationRecords(chart, settings.qianFromWu);
+    return {std::move(r), {}};
 }
 
 }  // namespace chenglan

@@ -150,13 +150,35 @@ std::size_t GbkFindAscii(std::string_view text, char ch, std::size_t from) {
     return GbkFind(text, std::string_view(&ch, 1), from);
 }
 
+namespace {
+
+// A byte that is a character of its own wherever it stands (no lead byte, no trail byte): the
+// position after it is a character boundary.
+bool IsSingleByteAnywhere(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b < 0x40 || b == 0x7F || b == 0xFF;
+}
+
+// Whether a character starts at `pos`, walking whole characters from the nearest boundary
+// before it (the start, or the position after a byte that is a character wherever it stands).
+bool StartsCharacter(std::string_view text, std::size_t pos) {
+    std::size_t walk = pos;
+    while (walk > 0 && !IsSingleByteAnywhere(text[walk - 1])) --walk;
+    while (walk < pos) walk += GbkCharLength(text, walk);
+    return walk == pos;
+}
+
+}  // namespace
+
 std::size_t GbkFind(std::string_view text, std::string_view needle, std::size_t from) {
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        if (pos >= from && (needle.empty() || text[pos] == needle[0]) && text.compare(pos, needle.size(), needle) == 0)
-            return pos;
-        pos += GbkCharLength(text, pos);
+    if (needle.empty()) {
+        for (std::size_t pos = 0; pos < text.size(); pos += GbkCharLength(text, pos))
+            if (pos >= from) return pos;
+        return std::string_view::npos;
     }
+    // Byte matches in order, the first that starts a character.
+    for (std::size_t pos = text.find(needle, from); pos != std::string_view::npos; pos = text.find(needle, pos + 1))
+        if (StartsCharacter(text, pos)) return pos;
     return std::string_view::npos;
 }
 

@@ -1,4 +1,4 @@
-// One six-line reading with its plum-blossom reading, composed without panes, as the main window
+// One six-line reading with its plum-blossom reading, styled for the panes, as the main window
 // composes it for every cast (settings and meihy.dat read from the program's own dat/).
 #include <benchmark/benchmark.h>
 
@@ -10,14 +10,18 @@ namespace chenglan {
 namespace {
 
 void BM_ComposeReading(benchmark::State& state) {
-    ReadingEngine engine(nullptr, nullptr, nullptr, ApplicationDirectory());
+    ChartSettingsFile settings(ApplicationDirectory());
+    ReadingEngine engine(ApplicationDirectory());
     int i = 0;
     for (auto _ : state) {
-        engine.query = SampleQuery(i++, "某人", "关心的事情");
-        SetQueryText(engine.query.methodName, "铜钱摇卦");
-        engine.displayToPanes = 0;
-        if (!engine.ComposeReading("铜钱摇卦")) state.SkipWithError("reading refused");
-        benchmark::DoNotOptimize(engine.readingText.data());
+        QueryInfo query = SampleQuery(i++, "某人", "关心的事情");
+        SetQueryText(query.methodName, "铜钱摇卦");
+        const ComposedReading composed = engine.Compose(query, "铜钱摇卦", settings.Current());
+        if (!composed.reading) {
+            state.SkipWithError("reading refused");
+            break;
+        }
+        benchmark::DoNotOptimize(composed.reading->panes.sixLine.text.data());
     }
 }
 BENCHMARK(BM_ComposeReading)->Unit(benchmark::kMicrosecond);

@@ -24,22 +24,26 @@ namespace chenglan {
 namespace {
 
 // The i-th query of the run, as the engine's own benchmark composes it.
-void PrepareQuery(ReadingEngine& engine, int i) {
+QueryInfo Query(int i) {
     static const std::string asker = Gbk(QStringLiteral("某人"));
     static const std::string matter = Gbk(QStringLiteral("关心的事情"));
-    engine.query = SampleQuery(i, asker.c_str(), matter.c_str());
-    engine.displayToPanes = 0;
+    return SampleQuery(i, asker.c_str(), matter.c_str());
 }
 
 const std::string kMethodName = Gbk(QStringLiteral("铜钱摇卦"));
 
+// A reading as the window composes it, its chart settings read (again when changed) from dat/set.ini.
 void BM_ComposeReading(benchmark::State& state) {
-    ReadingEngine engine(nullptr, nullptr, nullptr, ApplicationDirectory());
+    ChartSettingsFile settings(ApplicationDirectory());
+    ReadingEngine engine(ApplicationDirectory());
     int i = 0;
     for (auto _ : state) {
-        PrepareQuery(engine, i++);
-        if (!engine.ComposeReading(kMethodName)) state.SkipWithError("reading refused");
-        benchmark::DoNotOptimize(engine.readingText.data());
+        const ComposedReading composed = engine.Compose(Query(i++), kMethodName, settings.Current());
+        if (!composed.reading) {
+            state.SkipWithError("reading refused");
+            break;
+        }
+        benchmark::DoNotOptimize(composed.reading->panes.sixLine.text.data());
     }
 }
 BENCHMARK(BM_ComposeReading)->Unit(benchmark::kMicrosecond);
@@ -48,11 +52,11 @@ BENCHMARK(BM_ComposeReading)->Unit(benchmark::kMicrosecond);
 const std::vector<ReadingPanes>& Readings() {
     static const std::vector<ReadingPanes> readings = [] {
         std::vector<ReadingPanes> all;
-        ReadingEngine engine(nullptr, nullptr, nullptr, ApplicationDirectory());
+        ReadingEngine engine(ApplicationDirectory());
         for (int i = 0; i < 8; ++i) {
-            PrepareQuery(engine, i);
-            if (!engine.ComposeReading(kMethodName)) std::abort();
-            all.push_back(ShowReading(engine.readingText, engine.plumText));
+            ComposedReading composed = engine.Compose(Query(i), kMethodName, {});
+            if (!composed.reading) std::abort();
+            all.push_back(std::move(composed.reading->panes));
         }
         return all;
     }();

@@ -33,10 +33,9 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    // Composes the reading of `lines` with the use god `relation` and casting `method`.
-    void Compose(ReadingEngine& engine, const char* lines, int relation, int method) {
-        QueryInfo& q = engine.query;
-        q = EmptyQuery();
+    // The reading of `lines` with the use god `relation` and casting `method`.
+    Reading Compose(const char* lines, int relation, int method) {
+        QueryInfo q = EmptyQuery();
         SetQueryText(q.asker, "某人");
         SetQueryText(q.matter, "关心的事情");
         SetQueryText(q.mainLines, lines);
@@ -44,7 +43,9 @@ protected:
         q.castTime = {2014, 2, 22, 12, 0};
         q.useGodRelation = static_cast<std::uint8_t>(relation);
         q.method = static_cast<std::uint8_t>(method);
-        ASSERT_TRUE(engine.ComposeReading("铜钱摇卦")) << engine.errorText;
+        ComposedReading composed = ReadingEngine(dir_.string()).Compose(q, "铜钱摇卦", {});
+        EXPECT_TRUE(composed.reading) << composed.error;
+        return composed.reading ? std::move(*composed.reading) : Reading{};
     }
 
     fs::path dir_;
@@ -64,47 +65,45 @@ std::vector<std::string> TextLines(const std::string& text) {
 }
 
 TEST_F(AnalysisReading, TheEnginesChartGivesTheHandChartsAnalysisAndPlumReading) {
-    ReadingEngine engine(nullptr, nullptr, nullptr, dir_.string());
-    Compose(engine, "111112", kWealth, 0);
+    const Reading r = Compose("111112", kWealth, 0);
+    const std::string& readingText = r.panes.sixLine.text;
+    const std::string& plumText = r.panes.plum.text;
     ChartData hand = HandChart("111112", kGou, kGou, GanZhi(3, Yin), GanZhi(1, Zi));
     SelectUseGod(hand, kWealth, false);
     const std::string analysis = AnalyseUseGod(hand);
-    const std::size_t at = engine.readingText.find(analysis);
-    ASSERT_NE(at, std::string::npos) << Utf8ForDisplay(engine.readingText);
+    const std::size_t at = readingText.find(analysis);
+    ASSERT_NE(at, std::string::npos) << Utf8ForDisplay(readingText);
     // The memo and 解释 show the reading from the analysis on.
-    EXPECT_EQ(ExplanationText(engine.readingText, engine.plumText, 0), engine.readingText.substr(at));
-    EXPECT_EQ(engine.memoText, engine.readingText.substr(at));
+    EXPECT_EQ(ExplanationText(readingText, plumText, 0), readingText.substr(at));
+    EXPECT_EQ(r.memo, readingText.substr(at));
 
     const std::string plum = PlumReading(hand, (dir_ / "dat" / "meihy.dat").string());
     EXPECT_NE(plum.find("  婚姻：巽婚\n"), std::string::npos);
-    const std::size_t plumAt = engine.plumText.find(plum);
-    ASSERT_NE(plumAt, std::string::npos) << Utf8ForDisplay(engine.plumText);
-    EXPECT_EQ(ExplanationText(engine.readingText, engine.plumText, 1), engine.plumText.substr(plumAt));
+    const std::size_t plumAt = plumText.find(plum);
+    ASSERT_NE(plumAt, std::string::npos) << Utf8ForDisplay(plumText);
+    EXPECT_EQ(ExplanationText(readingText, plumText, 1), plumText.substr(plumAt));
 }
 
 TEST_F(AnalysisReading, ExplainLineNamesTheRowsOfThePane) {
     for (int method : {0, 3}) {
-        ReadingEngine engine(nullptr, nullptr, nullptr, dir_.string());
-        EXPECT_EQ(ExplainLine(engine.chart, method, 9), "");  // before the first reading
-        Compose(engine, "111112", kWealth, method);
-        const std::vector<std::string> lines = TextLines(engine.readingText);
+        const Reading r = Compose("111112", kWealth, method);
+        const std::vector<std::string> lines = TextLines(r.panes.sixLine.text);
         const int first = method == 3 ? 11 : 9;
         for (int k = 6; k >= 1; --k) {
             const int n = first + 2 * (6 - k);
-            const int branch = engine.chart.lineBranch[static_cast<std::size_t>(k - 1)];
+            const int branch = r.chart.lineBranch[static_cast<std::size_t>(k - 1)];
             // The pane row on text line n shows line k's relation, branch and element ...
-            const std::string shown = std::string(RelationName(engine.chart.lineRelation[k - 1])) +
+            const std::string shown = std::string(RelationName(r.chart.lineRelation[k - 1])) +
                                       std::string(BranchName(branch)) + std::string(ElementName(BranchElement(branch)));
             ASSERT_LT(static_cast<std::size_t>(n - 1), lines.size());
             EXPECT_NE(lines[static_cast<std::size_t>(n - 1)].find(shown), std::string::npos)
                 << "method " << method << " line " << n << ": " << Utf8ForDisplay(lines[n - 1]);
             // ... and its explanation is that line's clause.
             const std::string label = std::to_string(k) + "爻";
-            EXPECT_GBK_EQ(ExplainLine(engine.chart, method, n),
-                          label + DescribeLine(engine.chart, label, k - 1, branch).text);
-            EXPECT_EQ(ExplainLine(engine.chart, method, n + 1), "");
+            EXPECT_GBK_EQ(ExplainLine(r.chart, method, n), label + DescribeLine(r.chart, label, k - 1, branch).text);
+            EXPECT_EQ(ExplainLine(r.chart, method, n + 1), "");
         }
-        EXPECT_EQ(ExplainLine(engine.chart, method, first - 2), "");
+        EXPECT_EQ(ExplainLine(r.chart, method, first - 2), "");
     }
 }
 

@@ -2,11 +2,11 @@
 
 #include <unistd.h>
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "engine/ChartSettings.h"
 #include "engine/ChartText.h"
 #include "engine/Hexagrams.h"
 #include "engine/ReadingEngine.h"
@@ -18,16 +18,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A pane or memo that records what the engine did to it.
-struct RecordingPane : PaneSink {
-    int clears = 0, shows = 0;
-    void Clear() override { ++clears; }
-    void Show(const PaneText&) override { ++shows; }
-};
-struct RecordingMemo : MemoSink {
-    std::string text = "untouched";
-    void SetText(const std::string& gbk) override { text = gbk; }
-};
+// Composes `query` in `dir` with its dat/set.ini as the window reads it.
+ComposedReading Compose(const AppDirectory& dir, const QueryInfo& query, std::string_view methodName = "铜钱摇卦") {
+    ChartSettingsFile settings(dir.path());
+    return ReadingEngine(dir.path()).Compose(query, methodName, settings.Current());
+}
+
+// The reading of `query`, which must compose.
+Reading Composed(const AppDirectory& dir, const QueryInfo& query, std::string_view methodName = "铜钱摇卦") {
+    ComposedReading composed = Compose(dir, query, methodName);
+    EXPECT_TRUE(composed.reading) << composed.error;
+    return composed.reading ? std::move(*composed.reading) : Reading{};
+}
 
 QueryInfo Query(const char* lines, YiTime time, bool lunar = false, bool leap = false) {
     QueryInfo q = EmptyQuery();
@@ -52,28 +54,24 @@ const std::string kGouHeader =
 
 TEST(Compose, GouReadingIsHeaderChartAnalysisThenTheClassic) {
     AppDirectory dir;
-    RecordingPane six, plum;
-    RecordingMemo memo;
-    ReadingEngine engine(&six, &plum, &memo, dir.path());
-    EXPECT_EQ(engine.chart.yearPillar(), -1);  // no reading yet
-    engine.query = Query("111114", kNoon2000);
-    ASSERT_TRUE(engine.ComposeReading("铜钱摇卦")) << engine.errorText;
-    EXPECT_TRUE(engine.errorText.empty());
+    const Reading r = Composed(dir, Query("111114", kNoon2000));
+    const std::string& six = r.panes.sixLine.text;
+    const std::string& plum = r.panes.plum.text;
 
     // The chart text itself is pinned byte for byte by the chart tests.
-    const std::string chart = ChartText(engine.chart, false, {1, 2}) + "爻像解析：　\r\n【用神】";
-    EXPECT_EQ(engine.chart.pillars, (std::array<std::int16_t, 4>{16, 13, 55, 55}));  // 己卯 丙子 戊午 戊午
-    EXPECT_EQ(engine.readingText.substr(0, kGouHeader.size() + chart.size()), kGouHeader + chart);
+    const std::string chart = ChartText(r.chart, false, {1, 2}) + "爻像解析：　\r\n【用神】";
+    EXPECT_EQ(r.chart.pillars, (std::array<std::int16_t, 4>{16, 13, 55, 55}));  // 己卯 丙子 戊午 戊午
+    EXPECT_EQ(six.substr(0, kGouHeader.size() + chart.size()), kGouHeader + chart);
     const std::string plumStart = kGouHeader + "干支：  己卯年  丙子月  戊午日  戊午时\n\n  天风姤  ";
-    EXPECT_EQ(engine.plumText.substr(0, plumStart.size()), plumStart);
-    EXPECT_NE(engine.plumText.find("\r\n\r\n卦像解析：　\r\n"), std::string::npos);
+    EXPECT_EQ(plum.substr(0, plumStart.size()), plumStart);
+    EXPECT_NE(plum.find("\r\n\r\n卦像解析：　\r\n"), std::string::npos);
 
     // Both readings close with the same classic texts of the main hexagram; the line labels
     // follow the cast (the moving first line counts as the yin it is).
-    const std::size_t classic = engine.readingText.find("\r\n\r\n易经卦爻辞(原文)：\n◆天风姤:");
+    const std::size_t classic = six.find("\r\n\r\n易经卦爻辞(原文)：\n◆天风姤:");
     ASSERT_NE(classic, std::string::npos);
-    const std::string tail = engine.readingText.substr(classic);
-    EXPECT_EQ(engine.plumText.substr(engine.plumText.size() - tail.size()), tail);
+    const std::string tail = six.substr(classic);
+    EXPECT_EQ(plum.substr(plum.size() - tail.size()), tail);
     std::size_t at = 0;
     for (const char* label : {"◇初六:", "◇九二:", "◇九三:", "◇九四:", "◇九五:", "◇上九:",
                               "\n易经卦爻辞(白话)：\n【古经】", "【彖传】", "【象传】", "六十四金钱课：\n主卦断："}) {
@@ -82,20 +80,17 @@ TEST(Compose, GouReadingIsHeaderChartAnalysisThenTheClassic) {
         at = next == std::string::npos ? at : next;
     }
 
-    // Panes shown once each, the memo from the analysis heading on.
-    EXPECT_EQ(six.shows, 1);
-    EXPECT_EQ(plum.shows, 1);
-    EXPECT_EQ(memo.text, engine.readingText.substr(engine.readingText.find("爻像解析：　")));
-    EXPECT_EQ(engine.memoText, memo.text);
-    EXPECT_EQ(engine.query.leapMonth, 0);
+    // The panes come styled (the pillars line first), the memo from the analysis heading on.
+    ASSERT_FALSE(r.panes.sixLine.spans.empty());
+    EXPECT_EQ(r.panes.sixLine.spans[0].position, six.find("干支"));
+    EXPECT_EQ(r.memo, six.substr(six.find("爻像解析：　")));
+    EXPECT_EQ(r.query.leapMonth, 0);
 }
 
 TEST(Compose, EvaluationRecordsAndMarksAreFilledLast) {
     AppDirectory dir;
-    ReadingEngine engine(nullptr, nullptr, nullptr, dir.path());
-    engine.query = Query("111114", kNoon2000);
-    ASSERT_TRUE(engine.ComposeReading("铜钱摇卦"));
-    const ChartData& c = engine.chart;
+    const Reading r = Composed(dir, Query("111114", kNoon2000));
+    const ChartData& c = r.chart;
     EXPECT_EQ(BranchName(c.voidBranches[0]), "子");
     EXPECT_EQ(BranchName(c.voidBranches[1]), "丑");
     // Lower 巽 (木) turning into 乾 (金) is 反吟; the upper 乾 stays.
@@ -122,8 +117,8 @@ TEST(Compose, EvaluationRecordsAndMarksAreFilledLast) {
     EXPECT_EQ(c.responseEval.line, 3);
     EXPECT_EQ(BranchName(c.responseEval.branch), "午");
     EXPECT_EQ(c.responseEval.change, kChangeNone);
-    for (int r : {kBrother, kOffspring, kOfficial})
-        EXPECT_EQ(c.relationEvals[static_cast<std::size_t>(r)].change, kChangeNone) << r;
+    for (int relation : {kBrother, kOffspring, kOfficial})
+        EXPECT_EQ(c.relationEvals[static_cast<std::size_t>(relation)].change, kChangeNone) << relation;
     // The use-god block, for 兄弟: 酉 (third line) and 申 (fifth), neither moving, world or
     // response; the third line is nearer the world on the first.
     EXPECT_EQ(c.useGodRelation, kBrother);
@@ -133,10 +128,8 @@ TEST(Compose, EvaluationRecordsAndMarksAreFilledLast) {
 
 TEST(Compose, WithoutMovingLinesNoRecordChanges) {
     AppDirectory dir;
-    ReadingEngine engine(nullptr, nullptr, nullptr, dir.path());
-    engine.query = Query("111112", kNoon2000);  // 天风姤, nothing moving
-    ASSERT_TRUE(engine.ComposeReading("铜钱摇卦"));
-    const ChartData& c = engine.chart;
+    const Reading r = Composed(dir, Query("111112", kNoon2000));  // 天风姤, nothing moving
+    const ChartData& c = r.chart;
     EXPECT_EQ(c.trigramChange, (std::array<std::uint8_t, 2>{0, 0}));
     // Neither the lines, nor the hidden 寅 under the second line (which the changed hexagram's 亥
     // there would make a six-harmony), change.
@@ -146,28 +139,22 @@ TEST(Compose, WithoutMovingLinesNoRecordChanges) {
     EXPECT_EQ(c.responseEval.change, kChangeNone);
 }
 
-TEST(Compose, ChartSettingsAreReadAtEveryReading) {
-    AppDirectory plain;
-    AppDirectory stems("[set]\r\nnagan=1\r\n");
-    AppDirectory fromWu("[set]\r\nqiangua=1\r\n");
-    ReadingEngine engine(nullptr, nullptr, nullptr, stems.path());
-    engine.query = Query("111114", kNoon2000);
-    ASSERT_TRUE(engine.ComposeReading("铜钱摇卦"));
-    EXPECT_NE(engine.readingText.find("勾陈            ━　━×父母辛丑土 世   ━━━  子孙甲子水    \n\n"),
-              std::string::npos);
-
-    engine.applicationDirectory = fromWu.path();
-    engine.query = Query("111111", kNoon2000);
-    ASSERT_TRUE(engine.ComposeReading("铜钱摇卦"));
-    std::string branches;
-    for (std::uint8_t b : engine.chart.lineBranch) branches += BranchName(b);
-    EXPECT_EQ(branches, "午申戌子寅辰");
-    EXPECT_EQ(engine.showStems, 0);
-
-    engine.applicationDirectory = plain.path();
-    ASSERT_TRUE(engine.ComposeReading("铜钱摇卦"));
-    EXPECT_EQ(BranchName(engine.chart.lineBranch[0]), "子");
-    EXPECT_EQ(engine.qianFromWu, 0);
+TEST(Compose, ChartSettingsShowStemsAndStartQianFromWu) {
+    AppDirectory dir;
+    ReadingEngine engine(dir.path());
+    const std::string row = "勾陈            ━　━×父母辛丑土 世   ━━━  子孙甲子水    \n\n";
+    for (const bool showStems : {true, false}) {
+        const ComposedReading r = engine.Compose(Query("111114", kNoon2000), "铜钱摇卦", {false, showStems});
+        ASSERT_TRUE(r.reading);
+        EXPECT_EQ(r.reading->panes.sixLine.text.find(row) != std::string::npos, showStems);
+    }
+    for (const bool fromWu : {true, false}) {
+        const ComposedReading r = engine.Compose(Query("111111", kNoon2000), "铜钱摇卦", {fromWu, false});
+        ASSERT_TRUE(r.reading);
+        std::string branches;
+        for (std::uint8_t b : r.reading->chart.lineBranch) branches += BranchName(b);
+        EXPECT_EQ(branches, fromWu ? "午申戌子寅辰" : "子寅辰午申戌");
+    }
 }
 
 TEST(Compose, DataFilesRewrittenBetweenReadingsAreReadAgain) {
@@ -175,85 +162,81 @@ TEST(Compose, DataFilesRewrittenBetweenReadingsAreReadAgain) {
     AppDirectory dir("[set]\r\nnagan=1\r\n");
     const fs::path meihy = fs::path(dir.path()) / "dat" / "meihy.dat";
     std::ofstream(meihy, std::ios::binary) << "[乾卦]\r\n家宅=甲宅\r\n";
-    ReadingEngine engine(nullptr, nullptr, nullptr, dir.path());
-    engine.query = Query("111111", kNoon2000);
-    ASSERT_TRUE(engine.ComposeReading("铜钱摇卦"));
-    EXPECT_EQ(engine.showStems, 1);
-    EXPECT_NE(engine.plumText.find("  家宅：甲宅\n"), std::string::npos);
+    ChartSettingsFile settings(dir.path());
+    ReadingEngine engine(dir.path());
+    const QueryInfo qian = Query("111111", kNoon2000);
+    EXPECT_TRUE(settings.Current().showStems);
+    ComposedReading r = engine.Compose(qian, "铜钱摇卦", settings.Current());
+    ASSERT_TRUE(r.reading);
+    EXPECT_NE(r.reading->panes.plum.text.find("  家宅：甲宅\n"), std::string::npos);
 
     std::ofstream(fs::path(dir.path()) / "dat" / "set.ini", std::ios::binary) << "[set]\r\nnagan=0\r\n";
     std::ofstream(meihy, std::ios::binary) << "[乾卦]\r\n家宅=乙宅\r\n";
-    ASSERT_TRUE(engine.ComposeReading("铜钱摇卦"));
-    EXPECT_EQ(engine.showStems, 0);
-    EXPECT_NE(engine.plumText.find("  家宅：乙宅\n"), std::string::npos);
+    EXPECT_FALSE(settings.Current().showStems);
+    r = engine.Compose(qian, "铜钱摇卦", settings.Current());
+    ASSERT_TRUE(r.reading);
+    EXPECT_NE(r.reading->panes.plum.text.find("  家宅：乙宅\n"), std::string::npos);
 
     fs::remove(meihy);
-    ASSERT_TRUE(engine.ComposeReading("铜钱摇卦"));
-    EXPECT_EQ(engine.plumText.find("家宅："), std::string::npos);
+    fs::remove(fs::path(dir.path()) / "dat" / "set.ini");
+    std::ofstream(fs::path(dir.path()) / "dat" / "set.ini", std::ios::binary) << "[set]\r\nqiangua=1\r\n";
+    EXPECT_TRUE(settings.Current().qianFromWu);
+    r = engine.Compose(qian, "铜钱摇卦", settings.Current());
+    ASSERT_TRUE(r.reading);
+    EXPECT_EQ(r.reading->panes.plum.text.find("家宅："), std::string::npos);
 }
 
 TEST(Compose, AnHourOfTwentyThreeBelongsToTheNextDay) {
     AppDirectory dir;
-    ReadingEngine engine(nullptr, nullptr, nullptr, dir.path());
-    engine.query = Query("111111", {2000, 1, 1, 23, 30});
-    ASSERT_TRUE(engine.ComposeReading("铜钱摇卦"));
+    const Reading r = Composed(dir, Query("111111", {2000, 1, 1, 23, 30}));
     ChineseCalendar calendar;
     const GanZhiSet next = calendar.FourPillars({2000, 1, 2, 0, 30});
     const GanZhiSet same = calendar.FourPillars({2000, 1, 1, 12, 0});
-    EXPECT_EQ(engine.chart.pillars[0], same.year);
-    EXPECT_EQ(engine.chart.pillars[1], same.month);
-    EXPECT_EQ(engine.chart.pillars[2], next.day);
-    EXPECT_EQ(engine.chart.pillars[3], next.hour);
-    EXPECT_EQ(BranchName(engine.chart.hourPillar() % 12), "子");
+    EXPECT_EQ(r.chart.pillars[0], same.year);
+    EXPECT_EQ(r.chart.pillars[1], same.month);
+    EXPECT_EQ(r.chart.pillars[2], next.day);
+    EXPECT_EQ(r.chart.pillars[3], next.hour);
+    EXPECT_EQ(BranchName(r.chart.hourPillar() % 12), "子");
     YiTime lunar;
     calendar.SolarToLunar({2000, 1, 2, 23, 30}, lunar);
-    EXPECT_EQ(engine.lunarDate.day, lunar.day);
-    EXPECT_EQ(engine.chartTime.day, 1);
-    EXPECT_NE(
-        engine.readingText.find("起卦公历：2000年1月1日23时30分(北京时间)。\n起卦农历：己卯年 十一月 廿六日 子时。\n"),
-        std::string::npos);
+    EXPECT_EQ(r.lunarDate.day, lunar.day);
+    EXPECT_EQ(r.chartTime.day, 1);
+    EXPECT_NE(r.panes.sixLine.text.find(
+                  "起卦公历：2000年1月1日23时30分(北京时间)。\n起卦农历：己卯年 十一月 廿六日 子时。\n"),
+              std::string::npos);
 }
 
-TEST(Compose, RefusalsLeaveThePreviousReadingAsItWas) {
+TEST(Compose, RefusalsSayWhy) {
     AppDirectory dir;
-    RecordingPane six, plum;
-    RecordingMemo memo;
-    ReadingEngine engine(&six, &plum, &memo, dir.path());
-    engine.query = Query("111114", kNoon2000);
-    ASSERT_TRUE(engine.ComposeReading("铜钱摇卦"));
-    const std::string reading = engine.readingText, plumText = engine.plumText, memoText = memo.text;
-    ChartData before;
-    std::memcpy(static_cast<void*>(&before), &engine.chart, sizeof before);
-
     struct Case {
         QueryInfo query;
         const char* error;
     };
+    QueryInfo badUseGod = Query("111111", kNoon2000);
+    badUseGod.useGodRelation = 5;
     const Case cases[] = {
         {Query("111111", {1899, 12, 31, 12, 0}), "年份在1900-2050之间"},
         {Query("111111", {2051, 1, 1, 12, 0}), "年份在1900-2050之间"},
         {Query("111111", {2050, 12, 31, 23, 0}), "时间越界，年份在1900-2050之间"},
         {Query("111111", {2001, 2, 29, 12, 0}), "不存在这个日期"},
         {Query("111111", {2001, 2, 28, 24, 0}), "不存在这个日期"},
+        {Query("111111", {2001, 2, 28, 12, 60}), "不存在这个日期"},
         {Query("111111", {2021, 4, 1, 12, 0}, true, true), "此年没有闰4月,请重新确定月份！"},
         {Query("111111", {2050, 12, 29, 12, 0}, true), "时间越界，年份在1900-2050之间"},
         {Query("11111", kNoon2000), "卦象数据有误，请重新起卦"},
+        {Query("111115", kNoon2000), "卦象数据有误，请重新起卦"},
+        {badUseGod, "卦象数据有误，请重新起卦"},
     };
+    ReadingEngine engine(dir.path());
     for (const Case& c : cases) {
-        engine.query = c.query;
-        EXPECT_FALSE(engine.ComposeReading("铜钱摇卦"));
-        EXPECT_EQ(engine.errorText, c.error) << c.query.castTime.year;
-        EXPECT_EQ(engine.readingText, reading);
-        EXPECT_EQ(engine.plumText, plumText);
-        EXPECT_EQ(memo.text, memoText);
-        EXPECT_EQ(std::memcmp(&before, &engine.chart, sizeof before), 0);
+        const ComposedReading r = engine.Compose(c.query, "铜钱摇卦", {});
+        EXPECT_FALSE(r.reading) << c.error;
+        EXPECT_EQ(r.error, c.error) << c.query.castTime.year;
     }
-    EXPECT_EQ(six.shows, 1);
 }
 
 TEST(Compose, LunarHeaderLabels) {
     AppDirectory dir;
-    ReadingEngine engine(nullptr, nullptr, nullptr, dir.path());
     struct Case {
         YiTime lunar;
         bool leap;
@@ -269,43 +252,30 @@ TEST(Compose, LunarHeaderLabels) {
         {{2020, 1, 5, 12, 0}, false, "起卦农历：己亥年 正月 初五日 午时。\n"},
     };
     for (const Case& c : cases) {
-        engine.query = Query("111111", c.lunar, true, c.leap);
-        ASSERT_TRUE(engine.ComposeReading("铜钱摇卦")) << engine.errorText;
-        EXPECT_NE(engine.readingText.find(c.line), std::string::npos) << c.line << "\n"
-                                                                      << engine.readingText.substr(0, 200);
-        EXPECT_EQ(engine.query.leapMonth, c.leap ? 1 : 0);
+        const Reading r = Composed(dir, Query("111111", c.lunar, true, c.leap));
+        EXPECT_NE(r.panes.sixLine.text.find(c.line), std::string::npos) << c.line << "\n"
+                                                                        << r.panes.sixLine.text.substr(0, 200);
+        EXPECT_EQ(r.query.leapMonth, c.leap ? 1 : 0);
     }
 }
 
 TEST(Compose, NumberAndCharacterCastsPrintTheirCounts) {
     AppDirectory dir;
-    ReadingEngine engine(nullptr, nullptr, nullptr, dir.path());
-    engine.query = Query("212322", kNoon2000);
-    engine.query.method = kMethodNumber;
-    SetQueryText(engine.query.methodText, "123456");
-    engine.query.totalCount = 21;
-    engine.query.upperCount = 6;
-    engine.query.lowerCount = 15;
-    ASSERT_TRUE(engine.ComposeReading("数字起卦"));
+    QueryInfo q = Query("212322", kNoon2000);
+    q.method = kMethodNumber;
+    SetQueryText(q.methodText, "123456");
+    q.totalCount = 21;
+    q.upperCount = 6;
+    q.lowerCount = 15;
+    EXPECT_NE(Composed(dir, q, "数字起卦")
+                  .panes.sixLine.text.find(
+                      "占问事宜：关心的事情\n数字：123456\r\n总数：21，上卦数：6，下卦数：15\r\n起卦公历："),
+              std::string::npos);
+    q.method = kMethodCharacters;
+    SetQueryText(q.methodText, "张三丰");
     EXPECT_NE(
-        engine.readingText.find("占问事宜：关心的事情\n数字：123456\r\n总数：21，上卦数：6，下卦数：15\r\n起卦公历："),
+        Composed(dir, q, "汉字起卦").panes.sixLine.text.find("\n汉字：张三丰\r\n笔画数：21，上卦数：6，下卦数：15\r\n"),
         std::string::npos);
-    engine.query.method = kMethodCharacters;
-    SetQueryText(engine.query.methodText, "张三丰");
-    ASSERT_TRUE(engine.ComposeReading("汉字起卦"));
-    EXPECT_NE(engine.readingText.find("\n汉字：张三丰\r\n笔画数：21，上卦数：6，下卦数：15\r\n"), std::string::npos);
-}
-
-TEST(Compose, WithoutDisplayThePanesStayButTheMemoChanges) {
-    AppDirectory dir;
-    RecordingPane six, plum;
-    RecordingMemo memo;
-    ReadingEngine engine(&six, &plum, &memo, dir.path());
-    engine.displayToPanes = 0;
-    engine.query = Query("111114", kNoon2000);
-    ASSERT_TRUE(engine.ComposeReading("铜钱摇卦"));
-    EXPECT_EQ(six.clears + six.shows + plum.clears + plum.shows, 0);
-    EXPECT_EQ(memo.text.substr(0, 12), "爻像解析：　");
 }
 
 }  // namespace

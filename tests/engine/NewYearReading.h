@@ -1,5 +1,5 @@
 // Readings composed by the engine for a cast at 2000-01-01 12:00 (己卯年 丙子月 戊午日, void 子 丑),
-// through the calendar, without panes.
+// through the calendar.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,12 +7,15 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/ChartSettings.h"
 #include "engine/Hexagrams.h"
 #include "engine/ReadingEngine.h"
 
 namespace chenglan {
 
-inline void ComposeAtNewYear2000(ReadingEngine& engine, const std::string& lines, int useGod) {
+// The reading of `lines` with the use god `useGod`, in the application directory `dir` and with its
+// chart settings.
+inline Reading ReadingAtNewYear2000(const std::string& dir, const std::string& lines, int useGod) {
     QueryInfo q = EmptyQuery();
     SetQueryText(q.asker, "某人");
     SetQueryText(q.matter, "关心的事情");
@@ -20,9 +23,10 @@ inline void ComposeAtNewYear2000(ReadingEngine& engine, const std::string& lines
     SetQueryText(q.changedLines, ChangedLines(lines).c_str());
     q.castTime = {2000, 1, 1, 12, 0};
     q.useGodRelation = static_cast<std::uint8_t>(useGod);
-    engine.query = q;
-    engine.displayToPanes = 0;
-    EXPECT_TRUE(engine.ComposeReading("铜钱摇卦")) << engine.errorText;
+    ChartSettingsFile settings(dir);
+    ComposedReading composed = ReadingEngine(dir).Compose(q, "铜钱摇卦", settings.Current());
+    EXPECT_TRUE(composed.reading) << composed.error;
+    return composed.reading ? std::move(*composed.reading) : Reading{};
 }
 
 }  // namespace chenglan

@@ -24,8 +24,7 @@ TEST(OnlyMovingLinesChange, ExplanationsOfGouWithItsFirstLineMoving) {
     // 天风姤 turning into 乾为天: the static rows stand over 戌 申 午 辰 寅 of 乾, which would read
     // as 比和, 比和, 比和, 化回头生 化六合 and 化泄气 化六合.
     AppDirectory dir;
-    ReadingEngine engine(nullptr, nullptr, nullptr, dir.path());
-    ComposeAtNewYear2000(engine, "111114", kBrother);
+    const Reading r = ReadingAtNewYear2000(dir.path(), "111114", kBrother);
     const char* const rows[6] = {
         "6爻戌土囚于月令,胎于日辰。",
         "5爻申金休于月令,沐浴于日辰。",
@@ -34,7 +33,7 @@ TEST(OnlyMovingLinesChange, ExplanationsOfGouWithItsFirstLineMoving) {
         "2爻亥水旺于月令,胎于日辰。",
         "1爻丑土囚于月令,胎于日辰,化耗气,化六合,逢空亡,丑子1爻与月令六合,丑午1爻与日辰相害。",
     };
-    for (int row = 0; row < 6; ++row) EXPECT_GBK_EQ(ExplainLine(engine.chart, 0, 9 + 2 * row), rows[row]);
+    for (int row = 0; row < 6; ++row) EXPECT_GBK_EQ(ExplainLine(r.chart, 0, 9 + 2 * row), rows[row]);
 }
 
 TEST(OnlyMovingLinesChange, TopicRulesOnAChangeHoldForAMovingLineOnly) {
@@ -123,16 +122,15 @@ TEST(OnlyMovingLinesChange, StillCastsReadAsBeforeButForTheChangesTheyDescribed)
     for (int n = 0; n < 64; ++n) {
         std::string texts;
         for (int useGod = 0; useGod < 5; ++useGod) {
-            ReadingEngine engine(nullptr, nullptr, nullptr, dir.path());
-            ComposeAtNewYear2000(engine, HexagramLines(n), useGod);
-            texts += engine.readingText;
-            texts += engine.plumText;
+            const Reading r = ReadingAtNewYear2000(dir.path(), HexagramLines(n), useGod);
+            texts += r.panes.sixLine.text;
+            texts += r.panes.plum.text;
             for (int topic = 0; topic < kTopicCount; ++topic) {
                 std::string text;
-                AnalyseTopic(topic, &engine.chart, text);
+                AnalyseTopic(topic, &r.chart, text);
                 texts += text;
             }
-            for (int row = 9; row <= 19; row += 2) texts += ExplainLine(engine.chart, 0, row);
+            for (int row = 9; row <= 19; row += 2) texts += ExplainLine(r.chart, 0, row);
         }
         EXPECT_EQ(Fnv1a(texts), expected[n].hash)
             << Utf8ForDisplay(HexagramName(n)) << ", taken out: \"" << expected[n].removed << "\"";

@@ -12,16 +12,14 @@ namespace chenglan {
 namespace {
 
 // The chart the reading of `lines` leaves behind.
-ChartData Reading(const AppDirectory& dir, const char* lines, int useGod) {
-    ReadingEngine engine(nullptr, nullptr, nullptr, dir.path());
-    ComposeAtNewYear2000(engine, lines, useGod);
-    return engine.chart;
+ChartData ChartOf(const AppDirectory& dir, const char* lines, int useGod) {
+    return ReadingAtNewYear2000(dir.path(), lines, useGod).chart;
 }
 
 TEST(TopicReading, WeatherOfAStillCastFromItsWorldLine) {
     // 天地否: world line 3 卯 妻财; 子 month (相, and 子卯 无礼之刑), 午 day (死).
     AppDirectory dir;
-    EXPECT_EQ(AnalyseWeather(Reading(dir, "111222", kBrother)),
+    EXPECT_EQ(AnalyseWeather(ChartOf(dir, "111222", kBrother)),
               "天气预测：\n"
               "\n◆主卦无动爻，可看世爻论断。"
               "\n◆妻财持世天气晴朗，偶有浮云。"
@@ -35,17 +33,17 @@ TEST(TopicReading, HiddenSpiritFollowsTheQianSetting) {
     AppDirectory plain;
     AppDirectory fromWu("[set]\r\nqiangua=1\r\n");
     fixtures::ExpectSentences(
-        AnalyseTraveller(Reading(plain, "112222", kBrother)),
+        AnalyseTraveller(ChartOf(plain, "112222", kBrother)),
         {"\n◆用神未上卦，要找之人难寻。\n◆可看伏神 5爻兄弟申金", "\n◆行人在巽宫，可到东南方去找。"}, {});
     fixtures::ExpectSentences(
-        AnalyseTraveller(Reading(fromWu, "112222", kBrother)),
+        AnalyseTraveller(ChartOf(fromWu, "112222", kBrother)),
         {"\n◆用神未上卦，要找之人难寻。\n◆可看伏神 2爻兄弟申金", "\n◆行人在坤宫，可到西南方去找。"}, {});
 }
 
 TEST(TopicReading, EveryTopicOfAMovingCast) {
     // 天风姤 with line 1 moving: 妻财 hidden under line 2; use god 官鬼 (午, line 4).
     AppDirectory dir;
-    const ChartData chart = Reading(dir, "111114", kOfficial);
+    const ChartData chart = ChartOf(dir, "111114", kOfficial);
     fixtures::ExpectSentences(AnalyseWealth(chart), {"\n◆用神未上卦，求财较难。\n◆可看伏神 2爻妻财寅木"}, {});
     fixtures::ExpectSentences(AnalyseTraveller(chart), {"\n◆ 4爻官鬼午火", "\n◆行人在乾宫，可到西北方去找。"}, {});
     fixtures::ExpectSentences(AnalyseIllness(chart),

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "text/Gbk.h"
 
 namespace chenglan {
@@ -57,6 +59,29 @@ TEST(Gbk, FindMatchesOnlyWholeCharacters) {
     // 】 is 0xA1 0xBF; in "　】" (0xA1 0xA1 0xA1 0xBF) the match at 1 is no character.
     EXPECT_EQ(GbkFind("\xA1\xA1\xA1\xBF", "\xA1\xA1"), 0u);
     EXPECT_EQ(GbkFind("\xA1\xA1\xA1\xBF", "\xA1\xA1", 1), std::string::npos);
+}
+
+TEST(Gbk, FindAgreesWithAWalkOverWholeCharacters) {
+    // Texts of lead bytes, trail bytes that look like ASCII, ASCII and bytes that are characters
+    // wherever they stand; needles cut from the same text. The answer is the first match on a
+    // character boundary a walk from the start meets.
+    const auto walked = [](std::string_view text, std::string_view needle, std::size_t from) {
+        for (std::size_t pos = 0; pos < text.size(); pos += GbkCharLength(text, pos))
+            if (pos >= from && text.compare(pos, needle.size(), needle) == 0) return pos;
+        return std::string_view::npos;
+    };
+    const std::string alphabet = "\x81\xA1\xB5\xFE\x40\x5D\x74\x7E\x80\x7F\xFF\n t]";
+    std::mt19937 random(7);
+    for (int round = 0; round < 2000; ++round) {
+        std::string text(random() % 24, ' ');
+        for (char& c : text) c = alphabet[random() % alphabet.size()];
+        const std::size_t at = random() % (text.size() + 1);
+        const std::string needle = text.substr(at, 1 + random() % 3);
+        if (needle.empty()) continue;
+        const std::size_t from = random() % (text.size() + 2);
+        ASSERT_EQ(GbkFind(text, needle, from), walked(text, needle, from))
+            << ::testing::PrintToString(text) << " " << ::testing::PrintToString(needle) << " from " << from;
+    }
 }
 
 }  // namespace

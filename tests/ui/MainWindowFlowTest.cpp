@@ -14,7 +14,6 @@
 #include "MainWindowParts.h"
 #include "ModalDriver.h"
 #include "Screenshot.h"
-#include "engine/ReadingEngine.h"
 #include "ui/casting/TimePickers.h"
 #include "ui/main/MainWindow.h"
 #include "ui/panes/ReadingPane.h"
@@ -62,6 +61,17 @@ class MainWindowFlowTest : public QObject {
     std::unique_ptr<MainWindow> w_;
 
     QComboBox* Methods() { return w_->findChild<QComboBox*>(QStringLiteral("CboQiGua")); }
+
+    // Clicks text line `line` of the six-line pane in its left or right half; the tooltip it leaves.
+    QString ClickLine(int line, bool leftHalf) {
+        ReadingPane* six = SixLinePane(*w_);
+        const QTextBlock block = six->document()->findBlockByNumber(line - 1);
+        QTextCursor c(block);
+        QRect r = six->cursorRect(c);
+        QPoint p(leftHalf ? r.left() + 2 : six->width() * 3 / 4, r.center().y());
+        QTest::mouseClick(six->viewport(), Qt::LeftButton, {}, p);
+        return six->toolTip();
+    }
 
 private slots:
     void init() {
@@ -155,21 +165,26 @@ private slots:
     }
 
     void clickingAChartRowExplainsItsLine() {
-        ReadingPane* six = SixLinePane(*w_);
-        auto clickLine = [&](int line, bool leftHalf) {
-            const QTextBlock block = six->document()->findBlockByNumber(line - 1);
-            QTextCursor c(block);
-            QRect r = six->cursorRect(c);
-            QPoint p(leftHalf ? r.left() + 2 : six->width() * 3 / 4, r.center().y());
-            QTest::mouseClick(six->viewport(), Qt::LeftButton, {}, p);
-            return six->toolTip();
-        };
-        QCOMPARE(clickLine(9, true), QString());  // before the first reading
+        QCOMPARE(ClickLine(9, true), QString());  // before the first reading
         QVERIFY(w_->ComposeAndShow());
-        QVERIFY2(clickLine(9, true).startsWith(QStringLiteral("6爻")), qPrintable(clickLine(9, true)));
-        QVERIFY(clickLine(19, true).startsWith(QStringLiteral("1爻")));
-        QCOMPARE(clickLine(10, true), QString());
-        QCOMPARE(clickLine(9, false), QString());
+        QVERIFY2(ClickLine(9, true).startsWith(QStringLiteral("6爻")), qPrintable(ClickLine(9, true)));
+        QVERIFY(ClickLine(19, true).startsWith(QStringLiteral("1爻")));
+        QCOMPARE(ClickLine(10, true), QString());
+        QCOMPARE(ClickLine(9, false), QString());
+    }
+
+    void rowsAreExplainedByTheReadingOnViewAfterACancelledCast() {
+        // A number cast writes its rows two lines lower; a coin cast cancelled after it leaves
+        // that reading on view, and its rows keep their explanations.
+        WithBoxes([&] { Methods()->activated(6); }, QMessageBox::Ok, Answer({QStringLiteral("123456")}));
+        QVERIFY(w_->Session().ChartReady());
+        WithBoxes([&] { Methods()->activated(0); }, QMessageBox::Ok,
+                  [](QWidget* modal) {
+                      if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+                  });
+        QVERIFY2(ClickLine(11, true).startsWith(QStringLiteral("6爻")), qPrintable(ClickLine(11, true)));
+        QVERIFY(ClickLine(21, true).startsWith(QStringLiteral("1爻")));
+        QCOMPARE(ClickLine(9, true), QString());
     }
 
     void explainRefusesWithoutAChartAndFillsTheMemoAfterOne() {

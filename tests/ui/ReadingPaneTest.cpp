@@ -14,17 +14,16 @@ class ReadingPaneTest : public QObject {
     Q_OBJECT
 
     // The panes of a composed reading with moving lines, on the program's own data.
-    static ReadingPanes ComposedReading() {
-        ReadingEngine engine(nullptr, nullptr, nullptr, CHENGLAN_BINARY_DIR "/bin");
+    static ReadingPanes ComposedPanes() {
         QueryInfo q = EmptyQuery();
         SetQueryText(q.mainLines, "122341");
         SetQueryText(q.changedLines, ChangedLines("122341").c_str());
         q.castTime = {2011, 3, 14, 9, 30};
         q.useGodRelation = 2;
-        engine.query = q;
-        engine.displayToPanes = 0;
-        if (!engine.ComposeReading(Gbk(QStringLiteral("铜钱摇卦")))) qFatal("reading refused");
-        return ShowReading(engine.readingText, engine.plumText);
+        const ComposedReading composed =
+            ReadingEngine(CHENGLAN_BINARY_DIR "/bin").Compose(q, Gbk(QStringLiteral("铜钱摇卦")), {});
+        if (!composed.reading) qFatal("reading refused");
+        return composed.reading->panes;
     }
 
     // The same text loaded as plain text, then each span merged over it in order.
@@ -77,7 +76,7 @@ private slots:
 
     void fillsTheDocumentAsPlainTextWithItsSpansMergedInOrder() {
         QFETCH(int, which);
-        const ReadingPanes reading = ComposedReading();
+        const ReadingPanes reading = ComposedPanes();
         PaneText styled = which == 0 ? reading.sixLine : reading.plum;
         if (which == 2) {
             styled.text = Gbk(QStringLiteral("第一行\r\n第二行 abc\r\n\r\n第四行\n末行"));
@@ -98,7 +97,7 @@ private slots:
 
     void aShownReadingIsNeitherEditedNorUndoable() {
         ReadingPane pane;
-        pane.ShowPaneText(ComposedReading().sixLine);
+        pane.ShowPaneText(ComposedPanes().sixLine);
         const QString shown = pane.toPlainText();
         QVERIFY(!pane.IsEdited());
         QVERIFY(!pane.document()->isUndoAvailable());

@@ -26,7 +26,6 @@
 #include "casting/NumberCast.h"
 #include "casting/StrokeTable.h"
 #include "engine/Explain.h"
-#include "engine/ReadingEngine.h"
 #include "engine/topics/Topics.h"
 #include "text/TextTable.h"
 #include "ui/calendar/PerpetualCalendarWindow.h"
@@ -49,7 +48,6 @@
 #include "ui/main/InputCasts.h"
 #include "ui/main/ProgramTitle.h"
 #include "ui/main/WindowGeometry.h"
-#include "ui/panes/EngineBridge.h"
 #include "ui/panes/PaneMenus.h"
 #include "ui/panes/ReadingPane.h"
 #include "ui/records/CaseWorkflow.h"
@@ -82,7 +80,8 @@ QWidget* Labelled(const QString& caption, QWidget* field, const QColor& colour =
 
 }  // namespace
 
-MainWindow::MainWindow(const QString& appDir, QWidget* parent) : QMainWindow(parent), appDir_(appDir) {
+MainWindow::MainWindow(const QString& appDir, QWidget* parent)
+    : QMainWindow(parent), appDir_(appDir), engine_(PathBytes(appDir)), chartSettings_(PathBytes(appDir)) {
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(ProgramTitle());
     QFont font(ResolvePaneFontFamily(QStringLiteral("宋体")));
@@ -158,9 +157,6 @@ void MainWindow::BuildLayout() {
     setCentralWidget(central);
 
     sixLinePane_->viewport()->installEventFilter(this);
-    sixLineBridge_ = std::make_unique<PaneBridge>(sixLinePane_);
-    plumBridge_ = std::make_unique<PaneBridge>(plumPane_);
-    memoBridge_ = std::make_unique<MemoBridge>(memo_);
 }
 
 void MainWindow::BuildBottomPanel(QWidget* panel) {
@@ -342,8 +338,6 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::onFirstShow() {
-    engine_ =
-        std::make_unique<ReadingEngine>(sixLineBridge_.get(), plumBridge_.get(), memoBridge_.get(), PathBytes(appDir_));
     settings_ = MainSettings::Load(SettingsPath());
     ApplySettings();
     // The casting time starts at the clock and follows it until the user sets it.
@@ -458,12 +452,19 @@ bool MainWindow::Compose(bool toPanes) {
     SetQueryText(query.matter, matter.c_str());
     cases_->TakeQuery(query);
     memo_->clear();
-    engine_->query = query;
-    engine_->displayToPanes = toPanes ? 1 : 0;
-    if (!engine_->ComposeReading(query.methodName)) {
-        Tell(this, ErrorCaption(), FromGbk(engine_->errorText), QMessageBox::Critical);
+    ComposedReading composed = engine_.Compose(query, query.methodName, chartSettings_.Current());
+    if (!composed.reading) {
+        Tell(this, ErrorCaption(), FromGbk(composed.error), QMessageBox::Critical);
         return false;
     }
+    reading_ = std::move(composed.reading);
+    if (toPanes) {
+        sixLinePane_->ClearPane();
+        sixLinePane_->ShowPaneText(reading_->panes.sixLine);
+        plumPane_->ClearPane();
+        plumPane_->ShowPaneText(reading_->panes.plum);
+    }
+    memo_->setPlainText(DisplayText(reading_->memo).text());
     sixLinePane_->setToolTip(QString());
     session_.SetChartReady(true);
     readingTabs_->setCurrentIndex(0);
@@ -543,13 +544,14 @@ void MainWindow::onExplain() {
         Tell(this, HintCaption(), QStringLiteral("请先起一个正确的卦"));
         return;
     }
-    memo_->setPlainText(
-        DisplayText(ExplanationText(engine_->readingText, engine_->plumText, readingTabs_->currentIndex())).text());
+    memo_->setPlainText(DisplayText(ExplanationText(reading_->panes.sixLine.text, reading_->panes.plum.text,
+                                                    readingTabs_->currentIndex()))
+                            .text());
 }
 
 void MainWindow::onTopic(int topic) {
     std::string text;
-    if (!AnalyseTopic(topic, session_.ChartReady() ? &engine_->chart : nullptr, text)) {
+    if (!AnalyseTopic(topic, session_.ChartReady() ? &reading_->chart : nullptr, text)) {
         if (!text.empty()) Tell(this, FromGbk(NoChartCaption()), FromGbk(text));
         return;
     }
@@ -557,11 +559,11 @@ void MainWindow::onTopic(int topic) {
 }
 
 void MainWindow::onSixLinePanePressed(const QPoint& position) {
-    if (!engine_) return;
     const int line = sixLinePane_->textCursor().blockNumber();
     const bool leftHalf = position.x() < sixLinePane_->width() / 2;
-    sixLinePane_->setToolTip(
-        leftHalf ? DisplayText(ExplainLine(engine_->chart, session_.Query().method, line + 1)).text() : QString());
+    sixLinePane_->setToolTip(leftHalf && reading_
+                                 ? DisplayText(ExplainLine(reading_->chart, reading_->query.method, line + 1)).text()
+                                 : QString());
 }
 
 void MainWindow::onNewCase() {

@@ -4,8 +4,12 @@
 
 #include <QMainWindow>
 #include <memory>
+#include <optional>
 
 #include "casting/Cast.h"
+#include "engine/ChartSettings.h"
+#include "engine/Reading.h"
+#include "engine/ReadingEngine.h"
 #include "records/RecordFormat.h"
 #include "ui/casting/CastingSession.h"
 #include "ui/main/MainSettings.h"
@@ -21,16 +25,10 @@ class QTreeView;
 class QAction;
 class QCheckBox;
 
-namespace chenglan {
-class ReadingEngine;
-}
-
 namespace chenglan::ui {
 
 class CaseWorkflow;
 class ReadingPane;
-class PaneBridge;
-class MemoBridge;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -94,11 +92,10 @@ private:
     bool geometryReplaced_ = false;  // the saved geometry was impossible and is written anew
 
     CastingSession session_;
-    std::unique_ptr<PaneBridge> sixLineBridge_;
-    std::unique_ptr<PaneBridge> plumBridge_;
-    std::unique_ptr<MemoBridge> memoBridge_;
-    std::unique_ptr<ReadingEngine> engine_;
-    CaseWorkflow* cases_ = nullptr;  // a child of the window
+    ReadingEngine engine_;
+    ChartSettingsFile chartSettings_;
+    std::optional<Reading> reading_;  // the last reading composed (its chart explains the pane's rows)
+    CaseWorkflow* cases_ = nullptr;   // a child of the window
 
     QSplitter* splitter_ = nullptr;
     QTreeView* recordList_ = nullptr;
