@@ -26,7 +26,8 @@ class ReadingPaneTest : public QObject {
         return composed.reading->panes;
     }
 
-    // The same text loaded as plain text, then each span merged over it in order.
+    // The same text loaded as plain text, then each span merged over it in order, the chart's rows
+    // kept whole.
     static void ShowSpanBySpan(ReadingPane& pane, const PaneText& styled) {
         const DisplayText display(styled.text);
         QTextCharFormat plain;
@@ -45,6 +46,7 @@ class ReadingPaneTest : public QObject {
             if (span.bold) format.setFontWeight(*span.bold ? QFont::Bold : QFont::Normal);
             cursor.mergeCharFormat(format);
         }
+        pane.KeepChartRowsWhole();  // as any reading that comes into a pane
     }
 
     // Every block's text, formats and fragments, one line each.

@@ -21,6 +21,7 @@
 #include "ui/common/MessageCaptions.h"
 #include "ui/common/RememberedFolder.h"
 #include "ui/main/MainSettings.h"
+#include "ui/panes/PanePrint.h"
 #include "ui/panes/ReadingPane.h"
 #include "ui/panes/RtfQt.h"
 
@@ -204,6 +205,7 @@ bool LoadPaneFile(ReadingPane* pane, const QString& path) {
     } else {
         pane->insertPlainText(TextOfFileBytes(bytes));
     }
+    pane->KeepChartRowsWhole();
     pane->moveCursor(QTextCursor::Start);
     pane->document()->setModified(true);
     return true;
@@ -256,8 +258,9 @@ void PrintPane(ReadingPane* pane) {
     printer.setDocName(QString());
     bool failed = !printer.isValid();
     if (!failed) {
-        pane->print(&printer);
-        failed = printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted;
+        // The chart's rows, which never wrap, are fitted to the page.
+        failed = !PrintFitted(*pane->document(), printer) || printer.printerState() == QPrinter::Error ||
+                 printer.printerState() == QPrinter::Aborted;
     }
     if (failed)
         Tell(pane, QStringLiteral("打印错误"), QStringLiteral("打印错误，请检查打印设备！"), QMessageBox::Critical);

@@ -154,9 +154,34 @@ void ReadingPane::ShowPaneText(const PaneText& pane) {
     cursor.setBlockCharFormat(QTextCharFormat());  // as an emptied document has it
     for (const FormatRun& run : runs) cursor.insertText(text.mid(run.from, run.to - run.from), run.format);
     cursor.endEditBlock();
+    KeepChartRowsWhole();
     doc->setUndoRedoEnabled(true);
     moveCursor(QTextCursor::Start);
     doc->setModified(false);
+}
+
+void ReadingPane::KeepChartRowsWhole() {
+    QTextDocument* doc = document();
+    const auto isAnalysisHeading = [](const QTextBlock& block) {
+        QString text = block.text();
+        while (text.endsWith(QChar(0x3000)) || text.endsWith(QLatin1Char(' '))) text.chop(1);
+        return text.endsWith(QStringLiteral("解析：")) && text.size() <= 8;
+    };
+    QTextBlock heading = doc->begin();
+    while (heading.isValid() && !isAnalysisHeading(heading)) heading = heading.next();
+    if (!heading.isValid()) return;
+    const bool edited = doc->isModified();
+    QTextCursor cursor(doc);
+    cursor.joinPreviousEditBlock();  // one step with the edit that brought the reading in
+    for (QTextBlock row = doc->begin(); row != heading; row = row.next()) {
+        if (row.blockFormat().nonBreakableLines()) continue;
+        QTextBlockFormat whole;
+        whole.setNonBreakableLines(true);
+        cursor.setPosition(row.position());
+        cursor.mergeBlockFormat(whole);
+    }
+    cursor.endEditBlock();
+    doc->setModified(edited);
 }
 
 }  // namespace chenglan::ui

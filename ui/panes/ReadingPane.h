@@ -23,6 +23,11 @@ public:
     void ShowPaneText(const PaneText& pane);
     // Empties the pane and its edited mark.
     void ClearPane();
+    // The rows of the chart — every line before the analysis heading of a reading (爻像解析,
+    // 卦像解析) — never wrap: a pane narrower than a row scrolls sideways. A text without such a
+    // heading wraps as it is. Called whenever a reading comes into the pane (composed, or loaded
+    // from a file), as part of that edit; the edited mark stays as it is.
+    void KeepChartRowsWhole();
 
     // Sets the pane's font and restyles the text on view at once (sizes shift with the pane's).
     void SetPaneFont(const QString& family, int pointSize);

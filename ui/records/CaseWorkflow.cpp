@@ -233,6 +233,8 @@ void CaseWorkflow::OpenSelected() {
     if (bothFiles) {
         loaded = RtfToDocument(Bytes(*panes.sixLine), *sixLinePane_.document()) &&
                  RtfToDocument(Bytes(*panes.plum), *plumPane_.document());
+        if (loaded)
+            for (ReadingPane* pane : {&sixLinePane_, &plumPane_}) pane->KeepChartRowsWhole();
         if (!loaded)
             Tell(&window_, NoticeCaption(),
                  QStringLiteral(
