@@ -2,6 +2,7 @@
 
 #include "engine/Hexagrams.h"
 #include "engine/Symbols.h"
+#include "script/TwoScriptNames.h"
 
 namespace chenglan {
 namespace {
@@ -24,7 +25,7 @@ std::string_view TrigramNature(int trigram) {
 
 int TrigramOfNature(std::string_view nature) {
     for (int t = 0; t < 8; ++t)
-        if (TrigramNature(t) == nature) return t;
+        if (SameInEitherScript(TrigramNature(t), nature)) return t;
     return -1;
 }
 
@@ -51,8 +52,8 @@ Checked<Cast> CastOfNameCell(std::string_view cellText, int row, MovingMask movi
 
 Checked<Cast> CastOfHexagramName(std::string_view name, MovingMask moving) {
     const std::string_view wanted = Trim(name);
-    for (int n = 0; n < 64; ++n)
-        if (HexagramName(n) == wanted) return CastOfNameCell(wanted, n % 8 + 1, moving);
+    const int n = HexagramOfName(wanted);
+    if (n >= 0) return CastOfNameCell(HexagramName(n), n % 8 + 1, moving);
     return Checked<Cast>::Refused("没有“" + std::string(wanted) + "”这个卦名", "错误");
 }
 
@@ -64,7 +65,9 @@ std::string TrigramListItem(int trigram) {
 int TrigramOfChoice(std::string_view text) {
     const std::string_view t = Trim(text);
     for (int i = 0; i < 8; ++i)
-        if (t == TrigramName(i) || t == TrigramListItem(i) || t == TrigramNature(i)) return i;
+        if (SameInEitherScript(t, TrigramName(i)) || SameInEitherScript(t, TrigramListItem(i)) ||
+            SameInEitherScript(t, TrigramNature(i)) || t == TrigramNames(i).traditional)
+            return i;
     return -1;
 }
 

@@ -14,7 +14,7 @@ inline constexpr int kNameGridRows = 9;  // row 0: the palace headers; rows 1..8
 
 // Nature of a trigram (0..7): 天 泽 火 雷 风 水 山 地 (GBK).
 std::string_view TrigramNature(int trigram);
-// Trigram index of a two-byte nature name; -1 when it is none.
+// Trigram index of a two-byte nature name in either script (泽 or 澤); -1 when it is none.
 int TrigramOfNature(std::string_view nature);
 
 // Text of a grid cell (GBK): row 0 "  乾宫" .. "  坤宫", rows 1..8 the names of the column's palace.
@@ -25,12 +25,14 @@ std::string NameGridCell(int column, int row);
 // Refused when the cell holds no such natures (a header or empty cell).
 Checked<Cast> CastOfNameCell(std::string_view cellText, int row, MovingMask moving);
 
-// The cast of a hexagram name (GBK, as in the name table); refused when no hexagram has that name.
+// The cast of a hexagram name (GBK) in either script (天风姤, 天風姤); refused when no hexagram
+// has that name.
 Checked<Cast> CastOfHexagramName(std::string_view name, MovingMask moving);
 
 // Item of the trigram lists of the two-trigram cast (GBK): "乾一" .. "坤八".
 std::string TrigramListItem(int trigram);
-// Trigram index of a name (乾 .. 坤), a list item (乾一 ..) or a nature (天 ..); -1 when none.
+// Trigram index of a name (乾 .. 坤), a list item (乾一 ..) or a nature (天 ..), in either script
+// (兌, 澤); -1 when none.
 int TrigramOfChoice(std::string_view text);
 
 }  // namespace chenglan

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "casting/CastText.h"
+#include "script/SimplifiedForm.h"
 #include "text/Gbk.h"
 
 namespace chenglan {
@@ -42,7 +43,7 @@ std::optional<int> StrokeRecordNumber(std::string_view text) {
 }
 
 int LookupStrokes(const std::string& tablePath, std::string_view gbkChar) {
-    const std::optional<int> record = StrokeRecordNumber(gbkChar);
+    const std::optional<int> record = StrokeRecordNumber(StrokeTableCharacter(gbkChar));
     if (!InTable(record)) return 0;
     File file(std::fopen(tablePath.c_str(), "rb"));
     unsigned char bytes[kStrokeRecordSize];
@@ -55,16 +56,18 @@ StrokeEditResult CheckStrokeTable(const std::string& tablePath) {
     return {true, "", ""};
 }
 
-StrokeEditResult FindStrokesForEdit(const std::string& tablePath, std::string_view gbkChar, int& count) {
+StrokeEditResult FindStrokesForEdit(const std::string& tablePath, std::string_view typed, int& count) {
     count = 0;
-    if (!IsOneDoubleByteChar(gbkChar)) return Refuse("请输入汉字", "汉字");
+    if (!IsOneDoubleByteChar(typed)) return Refuse("请输入汉字", "汉字");
+    const std::string gbkChar = StrokeTableCharacter(typed);
     if (!InTable(StrokeRecordNumber(gbkChar))) return Refuse("找不到这个汉字的笔画", "错误");
     count = LookupStrokes(tablePath, gbkChar);
     return {true, "", ""};
 }
 
-StrokeEditResult RewriteStrokes(const std::string& tablePath, std::string_view gbkChar, std::string_view countText) {
-    if (!IsOneDoubleByteChar(gbkChar)) return Refuse("请输入汉字", "汉字");
+StrokeEditResult RewriteStrokes(const std::string& tablePath, std::string_view typed, std::string_view countText) {
+    if (!IsOneDoubleByteChar(typed)) return Refuse("请输入汉字", "汉字");
+    const std::string gbkChar = StrokeTableCharacter(typed);
     const int count = IntOr(countText, 0);
     const std::optional<int> record = StrokeRecordNumber(gbkChar);
     if (count < kMinStrokeCount || count > kMaxStrokeCount || !record)

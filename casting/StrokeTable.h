@@ -26,6 +26,9 @@ bool IsOneDoubleByteChar(std::string_view text);
 // two bytes or a byte lies below 0xA0. The number may still lie outside 0..6767.
 std::optional<int> StrokeRecordNumber(std::string_view text);
 
+// A traditional character outside GB2312 is looked up, edited and rewritten as its simplified
+// form (張 as 张: see StrokeTableCharacter); the table's format stays as it is.
+
 // Stroke count of a two-byte character; 0 when the text is not two bytes, a byte is below 0xA0,
 // the record lies outside the table, or the file is missing, unreadable or short.
 int LookupStrokes(const std::string& tablePath, std::string_view gbkChar);

@@ -1,6 +1,7 @@
 #include "records/Search.h"
 
 #include "records/CaseView.h"
+#include "script/SimplifiedForm.h"
 #include "text/Gbk.h"
 
 namespace chenglan {
@@ -22,11 +23,12 @@ namespace {
 // A criterion's text up to its first zero byte, as a zero-terminated field would hold it.
 std::string_view FieldPrefix(const std::string& text) { return text.c_str(); }
 
+// Texts match across scripts: both sides are read as simplified (张 finds 張 and the reverse).
 bool TextMatches(MatchMode mode, const std::string& wanted, std::string_view field) {
     switch (mode) {
         case MatchMode::Off: return true;
-        case MatchMode::Contains: return GbkContains(field, FieldPrefix(wanted));
-        case MatchMode::Whole: return field == FieldPrefix(wanted);
+        case MatchMode::Contains: return GbkContains(SimplifiedForm(field), SimplifiedForm(FieldPrefix(wanted)));
+        case MatchMode::Whole: return SimplifiedForm(field) == SimplifiedForm(FieldPrefix(wanted));
     }
     return true;  // an unknown mode byte applies no criterion
 }

@@ -30,7 +30,8 @@ bool GbkContains(std::string_view field, std::string_view text);
 
 class CaseView;
 
-// True when the slot (live or deleted) meets every active criterion.
+// True when the slot (live or deleted) meets every active criterion. Asker, class and matter
+// match across scripts: 張 finds 张 and the reverse (see SimplifiedForm).
 bool SlotMatches(const SearchCriteria& criteria, const CaseView& slot);
 
 }  // namespace chenglan

@@ -3,6 +3,7 @@
 #include "casting/NameCast.h"
 #include "engine/Hexagrams.h"
 #include "engine/Symbols.h"
+#include "script/TwoScriptNames.h"
 #include "text/TextTable.h"
 
 namespace chenglan {
@@ -72,8 +73,9 @@ ClassicTextPage ClassicPage(int palace, int place) {
 
 int HexagramNumberOfName(std::string_view name) {
     if (name.empty()) return -1;
+    if (const int n = HexagramOfName(name); n >= 0) return n;
     for (int n = 0; n < kPalaceCount * kHexagramsPerPalace; ++n)
-        if (HexagramName(n) == name || ShortName(n) == name) return n;
+        if (SameInEitherScript(ShortName(n), name)) return n;
     return -1;
 }
 

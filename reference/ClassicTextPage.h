@@ -23,8 +23,9 @@ struct ClassicTextPage {
 // Out-of-range indices give an empty page.
 ClassicTextPage ClassicPage(int palace, int place);
 
-// The hexagram number in palace order (palace * 8 + place) of a GBK name: the full name of the
-// name table (天风姤) or the short name the commentaries use (姤, 大有; 乾 for 乾为天). -1 if none.
+// The hexagram number in palace order (palace * 8 + place) of a GBK name in either script: the
+// full name of the name table (天风姤, 天風姤) or the short name the commentaries use (姤, 大有;
+// 乾 for 乾为天). -1 if none.
 int HexagramNumberOfName(std::string_view name);
 
 }  // namespace chenglan

@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsimpleini-dev nlohmann-json3-dev
   libnova-dev
-  libopencc-dev opencc unicode-data libbz2-dev
+  libopencc-dev libopencc-data opencc unicode-data libbz2-dev
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
   fonts-noto-cjk xvfb xauth
   dpkg-dev file lintian appstream desktop-file-utils help2man librsvg2-bin

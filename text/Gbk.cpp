@@ -2,6 +2,8 @@
 
 #include <iconv.h>
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <memory>
 
 namespace chenglan {
@@ -91,8 +93,8 @@ Converted GbkFromUtf8(std::string_view utf8) {
             // Tell a character GBK lacks from a malformed sequence.
             IconvHandle cd = OpenIconv("UTF-32LE", "UTF-8");
             bool valid = false;
+            char buf[8] = {};
             if (cd && !truncated && ch.size() == len) {
-                char buf[8];
                 char* ip = const_cast<char*>(ch.data());
                 std::size_t il = ch.size();
                 char* op = buf;
@@ -100,7 +102,12 @@ Converted GbkFromUtf8(std::string_view utf8) {
                 valid = iconv(static_cast<iconv_t>(cd.get()), &ip, &il, &op, &ol) != static_cast<std::size_t>(-1);
             }
             if (valid) {
-                error = std::string(Msg(u8"文字“")) + std::string(ch) + Msg(u8"”无法用 GBK 编码保存，请换用其他文字");
+                // Named by its code too: a font may not draw it.
+                const auto u = [&](int i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(buf[i])); };
+                char code[16];
+                std::snprintf(code, sizeof code, "U+%04X", u(0) | u(1) << 8 | u(2) << 16 | u(3) << 24);
+                error = std::string(Msg(u8"文字“")) + std::string(ch) + Msg(u8"”（") + code +
+                        Msg(u8"）无法用 GBK 编码保存，请换用其他文字");
             } else {
                 error = std::string(Msg(u8"输入不是有效的 UTF-8 文本（字节 ")) + HexBytes(utf8.substr(pos, 4)) +
                         Msg(u8"）");

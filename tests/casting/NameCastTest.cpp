@@ -36,6 +36,13 @@ TEST(NameCast, NamesWithMovingLines) {
         {"雷山小过", 0, "221122", "221122"},        // natures 雷 and 山
         {"天风姤", (1u << 0) | (1u << 2), "111314", "111211"},
         {"坤为地", kAllLinesMoving, "444444", "111111"},
+        // Traditional names and mixes; 乾 stays 乾, 咸 is no 鹹, 爲 is a variant of 為.
+        {"天風姤", (1u << 0) | (1u << 2), "111314", "111211"},
+        {"乾為天", 0, "111111", "111111"},
+        {"乾爲天", 0, "111111", "111111"},
+        {"澤山咸", 0, "211122", "211122"},
+        {"天山遯", 0, "111122", "111122"},
+        {"雷山小過", 0, "221122", "221122"},
     };
     for (const Case& c : cases) {
         Checked<Cast> r = CastOfHexagramName(c.name, c.moving);
@@ -54,6 +61,9 @@ TEST(NameCast, TwoTrigramCast) {
     EXPECT_EQ(TrigramOfChoice("地"), 7);
     EXPECT_EQ(TrigramOfChoice("兑二"), 1);
     EXPECT_EQ(TrigramOfChoice("八"), -1);
+    EXPECT_EQ(TrigramOfChoice("兌"), 1);
+    EXPECT_EQ(TrigramOfChoice("離三"), 2);
+    EXPECT_EQ(TrigramOfChoice("澤"), 1);
     Cast all = CastOfTrigrams(TrigramOfChoice("坤八"), TrigramOfChoice("坤八"), kAllLinesMoving);
     EXPECT_EQ(all.mainLines, "444444");
     EXPECT_EQ(all.changedLines, "111111");

@@ -85,13 +85,21 @@ TEST(NumberCast, CharacterTextIsChecked) {
         {"张", "汉字个数为2-20个", "错误"},
         {Repeat("爻", 21), "汉字个数为2-20个", "错误"},
         {"张、", "找不到“、”这个汉字的笔划数", "找不到"},  // a symbol has no stroke count
-        {"張三", "找不到“張”这个汉字的笔划数", "找不到"},  // outside GB2312
+        {"丂三", "找不到“丂”这个汉字的笔划数", "找不到"},  // outside GB2312, no simplified form
     };
     for (const Case& c : cases) {
         Checked<NumberCast> r = CastCharacterText(c.text, kTable);
         EXPECT_EQ(r.refusal.message, c.message) << c.text.size();
         EXPECT_EQ(r.refusal.caption, c.caption);
     }
+    // A traditional character counts as its simplified form, whose record holds its strokes.
+    const Checked<NumberCast> traditional = CastCharacterText("張三豐", kTable);
+    const Checked<NumberCast> simplified = CastCharacterText("张三丰", kTable);
+    ASSERT_TRUE(traditional.ok());
+    EXPECT_EQ(traditional.value.upperCount, simplified.value.upperCount);
+    EXPECT_EQ(traditional.value.lowerCount, simplified.value.lowerCount);
+    EXPECT_EQ(traditional.value.cast.mainLines, simplified.value.cast.mainLines);
+    EXPECT_EQ(traditional.value.methodText, "張三豐");  // the text as typed
     Checked<NumberCast> r = CastCharacterText(Repeat("爻", 20), kTable);
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(r.value.upperCount, 40);

@@ -146,7 +146,9 @@ TEST(StrokeTable, RewriteReportsATableItCannotOpenOrThatIsShort) {
 
 TEST(StrokeTable, FindForEdit) {
     int count = -1;
-    EXPECT_EQ(FindStrokesForEdit(kTable, "張", count).message, "找不到这个汉字的笔画");  // GBK only, no record
+    EXPECT_EQ(FindStrokesForEdit(kTable, "丂", count).message, "找不到这个汉字的笔画");  // GBK only, no record
+    EXPECT_TRUE(FindStrokesForEdit(kTable, "張", count).ok);                             // read as 张
+    EXPECT_EQ(count, 11);
     EXPECT_EQ(FindStrokesForEdit(kTable, "\xAF\xFE", count).message, "找不到这个汉字的笔画");
     EXPECT_EQ(FindStrokesForEdit(kTable, "a", count).message, "请输入汉字");
     StrokeEditResult found = FindStrokesForEdit(kTable, "张", count);

@@ -48,7 +48,7 @@ TEST(CastCommand, RefusalsAndUsageErrors) {
     const Case cases[] = {
         {"cast number 12a", 1, U8(u8"应该输入数字！\n")},
         {"cast number 1", 1, U8(u8"数字个数为 2至 40个！\n")},
-        {U8(u8"cast chars 張三"), 1, U8(u8"找不到“張”这个汉字的笔划数\n")},
+        {U8(u8"cast chars 丂三"), 1, U8(u8"找不到“丂”这个汉字的笔划数\n")},  // no simplified form
         {U8(u8"cast name 天天天"), 1, U8(u8"没有“天天天”这个卦名\n")},
         {"cast time 2000-02-05T12:00 --add-char a", 1, U8(u8"请输入一个汉字。\n")},
         {"cast lifetime 2021-04-01T08:00 --lunar --leap", 1, ""},  // 2021 has no leap fourth month
@@ -103,7 +103,10 @@ TEST(StrokesCommand, LooksUpAndRewritesARecord) {
     EXPECT_EQ(r.out, U8(u8"张 11\n爻 4\n"));
     EXPECT_EQ(Cli(U8(u8"strokes --set 爻 51") + opt).out, U8(u8"请输入一个汉字,且笔画数在1--50之间\n"));
     EXPECT_EQ(Cli(U8(u8"strokes --set 爻 0") + opt).exit, 1);
-    EXPECT_EQ(Cli(U8(u8"strokes --set 張 5") + opt).out, U8(u8"找不到这个汉字的笔画\n"));
+    EXPECT_EQ(Cli(U8(u8"strokes --set 丂 5") + opt).out, U8(u8"找不到这个汉字的笔画\n"));
+    // A traditional character is its simplified form's record.
+    EXPECT_EQ(Cli(U8(u8"strokes 張豐") + opt).out, U8(u8"張 11\n豐 18\n"));
+    EXPECT_EQ(Cli(U8(u8"cast chars 張三豐")).out, Cli(U8(u8"cast chars 张三丰")).out);
     EXPECT_EQ(Cli("strokes ''" + opt).exit, 2);  // nothing to look up is a usage error, not silence
     r = Cli(U8(u8"strokes --set 爻 7") + opt);
     EXPECT_EQ(r.exit, 0);

@@ -24,6 +24,12 @@ TEST(DivinationCommands, HourLessonAndLotPrintTheWindowsText) {
     EXPECT_EQ(lot.out.substr(0, lot.out.find(U8(u8"】"))), U8(u8"【测字:求测字,得第三四二签"));
 }
 
+TEST(DivinationCommands, LotsCountTraditionalCharactersAsTheirSimplifiedForms) {
+    const std::string traditional = Cli(U8(u8"lot 張三豐")).out, simplified = Cli(U8(u8"lot 张三丰")).out;
+    ASSERT_NE(traditional.find('\n'), std::string::npos);
+    EXPECT_EQ(traditional.substr(traditional.find('\n')), simplified.substr(simplified.find('\n')));
+}
+
 TEST(DivinationCommands, RefusalsAndUsageErrors) {
     struct Case {
         std::string args;
@@ -33,7 +39,7 @@ TEST(DivinationCommands, RefusalsAndUsageErrors) {
     const Case cases[] = {
         {U8(u8"lot 求测"), 1, U8(u8"必须输入3个汉字\n")},
         {U8(u8"lot 求测ab"), 1, U8(u8"必须输入汉字\n")},
-        {U8(u8"lot 求測字"), 1, U8(u8"找不到\"測\"这个汉字的笔画\n")},  // no count for a form outside GB2312
+        {U8(u8"lot 求丂字"), 1, U8(u8"找不到\"丂\"这个汉字的笔画\n")},  // outside GB2312, no simplified form
         {U8(u8"zazhan 算命"), 1, U8(u8"没有“算命”这一类占问\n")},
         {"lot", 2, ""},
         {"liuren 13 1 0", 2, ""},

@@ -34,6 +34,7 @@ protected:
         lunar.lunarInput = 1;
         lunar.leapMonth = 1;
         ASSERT_EQ(db.AddRecord(lunar), 5);
+        Add("張三豐", "財運", "問財", 2011);  // 6: typed in traditional characters
         ASSERT_TRUE(db.DeleteRecord(3));
     }
     std::vector<std::int32_t> Find(SearchCriteria c) {
@@ -58,17 +59,30 @@ TEST_F(SearchTest, CriteriaTable) {
         c.yearTo = to;
         return c;
     };
-    EXPECT_EQ(Find({}), (V{0, 1, 2, 4, 5}));  // everything Off: every live record
-    EXPECT_EQ(Find(asker("张", MatchMode::Contains)), (V{0, 1, 2}));
+    EXPECT_EQ(Find({}), (V{0, 1, 2, 4, 5, 6}));  // everything Off: every live record
+    EXPECT_EQ(Find(asker("张", MatchMode::Contains)), (V{0, 1, 2, 6}));
     EXPECT_EQ(Find(asker("张", MatchMode::Whole)), (V{2}));
     EXPECT_EQ(Find(asker("湃", MatchMode::Contains)), V{});
     EXPECT_EQ(Find(asker("李四", MatchMode::Whole)), V{});  // deleted
     SearchCriteria offKeepsText = asker("没有这人", MatchMode::Off);
-    EXPECT_EQ(Find(offKeepsText), (V{0, 1, 2, 4, 5}));
+    EXPECT_EQ(Find(offKeepsText), (V{0, 1, 2, 4, 5, 6}));
     EXPECT_EQ(Find(years(2008, 2008)), (V{0, 5}));  // lunar and Gregorian alike
     EXPECT_EQ(Find(years(2007, 2009)), (V{0, 1, 2, 5}));
     EXPECT_EQ(Find(years(-5, 2007)), (V{1, 4}));
-    EXPECT_EQ(Find(years(2011, 2050)), V{});
+    EXPECT_EQ(Find(years(2012, 2050)), V{});
+
+    // Across scripts, both ways, for every text criterion.
+    EXPECT_EQ(Find(asker("張", MatchMode::Contains)), (V{0, 1, 2, 6}));
+    EXPECT_EQ(Find(asker("张三丰", MatchMode::Whole)), (V{6}));
+    EXPECT_EQ(Find(asker("張三", MatchMode::Whole)), (V{0}));
+    SearchCriteria category;
+    category.category = "财运";
+    category.categoryMatch = MatchMode::Whole;
+    EXPECT_EQ(Find(category), (V{0, 2, 4, 5, 6}));
+    SearchCriteria matter;
+    matter.matter = "財";
+    matter.matterMatch = MatchMode::Contains;
+    EXPECT_EQ(Find(matter), (V{0, 2, 5, 6}));
 
     SearchCriteria combined = asker("张", MatchMode::Contains);
     combined.category = "财运";

@@ -85,8 +85,9 @@ TEST(ClassicTextPage, HexagramsAreFoundByFullOrShortName) {
     const struct {
         const char* name;
         int number;
-    } cases[] = {{"乾为天", 0}, {"乾", 0},      {"天风姤", 1}, {"姤", 1},  {"火天大有", 7}, {"大有", 7},
-                 {"坤", 56},    {"水地比", 63}, {"比", 63},    {"天", -1}, {"", -1},        {"乾为", -1}};
+    } cases[] = {{"乾为天", 0}, {"乾", 0},      {"天风姤", 1},  {"姤", 1},  {"火天大有", 7}, {"大有", 7},
+                 {"坤", 56},    {"水地比", 63}, {"比", 63},     {"天", -1}, {"", -1},        {"乾为", -1},
+                 {"天風姤", 1}, {"乾為天", 0},  {"澤山咸", 11}, {"咸", 11}, {"蠱", 39},      {"大過", 30}};
     for (const auto& c : cases) EXPECT_EQ(HexagramNumberOfName(c.name), c.number) << c.number;
 }
 

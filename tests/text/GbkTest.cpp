@@ -24,7 +24,11 @@ TEST(Gbk, RefusesWhatGbkCannotHoldAndNamesIt) {
     Converted c = GbkFromUtf8(Utf8Literal(u8"张三\U0001F600"));
     EXPECT_FALSE(c.ok());
     EXPECT_NE(c.error.find(Utf8Literal(u8"\U0001F600")), std::string::npos);
+    EXPECT_NE(c.error.find("U+1F600"), std::string::npos);
     EXPECT_TRUE(c.text.empty());
+    // Traditional characters are GBK's; a rarer form (𠮷, U+20BB7) is refused by its name.
+    EXPECT_TRUE(GbkFromUtf8(Utf8Literal(u8"張三豐 乾為天 爲")).ok());
+    EXPECT_NE(GbkFromUtf8(Utf8Literal(u8"吉\U00020BB7")).error.find("U+20BB7"), std::string::npos);
     EXPECT_FALSE(GbkFromUtf8("\xE5\xBC").ok());  // truncated UTF-8
     EXPECT_FALSE(GbkFromUtf8("\xFF").ok());      // malformed UTF-8
 }

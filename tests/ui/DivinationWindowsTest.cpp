@@ -102,8 +102,8 @@ private slots:
             {QStringLiteral("求测"), QStringLiteral("必须输入3个汉字"), QMessageBox::Information,
              QStringLiteral("求测")},
             {QStringLiteral("求测ab"), QStringLiteral("必须输入汉字"), QMessageBox::Critical, QString()},
-            {QStringLiteral("求測字"), QStringLiteral("找不到\"測\"这个汉字的笔画"), QMessageBox::Information,
-             QStringLiteral("求測字")},
+            {QStringLiteral("求丂字"), QStringLiteral("找不到\"丂\"这个汉字的笔画"), QMessageBox::Information,
+             QStringLiteral("求丂字")},
         };
         for (const Case& c : cases) {
             edit->setText(c.input);
