@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "calendar/CastMoment.h"
+#include "calendar/YearRangeText.h"
 
 #include "casting/CastText.h"
 #include "casting/StrokeTable.h"
@@ -12,8 +13,6 @@
 
 namespace chenglan {
 namespace {
-
-constexpr const char* kOutOfRange = "时间越界，年份在1900-2050之间";
 
 bool Earlier(const YiTime& a, const YiTime& b) {
     return std::tie(a.year, a.month, a.day, a.hour, a.minute) < std::tie(b.year, b.month, b.day, b.hour, b.minute);
@@ -64,12 +63,11 @@ Checked<WorkingDate> ComputeWorkingDate(const TimeCastSettings& settings, bool b
     const CastMoment moment = ResolveCastMoment(entered, settings.lunarInput != 0, settings.leapMonth != 0);
     switch (moment.fault) {
         case CastMomentFault::None: break;
-        case CastMomentFault::YearOutOfRange:
-            return Checked<WorkingDate>::Refused("起卦年份在 1900-2050之间,请重新输入！", "时间错误");
+        case CastMomentFault::YearOutOfRange: return Checked<WorkingDate>::Refused(CastingYearRangeText(), "时间错误");
         case CastMomentFault::NoSuchTime: return Checked<WorkingDate>::Refused("不存在这个时间", "错误");
         case CastMomentFault::NoSuchDate: return Checked<WorkingDate>::Refused("不存在这个日期", "错误");
         case CastMomentFault::NoSuchLunarDate: return Checked<WorkingDate>::Refused(moment.lunarMessage, "错误");
-        case CastMomentFault::BeyondCalendar: return Checked<WorkingDate>::Refused(kOutOfRange, "错误");
+        case CastMomentFault::BeyondCalendar: return Checked<WorkingDate>::Refused(BeyondCalendarText(), "错误");
     }
 
     ChineseCalendar calendar;

@@ -12,6 +12,7 @@
 #include "calendar/CivilDate.h"
 #include "calendar/LunarDateName.h"
 #include "calendar/YearRange.h"
+#include "calendar/YearRangeText.h"
 #include "cli/Args.h"
 #include "cli/Commands.h"
 #include "cli/Output.h"
@@ -37,8 +38,6 @@ const char* kUsage =
     "                YYYY-MM-DD lunarYear lunarMonth leap(0|1) length(29|30)\n"
     "Years run from 1900 to 2050.\n";
 
-const char kYearRange[] = "年份在1900-2050之间";
-const char kOutOfRange[] = "时间越界，年份在1900-2050之间";
 const char kNoSuchDay[] = "不存在这个日期";
 
 YiTime Time(int y, int m, int d, int h = 0, int mi = 0) {
@@ -109,7 +108,7 @@ int Day(const Words& rest, bool lunarMonths) {
     YiTime t;
     if (rest.size() != 1 || !ParseMoment(rest[0], t))
         return UsageError("day needs one moment YYYY-MM-DD[THH:MM]", kUsage);
-    if (!InCalendarYears(t.year)) return FailGbk(kYearRange);
+    if (!InCalendarYears(t.year)) return FailGbk(YearRangeText());
     ChineseCalendar c;
     if (!c.IsValidDate(t) || t.hour > 23 || t.minute > 59) return FailGbk(kNoSuchDay);
     YiTime lunar;
@@ -128,13 +127,13 @@ int Lunar(const Words& rest, bool leap) {
     int y, m, d;
     if (rest.size() != 3 || !ParseDatePart(rest[0], y) || !ParseDatePart(rest[1], m) || !ParseDatePart(rest[2], d))
         return UsageError("lunar needs YEAR MONTH DAY as numbers", kUsage);
-    if (!InCalendarYears(y)) return FailGbk(kYearRange);
+    if (!InCalendarYears(y)) return FailGbk(YearRangeText());
     if (m < 1 || m > 12) return FailGbk(kNoSuchDay);
     ChineseCalendar c;
     YiTime solar;
     std::string message;
     if (!c.LunarToSolar(Time(y, m, d), leap ? 1 : 0, solar, message)) return FailGbk(message);
-    if (!InCalendarYears(solar.year)) return FailGbk(kOutOfRange);
+    if (!InCalendarYears(solar.year)) return FailGbk(BeyondCalendarText());
     PrintGbk("农历：" + std::to_string(y) + "年" + LunarDateName(m, d, leap) + "\n");
     PrintGbk("公历：" + std::to_string(solar.year) + "-" + TwoDigits(solar.month) + "-" + TwoDigits(solar.day) + "\n");
     return kExitOk;
@@ -157,7 +156,7 @@ int Month(const Words& rest) {
     if (rest.size() != 1 || !ReadNumber(rest[0], pos, 4, y) || !Expect(rest[0], pos, "-") ||
         !ReadNumber(rest[0], pos, 0, m) || pos != rest[0].size() || m > 99)
         return UsageError("month needs one month YYYY-MM", kUsage);
-    if (!InCalendarYears(y)) return FailGbk(kYearRange);
+    if (!InCalendarYears(y)) return FailGbk(YearRangeText());
     std::optional<CalendarMonth> sheet = ComputeCalendarMonth(y, m);
     if (!sheet) return FailGbk(kNoSuchDay);
     const std::string weekday = "星期";

@@ -58,10 +58,11 @@ struct Printed {
     bool leap = false;
 };
 
-Printed Made(Cast cast, std::string methodName, std::string details, int method) {
+// A cast by `method`, under the method's name.
+Printed Made(Cast cast, std::string details, int method) {
     Printed p;
     p.cast = std::move(cast);
-    p.methodName = std::move(methodName);
+    p.methodName = CastMethodName(method);
     p.details = std::move(details);
     p.method = method;
     return p;
@@ -81,8 +82,8 @@ std::string Sums(const NumberCast& n) {
            std::to_string(n.totalCount);
 }
 
-Printed OfNumber(const NumberCast& n, const char* methodName, int method) {
-    Printed p = Made(n.cast, methodName, Sums(n), method);
+Printed OfNumber(const NumberCast& n, int method) {
+    Printed p = Made(n.cast, Sums(n), method);
     if (method != kMethodRandom) p.numbers = n;  // a random cast keeps no number details
     return p;
 }
@@ -210,21 +211,21 @@ int RunCast(const Words& allWords) {
         if (!wantArgs(1)) return UsageError("cast number needs DIGITS", kUsage);
         Checked<NumberCast> r = CastNumberText(pos[1]);
         if (!r.ok()) return Refused(r.refusal);
-        printed = OfNumber(r.value, "数字起卦", kMethodNumber);
+        printed = OfNumber(r.value, kMethodNumber);
     } else if (method == "chars") {
         if (!wantArgs(1)) return UsageError("cast chars needs CHARACTERS", kUsage);
         std::string gbk, error;
         if (!ArgToGbk(pos[1], gbk, error)) return FailUtf8(error);
         Checked<NumberCast> r = CastCharacterText(gbk, table);
         if (!r.ok()) return Refused(r.refusal);
-        printed = OfNumber(r.value, "汉字起卦", kMethodCharacters);
+        printed = OfNumber(r.value, kMethodCharacters);
     } else if (method == "random") {
         if (!wantArgs(0)) return UsageError("cast random takes no arguments", kUsage);
         int seed = 0;
         const auto seedText = args.value("seed");
         if (seedText && (!ParseInt(*seedText, seed) || seed < 0)) return UsageError("--seed needs a number", kUsage);
         RandomSource random = seedText ? RandomSource(static_cast<std::uint64_t>(seed)) : RandomSource::FromClock();
-        printed = OfNumber(CastOfRandom(random.Next31()), "随机起卦", kMethodRandom);
+        printed = OfNumber(CastOfRandom(random.Next31()), kMethodRandom);
     } else if (method == "coins") {
         if (!wantArgs(6)) return UsageError("cast coins needs six throws", kUsage);
         std::array<int, kCoinThrows> backs{};
@@ -232,7 +233,7 @@ int RunCast(const Words& allWords) {
             if (!ParseInt(pos[static_cast<std::size_t>(k) + 1], backs[static_cast<std::size_t>(k)]) ||
                 backs[static_cast<std::size_t>(k)] < 0 || backs[static_cast<std::size_t>(k)] > 3)
                 return UsageError("each throw is a number of backs, 0 to 3", kUsage);
-        printed = Made(CastOfCoinThrows(backs), "铜钱摇卦", "", kMethodCoins);
+        printed = Made(CastOfCoinThrows(backs), "", kMethodCoins);
     } else if (method == "time" || method == "lifetime") {
         TimeCastSettings s;
         if (!wantArgs(1) || !ParseMoment(pos[1], s)) return UsageError("give the moment as YYYY-MM-DDTHH:MM", kUsage);
@@ -259,7 +260,8 @@ int RunCast(const Words& allWords) {
             r = CastLifetime(s, byLunarMonth);
         }
         if (!r.ok()) return Refused(r.refusal);
-        printed = Made(r.value.cast, r.value.kind == 0 ? "时间起卦" : "终身卦", r.value.date.hint, kMethodTime);
+        printed = Made(r.value.cast, r.value.date.hint, kMethodTime);
+        if (r.value.kind == 1) printed.methodName = LifetimeMethodName();
         // A time cast is read at the moment as entered; a lifetime cast at the birth moment, as a
         // Gregorian date.
         if (r.value.kind == 0) {
@@ -279,7 +281,7 @@ int RunCast(const Words& allWords) {
             if (!ArgToGbk(pos[1], gbk, error)) return FailUtf8(error);
             Checked<Cast> r = CastOfHexagramName(gbk, moving);
             if (!r.ok()) return Refused(r.refusal);
-            printed = Made(r.value, "卦名起卦", "", kMethodHexagramName);
+            printed = Made(r.value, "", kMethodHexagramName);
         } else {
             if (!wantArgs(2)) return UsageError("cast trigrams needs UPPER and LOWER", kUsage);
             int trigram[2];
@@ -290,7 +292,7 @@ int RunCast(const Words& allWords) {
                 if (trigram[i] < 0)
                     return UsageError("unknown trigram '" + pos[static_cast<std::size_t>(i) + 1] + "'", kUsage);
             }
-            printed = Made(CastOfTrigrams(trigram[0], trigram[1], moving), "其它方式", "", kMethodTrigrams);
+            printed = Made(CastOfTrigrams(trigram[0], trigram[1], moving), "", kMethodTrigrams);
         }
     } else {
         return UsageError("unknown method '" + method + "'", kUsage);

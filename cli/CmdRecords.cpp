@@ -2,12 +2,14 @@
 #include <cstdio>
 
 #include "calendar/YearRange.h"
+#include "calendar/YearRangeText.h"
 #include "cli/Args.h"
 #include "cli/Commands.h"
 #include "cli/Output.h"
 #include "cli/ParseInt.h"
 #include "cli/QueryOptions.h"
 #include "engine/ReadingEngine.h"
+#include "engine/Symbols.h"
 #include "records/CaseListText.h"
 #include "records/CaseStore.h"
 #include "records/PaneFiles.h"
@@ -38,8 +40,6 @@ const std::string kUsage = Utf8Literal(
     "Options:\n"
     "  --data-dir DIR   the application directory holding dat/ and morvel_f/ (default: the program's own)\n");
 
-const char* const kRelationNames[] = {"兄弟", "子孙", "妻财", "官鬼", "父母"};
-
 // A stored text as it may be shown: control characters (which an imported store may hold) as
 // \xNN, never raw; the note keeps its line breaks.
 std::string Field(std::string_view text, bool lineBreaks = false) {
@@ -65,8 +65,9 @@ int ListRows(CaseStore& db, const SearchCriteria& criteria, std::string& rows, b
 void PrintRecord(const CaseStore& db, const CaseRecord& r) {
     char time[32];
     std::snprintf(time, sizeof time, " %02d:%02d", r.castTime.hour, r.castTime.minute);
-    std::string relation = r.useGodRelation >= 0 && r.useGodRelation < 5 ? kRelationNames[r.useGodRelation]
-                                                                         : std::to_string(r.useGodRelation);
+    const std::string relation = r.useGodRelation >= 0 && r.useGodRelation < kRelationCount
+                                     ? std::string(RelationName(r.useGodRelation))
+                                     : std::to_string(r.useGodRelation);
     auto pane = [&](bool plum) {
         std::string path = db.PaneFilePath(r.id, plum);
         return store::PathText(path) + (store::FileExists(path) ? "" : "（无）");
@@ -137,9 +138,7 @@ int ParseYears(const std::string& text, SearchCriteria& c) {
     const std::string_view whole(text);
     if (!ParseInt(whole.substr(0, dash), from) || !ParseInt(whole.substr(dash + 1), to))
         return UsageError("--years needs FROM-TO, e.g. 2008-2010", kUsage);
-    if (!InCalendarYears(from) || !InCalendarYears(to))
-        return FailGbk("年份必须在" + std::to_string(kCalendarFirstYear) + "到" + std::to_string(kCalendarLastYear) +
-                       "年之间");
+    if (!InCalendarYears(from) || !InCalendarYears(to)) return FailGbk(RecordYearRangeText());
     if (to < from) return FailGbk("结束年必须大于或等于起始年");
     c.yearRange = 1;
     c.yearFrom = static_cast<std::int16_t>(from);

@@ -71,7 +71,7 @@ int ParseQueryOptions(const Args& args, QueryInfo& q, const std::string& usage) 
         std::string gbk;
         if (!ParseInt(*god, r)) {
             if (!ArgToGbk(*god, gbk, error)) return UsageError(error, usage);
-            for (int i = 0; i < 5; ++i)
+            for (int i = 0; i < kRelationCount; ++i)
                 if (gbk == RelationName(i)) r = i;
         }
         if (r < 0 || r > 4) return UsageError("--use-god needs a relation name or 0-4", usage);
@@ -79,8 +79,8 @@ int ParseQueryOptions(const Args& args, QueryInfo& q, const std::string& usage) 
     }
     if (!SetField(q.asker, args.value("asker").value_or(Utf8Literal(u8"某人")), "--asker", error) ||
         !SetField(q.matter, args.value("matter").value_or(Utf8Literal(u8"关心的事情")), "--matter", error) ||
-        !SetField(q.methodName, args.value("method-name").value_or(Utf8Literal(u8"其他方式")), "--method-name",
-                  error) ||
+        !SetField(q.methodName, args.value("method-name").value_or(Utf8ForDisplay(DefaultMethodName())),
+                  "--method-name", error) ||
         !SetField(q.methodText, args.value("method-text").value_or(""), "--method-text", error))
         return UsageError(error, usage);
     int method = kMethodTrigrams;

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "text/TextIds.h"
 #include "text/TextTable.h"
 
 namespace chenglan {
 namespace {
 
-constexpr int kFirstLessonTextId = 6699;
 constexpr std::size_t kHeadingBytes = 38;
 constexpr std::size_t kOpeningBytes = 30;
 constexpr std::size_t kPieceBytes = 24;
@@ -41,8 +41,6 @@ std::string LessonName(int lesson) {
     static const char* const names[] = {"空亡", "大安", "留连", "速喜", "赤口", "小吉"};
     return names[((lesson % kLessonCount) + kLessonCount) % kLessonCount];
 }
-
-int LessonTextId(int lesson) { return kFirstLessonTextId + (lesson == 0 ? kLessonCount : lesson); }
 
 std::string LessonMonthItem(int monthIndex) { return NumberName(monthIndex + 1) + "月"; }
 

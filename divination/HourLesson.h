@@ -24,9 +24,6 @@ int LessonIndex(int monthIndex, int dayIndex, int hour);
 // Name of lesson 0-5.
 std::string LessonName(int lesson);
 
-// Text-table id of the verse of lesson 0-5: 6700 大安 ... 6704 小吉, 6705 空亡.
-int LessonTextId(int lesson);
-
 // The items of the three choice lists: month index 0-11 (一月 ... 十二月), day index 0-29 (初一日 ...
 // 三十日), hour 0-23 (0时 ... 23时).
 std::string LessonMonthItem(int monthIndex);

@@ -4,12 +4,12 @@
 
 #include "casting/StrokeTable.h"
 #include "text/Gbk.h"
+#include "text/TextIds.h"
 #include "text/TextTable.h"
 
 namespace chenglan {
 namespace {
 
-constexpr int kFirstLotTextId = 1000;
 constexpr std::size_t kLotTitleBytes = 10;
 
 LotDraw Refuse(std::string message, std::string caption, bool errorIcon, bool clearInput = false) {
@@ -37,8 +37,6 @@ int LotNumber(int sum) {
     const int n = sum == 0 ? 1 : sum;
     return n - (n - 1) / kLotCount * kLotCount;
 }
-
-int LotTextId(int lot) { return kFirstLotTextId + lot; }
 
 std::string LotMemoText(std::string_view input, std::string_view lotEntry) {
     const std::string_view title = lotEntry.substr(0, kLotTitleBytes);

@@ -17,9 +17,6 @@ int LotSum(int firstStrokes, int secondStrokes, int thirdStrokes);
 // The lot (1-384) of a sum: a sum of 0 counts as 1, and sums past 384 wrap around.
 int LotNumber(int sum);
 
-// Text-table id of lot 1-384.
-int LotTextId(int lot);
-
 // What the lot window shows for the typed characters `input` and the lot's entry: a heading with
 // the characters and the lot's title, the verse after "●", and the explanation after "※".
 std::string LotMemoText(std::string_view input, std::string_view lotEntry);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "text/TextIds.h"
 #include "text/TextTable.h"
 
 namespace chenglan {
@@ -138,7 +139,7 @@ std::string HexagramLines(int number) {
 }
 
 std::string_view HexagramName(int number) {
-    std::string_view table = TextTable::Get(kHexagramNameTextId);
+    std::string_view table = TextTable::Get(kHexagramNamesTextId);
     if (number < 0 || number > 63 || table.size() < static_cast<std::size_t>(8 * (number + 1))) return {};
     std::string_view name = table.substr(static_cast<std::size_t>(8 * number), 8);
     while (!name.empty() && name.back() == ' ') name.remove_suffix(1);

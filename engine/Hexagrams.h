@@ -15,8 +15,6 @@ namespace chenglan {
 // in trigram order, eight hexagrams each.
 constexpr int HexagramNumber(int palace, int place) { return palace * 8 + place - 1; }
 
-inline constexpr int kHexagramNameTextId = 700;
-
 // Trigram code of trigram index 0..7 (乾 "111" .. 坤 "222").
 std::string TrigramCode(int trigram);
 // Trigram index of a three-character code ('3'/'4' count as their static forms); -1 if invalid.

@@ -171,13 +171,13 @@ LineEvaluation EvaluateLine(const ChartData& chart, int line, int branch) {
     return {StrengthScore(chart, branch), target ? ChangeOf(branch, *target) : kChangeNone};
 }
 
-int BranchRelation(int x, int y) {
-    if (IsClash(x, y)) return 1;
-    if (y == HarmonyPartner(x)) return 2;
+BranchAction BranchRelation(int x, int y) {
+    if (IsClash(x, y)) return kClashes;
+    if (y == HarmonyPartner(x)) return kHarmonises;
     const int d = Mod(BranchElement(x) - BranchElement(y), 5);
-    if (d == 0 || d == 4) return 3;
-    if (d == 2 || d == 3) return 4;
-    return 5;
+    if (d == 0 || d == 4) return kSupports;
+    if (d == 2 || d == 3) return kControls;
+    return kBarelyActs;
 }
 
 TripleFrame TripleCombination(int a, int b, int c) {

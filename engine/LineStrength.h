@@ -61,9 +61,17 @@ LineDescription DescribeLine(const ChartData& chart, std::string_view label, int
 // when it has none.
 LineEvaluation EvaluateLine(const ChartData& chart, int line, int branch);
 
-// How branch x acts on branch y: 1 clash, 2 six-harmony, 3 supports (same element or x
-// generates y), 4 control (either way), 5 little effect (y generates x).
-int BranchRelation(int x, int y);
+// How one branch acts on another (kNoAction only where a branch is missing).
+enum BranchAction : int {
+    kNoAction = 0,
+    kClashes = 1,     // 冲
+    kHarmonises = 2,  // 六合
+    kSupports = 3,    // the same element, or x generates y
+    kControls = 4,    // one overcomes the other, either way
+    kBarelyActs = 5,  // y generates x: little effect
+};
+// How branch x acts on branch y.
+BranchAction BranchRelation(int x, int y);
 
 // What three branches form together, in any order. A three-harmony frame (三合局) is numbered by
 // its element (0..4), a directional frame (三会) by its element plus 10; the two three-branch

@@ -7,13 +7,12 @@
 #include "engine/PlumTopicTexts.h"
 #include "engine/Symbols.h"
 #include "text/Format.h"
+#include "text/TextIds.h"
 #include "text/TextTable.h"
 
 namespace chenglan {
 
 namespace {
-
-constexpr int kPlumJudgmentTextId = 1500;  // + hexagram number + 1
 
 int TrigramElement(int trigram) { return kPalaceElement[static_cast<std::size_t>(Mod(trigram, 8))]; }
 
@@ -120,7 +119,7 @@ std::string PlumReading(const ChartData& chart, PlumTopicTexts& topics, const st
     r += topics.LinesOf(meihyPath, body);
 
     r += "★主卦解说：";
-    r += TextTable::Get(kPlumJudgmentTextId + main.number() + 1);
+    r += TextTable::Get(PlumJudgmentTextId(main.number()));
     return r;
 }
 

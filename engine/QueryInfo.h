@@ -7,19 +7,9 @@
 #include <cstdint>
 
 #include "calendar/ChineseCalendar.h"
+#include "engine/CastMethod.h"
 
 namespace chenglan {
-
-// Casting methods (QueryInfo::method).
-enum CastMethod : std::uint8_t {
-    kMethodCoins = 0,
-    kMethodTime = 1,
-    kMethodHexagramName = 2,
-    kMethodNumber = 3,
-    kMethodCharacters = 4,
-    kMethodTrigrams = 5,
-    kMethodRandom = 6,
-};
 
 // Longitude and latitude of a query that names no place.
 inline constexpr float kNoCoordinate = -501.0f;

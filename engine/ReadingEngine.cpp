@@ -4,6 +4,7 @@
 
 #include "calendar/CastMoment.h"
 #include "calendar/LunarDateName.h"
+#include "calendar/YearRangeText.h"
 
 #include "engine/Chart.h"
 #include "engine/ChartText.h"
@@ -14,6 +15,7 @@
 #include "engine/RelationLine.h"
 #include "engine/Symbols.h"
 #include "engine/UseGod.h"
+#include "text/TextIds.h"
 #include "text/TextTable.h"
 
 namespace chenglan {
@@ -77,7 +79,7 @@ std::string ReadingHeader(const Reading& r, std::string_view methodName) {
 std::string ClassicTexts(const ChartData& chart) {
     const int n = chart.main.number();
     std::string t = "\r\n\r\n易经卦爻辞(原文)：\n";
-    const JudgmentParts j = SplitJudgment(TextTable::Get(100 + 7 * n));
+    const JudgmentParts j = SplitJudgment(TextTable::Get(ClassicJudgmentTextId(n)));
     t += "◆";
     t += HexagramName(n);
     t += ":";
@@ -91,7 +93,7 @@ std::string ClassicTexts(const ChartData& chart) {
         const bool yang = StaticLine(chart.main.lines[6 - k]) == '1';
         const std::string_view number = yang ? "九" : "六";
         const std::string_view position = LinePositionName(k - 1);
-        const LineParts line = SplitLine(TextTable::Get(100 + 7 * n + k));
+        const LineParts line = SplitLine(TextTable::Get(ClassicLineTextId(n, k)));
         t += "◇";
         if (k == 1 || k == 6) {
             t += position;
@@ -108,13 +110,13 @@ std::string ClassicTexts(const ChartData& chart) {
     }
     t += "\n易经卦爻辞(白话)：\n";
     t += "【古经】";
-    t += TextTable::Get(1600 + n);
+    t += TextTable::Get(VernacularTextId(n));
     t += "\r\n\r\n【彖传】";
-    t += TextTable::Get(1700 + n);
+    t += TextTable::Get(TuanCommentaryTextId(n));
     t += "\r\n\r\n【象传】";
-    t += TextTable::Get(1800 + n);
+    t += TextTable::Get(XiangCommentaryTextId(n));
     t += "\r\n\r\n六十四金钱课：\n主卦断：";
-    t += TextTable::Get(1401 + n);
+    t += TextTable::Get(CoinLessonTextId(n));
     return t;
 }
 
@@ -122,11 +124,11 @@ std::string ClassicTexts(const ChartData& chart) {
 std::string CastTimeError(const CastMoment& moment) {
     switch (moment.fault) {
         case CastMomentFault::None: break;
-        case CastMomentFault::YearOutOfRange: return "年份在1900-2050之间";
+        case CastMomentFault::YearOutOfRange: return YearRangeText();
         case CastMomentFault::NoSuchTime:
         case CastMomentFault::NoSuchDate: return "不存在这个日期";
         case CastMomentFault::NoSuchLunarDate: return moment.lunarMessage;
-        case CastMomentFault::BeyondCalendar: return "时间越界，年份在1900-2050之间";
+        case CastMomentFault::BeyondCalendar: return BeyondCalendarText();
     }
     return {};
 }

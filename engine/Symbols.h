@@ -22,8 +22,24 @@ namespace chenglan {
 
 enum Element : int { kWater = 0, kWood = 1, kFire = 2, kEarth = 3, kMetal = 4 };
 enum Relation : int { kBrother = 0, kOffspring = 1, kWealth = 2, kOfficial = 3, kParent = 4 };
+inline constexpr int kRelationCount = 5;
 enum Trigram : int { kQian = 0, kDui = 1, kLi = 2, kZhen = 3, kXun = 4, kKan = 5, kGen = 6, kKun = 7 };
 enum Strength : int { kWang = 0, kXiang = 1, kXiu = 2, kQiu = 3, kSi = 4 };
+enum Branch : int {
+    kBranchHai = 0,
+    kBranchZi = 1,
+    kBranchChou = 2,
+    kBranchYin = 3,
+    kBranchMao = 4,
+    kBranchChen = 5,
+    kBranchSi = 6,
+    kBranchWu = 7,
+    kBranchWei = 8,
+    kBranchShen = 9,
+    kBranchYou = 10,
+    kBranchXu = 11,
+};
+enum Spirit : int { kXuanWu = 0, kQingLong = 1, kZhuQue = 2, kGouChen = 3, kTengShe = 4, kBaiHu = 5 };
 inline constexpr int kTombStage = 8;  // 墓
 
 inline constexpr std::array<std::uint8_t, 12> kBranchCode = {0, 1, 6, 3, 2, 7, 4, 5, 6, 9, 8, 7};

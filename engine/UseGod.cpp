@@ -7,16 +7,12 @@
 #include "engine/RelationLine.h"
 #include "engine/Symbols.h"
 #include "text/Format.h"
+#include "text/TextIds.h"
 #include "text/TextTable.h"
 
 namespace chenglan {
 
 namespace {
-
-constexpr int kWorldRelationTextId = 6605;   // + relation of the world line
-constexpr int kMovingRelationTextId = 6610;  // + relation of the moving line
-constexpr int kMovingSpiritTextId = 6619;    // + spirit index, 玄武 counting as 6
-constexpr int kSeasonTextId = 7210;          // + trigram
 
 std::size_t At(int line) { return static_cast<std::size_t>(line); }
 
@@ -54,8 +50,10 @@ const char* const kUseGodVerdict[] = {
     "偏强。此卦吉利，事多顺利，谋望可成。",
 };
 
-// How one branch acts on another, as a sentence of `table` (BranchRelation 1..5).
-const char* RelationSentence(const char* const (&table)[5], int x, int y) { return table[BranchRelation(x, y) - 1]; }
+// How one branch acts on another, as a sentence of `table` (by BranchRelation, kClashes first).
+const char* RelationSentence(const char* const (&table)[5], int x, int y) {
+    return table[BranchRelation(x, y) - kClashes];
+}
 
 // The lines of an auxiliary relation (原神 or 忌神) with their clauses and the verdict.
 struct AuxiliaryTexts {
@@ -168,10 +166,10 @@ void AppendMovingLine(std::string& out, const ChartData& chart) {
     }
     out += RelationName(relation);
     out += "发动，";
-    out += TextTable::Get(kMovingRelationTextId + relation);
+    out += TextTable::Get(MovingRelationTextId(relation));
     const int spirit = chart.spirits[At(movingLine)];
     out += Format("\n  ◇%s发动，", Name(SpiritName(spirit)).c_str());
-    out += TextTable::Get(kMovingSpiritTextId + (spirit == 0 ? 6 : spirit));
+    out += TextTable::Get(MovingSpiritTextId(spirit));
 }
 
 // The flying spirit: the line above a hidden use god, and how it acts on the hidden one.
@@ -195,7 +193,7 @@ void AppendWorldAndResponse(std::string& out, const ChartData& chart) {
     out += DescribeLine(chart, "世爻", world, worldBranch).text;
     out += "\n  ◇";
     out += Format("%s爻持世：", Name(RelationName(worldRelation)).c_str());
-    out += TextTable::Get(kWorldRelationTextId + worldRelation);
+    out += TextTable::Get(WorldRelationTextId(worldRelation));
 
     out += Format("\n  ◇应爻%s", Name(RelationName(chart.lineRelation[At(response)])).c_str());
     out += DescribeLine(chart, "应爻", response, responseBranch).text;
@@ -256,7 +254,7 @@ std::string ResponseTiming(const ChartData& chart, int count, int score, int lin
             Format("\n  ○用神化入墓库，要到冲库之 %s年月日时，所测之事才会应验。", Name(BranchName(tomb + 6)).c_str());
     const int trigram = line <= 2 ? chart.main.lower : chart.main.upper;
     out += "\n  ○";
-    out += TextTable::Get(kSeasonTextId + trigram);
+    out += TextTable::Get(SeasonTextId(trigram));
     return out;
 }
 

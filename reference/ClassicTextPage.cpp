@@ -4,15 +4,11 @@
 #include "engine/Hexagrams.h"
 #include "engine/Symbols.h"
 #include "script/TwoScriptNames.h"
+#include "text/TextIds.h"
 #include "text/TextTable.h"
 
 namespace chenglan {
 namespace {
-
-constexpr int kFirstTextId = 100;
-constexpr int kTextsPerHexagram = 7;  // the judgment, then the six lines from the bottom
-constexpr int kUseOfNinesId = 51;     // 用九, after 乾为天
-constexpr int kUseOfSixesId = 52;     // 用六, after 坤为地
 
 constexpr std::string_view kYangDrawing = "━━━　";
 constexpr std::string_view kYinDrawing = "━　━　";
@@ -52,20 +48,19 @@ ClassicTextPage ClassicPage(int palace, int place) {
     for (std::size_t i = 0; i < page.drawings.size() && i < lines.size(); ++i)
         page.drawings[i] = lines[i] == '1' ? kYangDrawing : kYinDrawing;
 
-    const int base = kFirstTextId + kTextsPerHexagram * number;
-    const JudgmentParts judgment = SplitJudgment(TextTable::Get(base));
+    const JudgmentParts judgment = SplitJudgment(TextTable::Get(ClassicJudgmentTextId(number)));
     std::string& text = page.text;
     text.append(kNewline).append("※").append(page.name).append(":").append(judgment.judgment);
     text.append(kIndent).append(judgment.tuan).append(kIndent).append(judgment.xiang);
     text.append(kNewline).append(kNewline);
     for (int line = 0; line < 6; ++line) {
         const bool yang = lines.size() == 6 && LineAt(lines, line) == '1';
-        const LineParts parts = SplitLine(TextTable::Get(base + 1 + line));
+        const LineParts parts = SplitLine(TextTable::Get(ClassicLineTextId(number, line + 1)));
         text.append("★").append(LineLabel(line, yang)).append(":").append(parts.text);
         text.append(kIndent).append(parts.xiang).append(kNewline).append(kNewline);
     }
     if (place == 0 && (palace == kQian || palace == kKun)) {
-        const LineParts extra = SplitLine(TextTable::Get(palace == kQian ? kUseOfNinesId : kUseOfSixesId));
+        const LineParts extra = SplitLine(TextTable::Get(palace == kQian ? kUseOfNinesTextId : kUseOfSixesTextId));
         text.append("★").append(extra.text).append(kIndent).append(extra.xiang);
     }
     return page;

@@ -10,20 +10,24 @@ namespace {
 
 using T = TopicChart;
 const Rule<T> kRules[] = {
-    {[](const T& t) { return BR(t.W.branch, t.R.branch) == 1; }, "◆世应相冲必有变，不同心。\r\n"},
-    {[](const T& t) { return In(BR(t.W.branch, t.R.branch), 2, 3, 5); }, "◆相应相生合，双方同心。\r\n"},
+    {[](const T& t) { return BR(t.W.branch, t.R.branch) == kClashes; }, "◆世应相冲必有变，不同心。\r\n"},
+    {[](const T& t) { return In(BR(t.W.branch, t.R.branch), kHarmonises, kSupports, kBarelyActs); },
+     "◆相应相生合，双方同心。\r\n"},
     {[](const T& t) {
-         return In(BR(t.W.branch, t.R.branch), 2, 3, 5) && t.W.monthStrength <= 1 && t.R.monthStrength <= 1;
+         return In(BR(t.W.branch, t.R.branch), kHarmonises, kSupports, kBarelyActs) && t.W.monthStrength <= 1 &&
+                t.R.monthStrength <= 1;
      },
      "◆世应旺而相生，同心协力，越干越兴旺。\r\n"},
-    {[](const T& t) { return BR(t.W.branch, t.R.branch) == 4; }, "◆相应克害，双方不同心。\r\n"},
+    {[](const T& t) { return BR(t.W.branch, t.R.branch) == kControls; }, "◆相应克害，双方不同心。\r\n"},
     {[](const T& t) { return t.rel(t.R.line) == kBrother && t.spirit(t.R.line) == kXuanWu; },
      "◆应爻临玄武兄弟爻，恐遭暗中盗贼。\r\n"},
     {[](const T& t) { return t.rel(t.R.line) == kOfficial && t.rel(t.W.line) == kBrother; },
      "◆应临官鬼克世，主遭灾。\r\n"},
     {[](const T& t) { return t.rel(t.W.line) == kWealth && In(t.rel(t.R.line), kBrother, kParent); },
      "◆世财爻，应为兄父，必遭劫或受他人之累。\r\n"},
-    {[](const T& t) { return BR(t.W.branch, t.R.branch) == 2 && (t.isVoid(t.W.branch) || t.isVoid(t.R.branch)); },
+    {[](const T& t) {
+         return BR(t.W.branch, t.R.branch) == kHarmonises && (t.isVoid(t.W.branch) || t.isVoid(t.R.branch));
+     },
      "◆世应空合，彼此定怀虚诈之心。\r\n"},
     {[](const T& t) { return t.isVoid(t.W.branch) && t.isVoid(t.R.branch); }, "◆世应俱空莫开业。\r\n"},
     {[](const T& t) { return t.rel(t.W.line) == kWealth; }, "◆财爻持世主财荣。\r\n"},
@@ -40,11 +44,11 @@ const Rule<T> kRules[] = {
     {[](const T& t) { return t.W.change == kChangeRetreat; }, "◆世化退，急回原地出售。\r\n"},
     {[](const T& t) {
          return Present(t.QC) && t.QC.line >= 3 && StrongInMonth(t.QC) &&
-                (t.QC.line == t.W.line || In(BR(t.QC.branch, t.W.branch), 2, 3, 5));
+                (t.QC.line == t.W.line || In(BR(t.QC.branch, t.W.branch), kHarmonises, kSupports, kBarelyActs));
      },
      "◆外卦财旺生合世爻或持世，宜往外地发展。\r\n"},
     {[](const T& t) {
-         return Present(t.QC) && t.QC.line >= 3 && In(BR(t.QC.branch, t.W.branch), 1, 4) && Moves(t.W) &&
+         return Present(t.QC) && t.QC.line >= 3 && In(BR(t.QC.branch, t.W.branch), kClashes, kControls) && Moves(t.W) &&
                 In(t.W.change, kChangeOvercomeBy, kChangeClash, kChangeRetreat);
      },
      "◆外卦财不生合世爻，及世动变凶，他乡花似锦，我去不逢春。\r\n"},
@@ -55,11 +59,12 @@ const Rule<T> kRules[] = {
     {[](const T& t) {
          return (t.rel(t.W.line) == kBrother || t.rel(t.R.line) == kBrother) &&
                 (BranchElement(t.month) == t.QC.element || BranchElement(t.day) == t.QC.element) &&
-                (BR(t.W.branch, t.month) == 1 || BR(t.W.branch, t.day) == 1);
+                (BR(t.W.branch, t.month) == kClashes || BR(t.W.branch, t.day) == kClashes);
      },
      "◆世应临兄弟，日月做财爻冲克世爻，反为吉。\r\n"},
-    {[](const T& t) { return In(BR(t.R.branch, t.W.branch), 2, 3); }, "◆卖货要应爻生合世爻，必易成。\r\n"},
-    {[](const T& t) { return In(BR(t.R.branch, t.W.branch), 1, 4); }, "◆应爻冲克耗世爻，货物难卖。\r\n"},
+    {[](const T& t) { return In(BR(t.R.branch, t.W.branch), kHarmonises, kSupports); },
+     "◆卖货要应爻生合世爻，必易成。\r\n"},
+    {[](const T& t) { return In(BR(t.R.branch, t.W.branch), kClashes, kControls); }, "◆应爻冲克耗世爻，货物难卖。\r\n"},
     {[](const T& t) { return t.QC.count == 2; }, "◆财太过，货物多。\r\n"},
     {[](const T& t) { return t.QC.count == 1 && WeakInMonth(t.QC); }, "◆财少者，货物少。\r\n"},
     {[](const T& t) { return Absent(t.QC) || (!Moves(t.QC) && t.isVoid(t.QC.branch)); }, "◆财空伏者，无货。\r\n"},

@@ -141,9 +141,9 @@ const Rule<H> kRules[] = {
     {[](const H& h) { return h.Rel(3) == kOffspring && h.B(3) == kBranchMao; }, "◆三爻临卯木财福，床帐新鲜。\r\n"},
     {[](const H& h) { return h.Rel(3) == kOffspring && h.B(3) == kBranchMao && h.Sp(3) == kTengShe; },
      "◆三爻临卯木财福，会螣蛇，主妇女在床有意外惊虚。\r\n"},
-    {[](const H& h) { return BR(h.Y(), h.B(3)) == 2 || BR(h.D(), h.B(3)) == 2; },
+    {[](const H& h) { return BR(h.Y(), h.B(3)) == kHarmonises || BR(h.D(), h.B(3)) == kHarmonises; },
      "◆三爻为大门，与日辰太岁相合，其向大利。\r\n"},
-    {[](const H& h) { return BR(h.Y(), h.B(3)) == 1 || BR(h.D(), h.B(3)) == 1; },
+    {[](const H& h) { return BR(h.Y(), h.B(3)) == kClashes || BR(h.D(), h.B(3)) == kClashes; },
      "◆三爻为大门，与日辰太岁相冲，其向不利。\r\n"},
     {[](const H& h) { return h.Rel(3) == kOfficial && h.Sp(3) == kBaiHu && h.Mv(3); },
      "◆三爻官鬼临白虎发动，多招口舌是非等不顺之事。\r\n"},
@@ -159,7 +159,7 @@ const Rule<H> kRules[] = {
     {[](const H& h) { return h.doorBroken() && h.Rel(3) == kParent; },
      "◆三爻为大门，如被年、月、日冲破，临父母，堂屋破。\r\n"},
     {[](const H& h) { return h.Rel(4) == kOffspring && h.Sp(4) == kQingLong; }, "◆四爻临财福青龙吉。\r\n"},
-    {[](const H& h) { return BR(h.B(2), h.B(4)) == 2; }, "◆二爻与四爻相合，门楼新。\r\n"},
+    {[](const H& h) { return BR(h.B(2), h.B(4)) == kHarmonises; }, "◆二爻与四爻相合，门楼新。\r\n"},
     {[](const H& h) { return h.Rel(4) == kOfficial && h.Sp(4) == kZhuQue; }, "◆四爻官鬼朱雀临之，有官非讼事临门。\r\n"},
     {[](const H& h) { return h.Rel(4) == kBrother && In(h.B(4), kBranchHai, kBranchZi) && h.Sp(4) == kXuanWu; },
      "◆四爻临兄弟亥子水玄武，必有池塘水侵家宅。\r\n"},
@@ -202,7 +202,7 @@ const Rule<H> kRules[] = {
     {[](const H& h) { return Present(h.GG) && Moves(h.GG) && In(h.sideTrigram(h.GG.line), kGen, kKun); },
      "◆鬼动坤艮宫中，主家中祖坟不安，兴灾作祸。\r\n"},
     {[](const H& h) { return Clashes(h.GG.branch, h.QC.branch); }, "◆财官相冲，夫妻反目。\r\n"},
-    {[](const H& h) { return BR(h.QC.branch, h.R.branch) == 2 && h.spirit(h.QC.line) == kXuanWu; },
+    {[](const H& h) { return BR(h.QC.branch, h.R.branch) == kHarmonises && h.spirit(h.QC.line) == kXuanWu; },
      "◆妻财与应相合，临玄武，主妻有外情。\r\n"},
     {[](const H& h) { return h.QC.line < 3 && h.QC.element == kWater && h.QC.score == 2; },
      "◆财临水而内旺，宜挖井。\r\n"},
@@ -218,11 +218,16 @@ const Rule<H> kRules[] = {
      "◆子孙为福神，卦无子孙财无源，必耗散，鬼无制，官灾是非多，为平常之屋。\r\n"},
     {[](const H& h) { return Moves(h.ZS) && Present(h.ZS) && h.D() == h.ZS.branch; }, "◆子孙临日辰动，剥官削职。\r\n"},
     {[](const H& h) { return Present(h.QC) && h.chRel(h.QC.line) == kOffspring; }, "◆财化子孙，不利官。\r\n"},
-    {[](const H& h) { return In(BR(h.B(5), h.FM.branch), 2, 3, 5) && h.Rel(5) == kOffspring; },
+    {[](const H& h) {
+         return In(BR(h.B(5), h.FM.branch), kHarmonises, kSupports, kBarelyActs) && h.Rel(5) == kOffspring;
+     },
      "◆子孙爻临五爻与父爻相生合，是子承父业之家。\r\n"},
     {[](const H& h) { return h.rel(h.worldLine()) == kWealth && h.ZS.count == 2; },
      "◆子孙内外生世，无冲克，多招财物。\r\n"},
-    {[](const H& h) { return In(BR(h.D(), h.W.branch), 2, 3) && In(BR(h.D(), h.chart.bodyBranch), 2, 3); },
+    {[](const H& h) {
+         return In(BR(h.D(), h.W.branch), kHarmonises, kSupports) &&
+                In(BR(h.D(), h.chart.bodyBranch), kHarmonises, kSupports);
+     },
      "◆日辰与世身相生，主双胎。\r\n"},
     {[](const H& h) { return H::E(h.chart.bodyBranch) == h.W.element && h.W.element == h.R.element; },
      "◆身与世应同爻，主有两姓之子。\r\n"},
@@ -258,12 +263,13 @@ using L = HouseLine;
 const Rule<L> kLineRules[] = {
     {[](const L& x) {
          const House& h = x.h;
-         return h.Sp(x.n) == kTengShe && h.M() == h.B(x.n) && (In(BR(h.B(x.n), h.W.branch), 1, 4) || h.isWorld(x.n));
+         return h.Sp(x.n) == kTengShe && h.M() == h.B(x.n) &&
+                (In(BR(h.B(x.n), h.W.branch), kClashes, kControls) || h.isWorld(x.n));
      },
      "◆螣蛇临月建，主有牵连之事，克世临世，宅主夜梦不安。\r\n"},
     {[](const L& x) {
          const House& h = x.h;
-         return h.Sp(x.n) == kTengShe && h.M() == h.B(x.n) && In(BR(h.B(x.n), h.R.branch), 1, 4);
+         return h.Sp(x.n) == kTengShe && h.M() == h.B(x.n) && In(BR(h.B(x.n), h.R.branch), kClashes, kControls);
      },
      "◆螣蛇临月建，主有牵连之事，克应，宅母夜梦不宁。\r\n"},
     {[](const L& x) {
@@ -336,7 +342,8 @@ std::string AnalyseDwelling(const ChartData& chart) {
     if (h.Mv(6)) w += kTopMoves[h.Rel(6)];
     if (IsFrame(Triple(h.W.branch, h.R.branch, h.QC.branch)) && h.GG.count == 2)
         w += "◆世应财爻三合，逢两鬼，当有偏正之夫。\r\n";
-    w += In(BR(h.W.branch, h.R.branch), 2, 3, 5) ? "◆世应相生合吉利。\r\n" : "◆世应相克害不利。\r\n";
+    w += In(BR(h.W.branch, h.R.branch), kHarmonises, kSupports, kBarelyActs) ? "◆世应相生合吉利。\r\n"
+                                                                             : "◆世应相克害不利。\r\n";
 
     bool woodRises = false, hasMao = false;
     std::array<int, 5> census{};

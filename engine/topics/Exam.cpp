@@ -23,9 +23,11 @@ struct Exam : TopicChart {
         return 0;
     }
     // The month or the day clashes branch b.
-    bool monthOrDayClashes(int b) const { return BR(month, b) == 1 || BR(day, b) == 1; }
+    bool monthOrDayClashes(int b) const { return BR(month, b) == kClashes || BR(day, b) == kClashes; }
     // The month or the day supports (harmony or generation) branch b.
-    bool monthOrDaySupports(int b) const { return In(BR(month, b), 2, 3) || In(BR(day, b), 2, 3); }
+    bool monthOrDaySupports(int b) const {
+        return In(BR(month, b), kHarmonises, kSupports) || In(BR(day, b), kHarmonises, kSupports);
+    }
 };
 
 const char* const kParentVerdict[3] = {
@@ -69,7 +71,10 @@ const Rule<X> kRules[] = {
                 (t.W.line == t.GG.line || t.rel(t.W.line) == kParent);
      },
      "◆官旺生世持世，能助衰父，遂登科之志。\r\n"},
-    {[](const X& t) { return Moves(t.R) && In(BR(t.R.branch, t.W.branch), 2, 3) && t.monthOrDaySupports(t.W.branch); },
+    {[](const X& t) {
+         return Moves(t.R) && In(BR(t.R.branch, t.W.branch), kHarmonises, kSupports) &&
+                t.monthOrDaySupports(t.W.branch);
+     },
      "◆应爻动而生合世爻，日月又生世，必得推荐之力。\r\n"},
     {[](const X& t) { return Present(t.FM) && StrongInMonth(t.FM) && t.chRel(t.FM.line) == kOfficial; },
      "◆父母旺相，化官鬼回头生，可登科甲。\r\n"},
@@ -82,10 +87,10 @@ const Rule<X> kRules[] = {
      "◆父爻遇空亡，若财爻动生官，侥幸得名。 \r\n"},
     {[](const X& t) {
          return Absent(t.GG) && Present(t.ZS) && t.chRel(t.ZS.line) == kOfficial && t.FM.score > 0 &&
-                In(BR(t.chBranch(t.ZS.line), t.W.branch), 2, 3);
+                In(BR(t.chBranch(t.ZS.line), t.W.branch), kHarmonises, kSupports);
      },
      "◆主卦无官，若子孙爻变出官鬼，生合世爻，父母有气。可登科甲。 \r\n"},
-    {[](const X& t) { return BR(t.W.branch, t.R.branch) == 2; }, "◆世应相合利登科。\r\n"},
+    {[](const X& t) { return BR(t.W.branch, t.R.branch) == kHarmonises; }, "◆世应相合利登科。\r\n"},
     {[](const X& t) { return In(t.frameRelation(), 3, 4); }, "◆父母、官鬼、世爻合成官局、父局，金榜连捷。\r\n"},
     {[](const X& t) {
          return t.frameRelation() == 0 && (In(Mod(BranchElement(t.month) - t.GG.element, 5), 0, 4) ||

@@ -29,15 +29,16 @@ const char* const kMovingDiscord[5] = {
 
 using T = Match;
 const Rule<T> kCommonRules[] = {
-    {[](const T& t) { return In(BR(t.W.branch, t.R.branch), 2, 3, 5); }, "★世应相生合，婚姻易成而吉利。\r\n"},
+    {[](const T& t) { return In(BR(t.W.branch, t.R.branch), kHarmonises, kSupports, kBarelyActs); },
+     "★世应相生合，婚姻易成而吉利。\r\n"},
     {[](const T& t) {
-         return (t.rel(t.W.line) == kOfficial || (Present(t.GG) && BR(t.W.branch, t.GG.branch) == 2)) &&
+         return (t.rel(t.W.line) == kOfficial || (Present(t.GG) && BR(t.W.branch, t.GG.branch) == kHarmonises)) &&
                 StrongInMonth(t.GG);
      },
      "★官鬼持世、合世且旺相，婚美而白头到老。\r\n"},
     {[](const T& t) {
-         return Present(t.QC) && In(BR(t.W.branch, t.QC.branch), 2, 3) && Moves(t.QC) && StrongInMonth(t.QC) &&
-                In(t.QC.change, kChangeSame, kChangeGeneratedBy, kChangeHarmony, kChangeAdvance);
+         return Present(t.QC) && In(BR(t.W.branch, t.QC.branch), kHarmonises, kSupports) && Moves(t.QC) &&
+                StrongInMonth(t.QC) && In(t.QC.change, kChangeSame, kChangeGeneratedBy, kChangeHarmony, kChangeAdvance);
      },
      "★财爻旺动生合世爻，且化吉，夫妻恩爱定白头。\r\n"},
     {[](const T& t) { return t.sixHarmony(); }, "★测婚之事，卦逢六合，为大吉之象。\r\n"},
@@ -48,14 +49,14 @@ const Rule<T> kCommonRules[] = {
     {[](const T& t) { return t.isVoid(t.W.branch) && !Moves(t.W); }, "★世空自己不实。\r\n"},
     {[](const T& t) { return t.isVoid(t.R.branch) && !Moves(t.R); }, "★应空对方不实。\r\n"},
     {[](const T& t) { return Absent(t.FM); }, "★父母为文书，为主婚之人，卦无父母，定无头绪。\r\n"},
-    {[](const T& t) { return Present(t.FM) && (BR(t.day, t.FM.branch) == 2 || t.day == t.FM.branch); },
+    {[](const T& t) { return Present(t.FM) && (BR(t.day, t.FM.branch) == kHarmonises || t.day == t.FM.branch); },
      "★日辰与父母爻合，或日辰临父母爻，婚期已定。\r\n"},
     {[](const T& t) { return !Moves(t.R); }, "★测婚应爻宜安静，必定应诺。\r\n"},
     {[](const T& t) {
          return t.W.branch == t.R.branch && (t.GG.line < 3) == (t.QC.line < 3) && Present(t.GG) && Present(t.QC);
      },
      "★世应比和，官鬼妻财又同为一宫，亲上加亲。\r\n"},
-    {[](const T& t) { return t.W.branch == t.R.branch && BR(t.day, t.W.branch) == 2; },
+    {[](const T& t) { return t.W.branch == t.R.branch && BR(t.day, t.W.branch) == kHarmonises; },
      "★世应比和，得日辰合世，得媒人之力。\r\n"},
     {[](const T& t) { return t.pure(); }, "★卦遇纯阳纯阴，婚姻不顺。\r\n"},
     {[](const T& t) { return t.hexagram(kXun, 2); }, "★卦遇《风天小畜》，夫妻难白头。\r\n"},
@@ -118,7 +119,10 @@ const Rule<T> kManRules[] = {
     {[](const T& t) { return StrongInMonth(t.QC) && StrongInMonth(t.R); }, "★财爻、应爻旺相，富家贤良发福之女。\r\n"},
     {[](const T& t) { return t.rel(t.R.line) == kOfficial; }, "★应临官鬼，女方嫁资不多。\r\n"},
     {[](const T& t) { return t.hexagram(kQian, 2); }, "★遇《天风姤》卦，夫妻难白头。\r\n"},
-    {[](const T& t) { return Present(t.QC) && In(BR(t.QC.branch, t.W.branch), 2, 3) && t.QC.change == kChangeAdvance; },
+    {[](const T& t) {
+         return Present(t.QC) && In(BR(t.QC.branch, t.W.branch), kHarmonises, kSupports) &&
+                t.QC.change == kChangeAdvance;
+     },
      "★财爻生合世爻，化进神，忠心实意。\r\n"},
     {[](const T& t) { return t.QC.count == 2; }, "★卦中两财，是多婚之象。\r\n"},
     {[](const T& t) { return t.rel(t.W.line) == kWealth; }, "★财爻持世，妻夺夫权。\r\n"},

@@ -29,8 +29,8 @@ std::string KeyLineText(const KeyLine& key, std::string_view relationName, const
     return text;
 }
 
-int BR(int x, int y) { return BranchRelation(x, y); }
-int BR(std::optional<int> x, int y) { return x ? BranchRelation(*x, y) : 0; }
+BranchAction BR(int x, int y) { return BranchRelation(x, y); }
+BranchAction BR(std::optional<int> x, int y) { return x ? BranchRelation(*x, y) : kNoAction; }
 TripleFrame Triple(int a, int b, int c) { return TripleCombination(a, b, c); }
 
 TopicChart::TopicChart(const ChartData& c)
@@ -52,19 +52,19 @@ TopicChart::TopicChart(const ChartData& c)
 }
 
 namespace {
-// BranchRelation of the pairs (line 1, line 4), (2, 5), (3, 6) all equal to `relation`.
+// BranchRelation of the pairs (line 1, line 4), (2, 5), (3, 6) all equal to `action`.
 template <class Branches>
-bool AllPairs(const Branches& b, int relation) {
+bool AllPairs(const Branches& b, BranchAction action) {
     for (std::size_t i = 0; i < 3; ++i)
-        if (BranchRelation(b[i], b[i + 3]) != relation) return false;
+        if (BranchRelation(b[i], b[i + 3]) != action) return false;
     return true;
 }
 }  // namespace
 
-bool TopicChart::sixHarmony() const { return AllPairs(chart.lineBranch, 2); }
-bool TopicChart::sixClash() const { return AllPairs(chart.lineBranch, 1); }
-bool TopicChart::changedSixHarmony() const { return AllPairs(chart.changedBranch, 2); }
-bool TopicChart::changedSixClash() const { return AllPairs(chart.changedBranch, 1); }
+bool TopicChart::sixHarmony() const { return AllPairs(chart.lineBranch, kHarmonises); }
+bool TopicChart::sixClash() const { return AllPairs(chart.lineBranch, kClashes); }
+bool TopicChart::changedSixHarmony() const { return AllPairs(chart.changedBranch, kHarmonises); }
+bool TopicChart::changedSixClash() const { return AllPairs(chart.changedBranch, kClashes); }
 
 std::optional<int> TopicChart::chRel(int i) const {
     if (!chBranch(i)) return std::nullopt;

@@ -17,23 +17,6 @@
 
 namespace chenglan::topics {
 
-// Spirit and branch indices by name (index orders of engine/Symbols.h).
-enum Spirit : int { kXuanWu = 0, kQingLong = 1, kZhuQue = 2, kGouChen = 3, kTengShe = 4, kBaiHu = 5 };
-enum Branch : int {
-    kBranchHai = 0,
-    kBranchZi = 1,
-    kBranchChou = 2,
-    kBranchYin = 3,
-    kBranchMao = 4,
-    kBranchChen = 5,
-    kBranchSi = 6,
-    kBranchWu = 7,
-    kBranchWei = 8,
-    kBranchShen = 9,
-    kBranchYou = 10,
-    kBranchXu = 11,
-};
-
 // A record moves: the cast character at its line is old yang or old yin.
 constexpr bool Moves(const LineEval& e) { return e.castValue > 2; }
 // A relation is present when some line of the hexagram bears it (absent records carry the
@@ -123,9 +106,9 @@ private:
 };
 
 // `BranchRelation` and `TripleCombination` under the short names the tables use. A missing
-// branch (a static line's changed branch) stands in no relation: 0, none of 1..5.
-int BR(int x, int y);
-int BR(std::optional<int> x, int y);
+// branch (a static line's changed branch) stands in no relation: kNoAction.
+BranchAction BR(int x, int y);
+BranchAction BR(std::optional<int> x, int y);
 TripleFrame Triple(int a, int b, int c);
 
 // One row of a rule table.

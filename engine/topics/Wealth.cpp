@@ -1,6 +1,7 @@
 // 财运: the wealth line (妻财), its source (子孙) and its enemy (兄弟).
 #include "engine/topics/Notation.h"
 #include "engine/topics/Topics.h"
+#include "text/TextIds.h"
 #include "text/TextTable.h"
 
 namespace chenglan {
@@ -15,7 +16,7 @@ const char* const kVerdict[3] = {
     "财爻偏强，钱财多而称意或财物易得。",
 };
 
-// Flying spirit against hidden spirit, by BranchRelation 1..5.
+// Flying spirit against hidden spirit, by BranchRelation (kClashes .. kBarelyActs).
 const char* const kFlyingOverHidden[6] = {
     "",
     "\n◆飞神和伏神相冲，财爻不能出，求财难。",
@@ -123,7 +124,7 @@ const Rule<T> kRules[] = {
      "\r\n◆卦逢六冲，用神受克，不仅无财，还须防凶灾。"},
     {[](const T& t) { return Moves(t.FM) && StrongInMonth(t.FM) && WeakInMonth(t.ZS); },
      "\r\n◆子孙受伤，不但无财可求，反而亏本。"},
-    {[](const T& t) { return Present(t.QC) && BR(t.QC.branch, t.day) == 2; },
+    {[](const T& t) { return Present(t.QC) && BR(t.QC.branch, t.day) == kHarmonises; },
      "\r\n◆财爻被日辰合住，其财必有人把住，不能到手。"},
     {[](const T& t) { return t.isVoid(t.W.branch) && t.isVoid(t.R.branch); }, "\r\n◆世应俱空，求财无得。"},
     {[](const T& t) { return Present(t.GG) && Moves(t.GG) && t.GG.line == 4; },
@@ -152,7 +153,7 @@ std::string AnalyseWealth(const ChartData& chart) {
     const int side = t.sideTrigram(key.line);
     f += Format("\n◆财爻入%s宫，寻财之地在%s方。", TrigramName(side).data(), Direction(side).data());
     f += "\n◆";
-    f += TextTable::Get(7200 + t.rel(t.W.line));
+    f += TextTable::Get(WorldWealthTextId(t.rel(t.W.line)));
     out += f;
     f.clear();
 

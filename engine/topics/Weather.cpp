@@ -1,6 +1,7 @@
 // 天气: each moving line's relation is a kind of weather; without moving lines, the world line's.
 #include "engine/topics/Notation.h"
 #include "engine/topics/Topics.h"
+#include "text/TextIds.h"
 #include "text/TextTable.h"
 
 namespace chenglan {
@@ -8,9 +9,6 @@ namespace chenglan {
 using namespace topics;
 
 namespace {
-// Texts 7100 + relation (a moving line) and 7105 + relation (the world line).
-constexpr int kMovingWeatherText = 7100;
-constexpr int kWorldWeatherText = 7105;
 
 // Short weather phrase of a relation.
 const char* const kPhrase[5] = {"风起云涌", "晴明", "晴朗偶有浮云", "电闪雷鸣有浓雾", "下雨、雪、霜或有冰雹"};
@@ -34,7 +32,7 @@ std::string AnalyseWeather(const ChartData& chart) {
         const int r = t.rel(i);
         const std::string_view name = RelationName(r);
         f += "\n◆";
-        f += TextTable::Get(kMovingWeatherText + r);
+        f += TextTable::Get(MovingWeatherTextId(r));
         f += Format("\n◆%s", name.data());
         f += t.describe(name, i, t.branch(i), &score);
         f += kStrength[score];
@@ -46,7 +44,7 @@ std::string AnalyseWeather(const ChartData& chart) {
         const int world = t.worldLine();
         f += "\n◆主卦无动爻，可看世爻论断。";
         f += "\n◆";
-        f += TextTable::Get(kWorldWeatherText + t.rel(world));
+        f += TextTable::Get(WorldWeatherTextId(t.rel(world)));
         f += Format("\n◆世爻%s", t.describe("世爻", world, t.branch(world), &score).c_str());
         f += kStrength[score];
     }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "divination/HourLesson.h"
+#include "text/TextIds.h"
 
 namespace chenglan {
 namespace {

@@ -61,9 +61,6 @@ inline ChartData HandChart(std::string_view lines, std::array<int, 6> branches, 
     return chart;
 }
 
-// Branch indices.
-enum : int { Hai, Zi, Chou, Yin, Mao, Chen, Si, Wu, Wei, Shen, You, Xu };
-
 // Equality of two GBK texts; a failure shows both as readable UTF-8 and the first differing byte.
 inline ::testing::AssertionResult GbkEqual(const char*, const char*, std::string_view actual,
                                            std::string_view expected) {

@@ -21,7 +21,7 @@ using namespace fixture;
 namespace fs = std::filesystem;
 
 // 天风姤 on 2014-02-22 12:00 (丙寅 month, 甲子 day), the chart the hand-made tests use.
-constexpr std::array<int, 6> kGou = {Chou, Hai, You, Wu, Shen, Xu};
+constexpr std::array<int, 6> kGou = {kBranchChou, kBranchHai, kBranchYou, kBranchWu, kBranchShen, kBranchXu};
 
 class AnalysisReading : public ::testing::Test {
 protected:
@@ -68,7 +68,7 @@ TEST_F(AnalysisReading, TheEnginesChartGivesTheHandChartsAnalysisAndPlumReading)
     const Reading r = Compose("111112", kWealth, 0);
     const std::string& readingText = r.panes.sixLine.text;
     const std::string& plumText = r.panes.plum.text;
-    ChartData hand = HandChart("111112", kGou, kGou, GanZhi(3, Yin), GanZhi(1, Zi));
+    ChartData hand = HandChart("111112", kGou, kGou, GanZhi(3, kBranchYin), GanZhi(1, kBranchZi));
     SelectUseGod(hand, kWealth, false);
     const std::string analysis = AnalyseUseGod(hand);
     const std::size_t at = readingText.find(analysis);

@@ -10,8 +10,9 @@ using namespace fixture;
 
 // 乾为天 still, in the 庚午 month on 甲戌 (void 申 酉).
 ChartData QianChart() {
-    return HandChart("111111", {Zi, Yin, Chen, Wu, Shen, Xu}, {Zi, Yin, Chen, Wu, Shen, Xu}, GanZhi(7, Wu),
-                     GanZhi(1, Xu));
+    return HandChart("111111", {kBranchZi, kBranchYin, kBranchChen, kBranchWu, kBranchShen, kBranchXu},
+                     {kBranchZi, kBranchYin, kBranchChen, kBranchWu, kBranchShen, kBranchXu}, GanZhi(7, kBranchWu),
+                     GanZhi(1, kBranchXu));
 }
 
 TEST(ExplainLine, ChartRowsOfACoinCast) {

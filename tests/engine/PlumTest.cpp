@@ -11,11 +11,13 @@ namespace {
 
 using namespace fixture;
 
-constexpr std::array<int, 6> kGou = {Chou, Hai, You, Wu, Shen, Xu};     // 天风姤
-constexpr std::array<int, 6> kXunWei = {Chou, Hai, You, Wei, Si, Mao};  // 巽为风
-constexpr std::array<int, 6> kQian = {Zi, Yin, Chen, Wu, Shen, Xu};     // 乾为天, 雷天大壮
-const int kMonth = GanZhi(3, Yin);                                      // 丙寅: 木 旺, 金 囚
-const int kDay = GanZhi(1, Zi);
+constexpr std::array<int, 6> kGou = {kBranchChou, kBranchHai, kBranchYou, kBranchWu, kBranchShen, kBranchXu};  // 天风姤
+constexpr std::array<int, 6> kXunWei = {kBranchChou, kBranchHai, kBranchYou,
+                                        kBranchWei,  kBranchSi,  kBranchMao};  // 巽为风
+constexpr std::array<int, 6> kQian = {kBranchZi, kBranchYin,  kBranchChen,
+                                      kBranchWu, kBranchShen, kBranchXu};  // 乾为天, 雷天大壮
+const int kMonth = GanZhi(3, kBranchYin);                                  // 丙寅: 木 旺, 金 囚
+const int kDay = GanZhi(1, kBranchZi);
 
 class PlumReadingTest : public ::testing::Test {
 protected:
@@ -72,7 +74,8 @@ TEST_F(PlumReadingTest, TwoMovingLinesFollowTheWorldAndOneTrigramGetsBothNotes) 
 
 TEST_F(PlumReadingTest, OneMovingLineAboveMakesTheLowerTrigramTheBody) {
     // 乾为天's world is line 6, but its only moving line is the sixth: the body is below.
-    const ChartData chart = HandChart("311111", kQian, {Zi, Yin, Chen, Wu, Shen, Wei}, kMonth, kDay);
+    const ChartData chart = HandChart(
+        "311111", kQian, {kBranchZi, kBranchYin, kBranchChen, kBranchWu, kBranchShen, kBranchWei}, kMonth, kDay);
     const std::string text = PlumReading(chart, path_);
     EXPECT_NE(text.find("  ◇体卦为下卦乾金囚于月令。\n  ◇用卦为上卦乾金"), std::string::npos) << Utf8ForDisplay(text);
 }

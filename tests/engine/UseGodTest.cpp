@@ -10,11 +10,12 @@ using namespace fixture;
 
 // 天风姤 (丑亥酉 below, 午申戌 above, palace 乾 金, world line 1, response line 4) in the 丙寅
 // month on 甲子 (void 戌 亥; spirits from 青龙 on the first line to 玄武 on the sixth).
-constexpr std::array<int, 6> kGou = {Chou, Hai, You, Wu, Shen, Xu};
-constexpr std::array<int, 6> kDaGuo = {Chou, Hai, You, Hai, You, Wei};  // 泽风大过
-constexpr std::array<int, 6> kQian = {Zi, Yin, Chen, Wu, Shen, Xu};     // 乾为天
-const int kMonth = GanZhi(3, Yin);
-const int kDay = GanZhi(1, Zi);
+constexpr std::array<int, 6> kGou = {kBranchChou, kBranchHai, kBranchYou, kBranchWu, kBranchShen, kBranchXu};
+constexpr std::array<int, 6> kDaGuo = {kBranchChou, kBranchHai, kBranchYou,
+                                       kBranchHai,  kBranchYou, kBranchWei};  // 泽风大过
+constexpr std::array<int, 6> kQian = {kBranchZi, kBranchYin, kBranchChen, kBranchWu, kBranchShen, kBranchXu};  // 乾为天
+const int kMonth = GanZhi(3, kBranchYin);
+const int kDay = GanZhi(1, kBranchZi);
 
 ChartData UseGodChart(std::string_view lines, const std::array<int, 6>& changed, int relation) {
     ChartData chart = HandChart(lines, kGou, changed, kMonth, kDay);
@@ -31,7 +32,7 @@ TEST(UseGod, SelectFillsTheBlock) {
     const ChartData chart = UseGodChart("111112", kGou, kWealth);
     EXPECT_EQ(chart.useGodLine, 1);
     EXPECT_EQ(chart.useGodCount, 0);
-    EXPECT_EQ(chart.useGodBranch, Yin);
+    EXPECT_EQ(chart.useGodBranch, kBranchYin);
     EXPECT_EQ(chart.useGodElement, kWood);
     EXPECT_EQ(chart.useGodRelation, kWealth);
     EXPECT_EQ(chart.auxElement, (std::array<std::uint8_t, 4>{kWater, kMetal, kEarth, kFire}));
@@ -83,7 +84,7 @@ TEST(UseGod, MovingUseGodOfTwo) {
 TEST(UseGod, SingleMovingLineAgainstTheUseGod) {
     // The first line (青龙, 父母 丑) moves into 子; the use god is 官鬼 午 on line 4.
     std::array<int, 6> changed = kGou;
-    changed[0] = Zi;
+    changed[0] = kBranchZi;
     const ChartData chart = UseGodChart("111114", changed, kOfficial);
     const std::string text = AnalyseUseGod(chart);
     ExpectContains(text, "【用神】取 4爻官鬼午火为用。");
@@ -98,37 +99,38 @@ TEST(UseGod, SingleMovingLineAgainstTheUseGod) {
 
 TEST(UseGod, TooManyMovingLines) {
     std::array<int, 6> changed = kDaGuo;
-    changed[0] = Zi;
+    changed[0] = kBranchZi;
     const std::string text = AnalyseUseGod(UseGodChart("311114", changed, kOfficial));
     ExpectContains(text, "\n  ◇动爻过多，可直接看世爻和用神断卦。\n\n★原神：");
 }
 
 TEST(ResponseTiming, ClausesInOrder) {
     // 乾为天 still, in the 甲子 month on 乙丑 (void 戌 亥).
-    ChartData chart = HandChart("111111", kQian, kQian, GanZhi(1, Zi), GanZhi(2, Chou));
+    ChartData chart = HandChart("111111", kQian, kQian, GanZhi(1, kBranchZi), GanZhi(2, kBranchChou));
     // Line 3 (辰): not void, not held; a static 辰 does not change, so it does not enter its tomb
     // 辰 although the changed hexagram repeats it there.
-    EXPECT_GBK_EQ(ResponseTiming(chart, 1, 1, 2, Chen),
+    EXPECT_GBK_EQ(ResponseTiming(chart, 1, 1, 2, kBranchChen),
                   "\n  ○用神不旺，要到生旺之年月日时，所测之事才会发生。"
                   "\n  ○应期可在秋、九十月之交，戌、亥年月之时，五金年月日时。");
     // 兑为泽 with line 3 moving: 丑 changes into 辰, its tomb.
-    const ChartData dui = HandChart("211411", {Si, Mao, Chou, Hai, You, Wei}, {Zi, Yin, Chen, Hai, You, Wei},
-                                    GanZhi(1, Zi), GanZhi(2, Chou));
-    EXPECT_GBK_EQ(ResponseTiming(dui, 1, 2, 2, Chou),
+    const ChartData dui = HandChart("211411", {kBranchSi, kBranchMao, kBranchChou, kBranchHai, kBranchYou, kBranchWei},
+                                    {kBranchZi, kBranchYin, kBranchChen, kBranchHai, kBranchYou, kBranchWei},
+                                    GanZhi(1, kBranchZi), GanZhi(2, kBranchChou));
+    EXPECT_GBK_EQ(ResponseTiming(dui, 1, 2, 2, kBranchChou),
                   "\n  ○用神被月令合住，应期可发生在冲用神之 未年月日时。"
                   "\n  ○用神化入墓库，要到冲库之 戌年月日时，所测之事才会应验。"
                   "\n  ○应期可在秋八月，酉年月日时，二、四、九日。");
     // 丑 (the month 子's partner) on line 4 of the upper 乾, strong: held by the month.
-    EXPECT_GBK_EQ(ResponseTiming(chart, 1, 2, 3, Chou),
+    EXPECT_GBK_EQ(ResponseTiming(chart, 1, 2, 3, kBranchChou),
                   "\n  ○用神被月令合住，应期可发生在冲用神之 未年月日时。"
                   "\n  ○应期可在秋、九十月之交，戌、亥年月之时，五金年月日时。");
     // Hidden 亥 under line 1 (子): void; the flying spirit's clash is 午.
-    EXPECT_GBK_EQ(ResponseTiming(chart, 0, 2, 0, Hai),
+    EXPECT_GBK_EQ(ResponseTiming(chart, 0, 2, 0, kBranchHai),
                   "\n  ○用神伏藏，要到出现之 亥年月日时或冲飞神之 午年月日时，所测之事才会发生。"
                   "\n  ○用神逢空亡，要到出空之期或填实之戌、亥年月日时，所测之事才会应验。"
                   "\n  ○应期可在秋、九十月之交，戌、亥年月之时，五金年月日时。");
     // 子 held by the day 丑.
-    EXPECT_GBK_EQ(ResponseTiming(chart, 1, 2, 0, Zi),
+    EXPECT_GBK_EQ(ResponseTiming(chart, 1, 2, 0, kBranchZi),
                   "\n  ○用神被日辰合住，应期可发生在冲用神之 午年月日时。"
                   "\n  ○应期可在秋、九十月之交，戌、亥年月之时，五金年月日时。");
 }
@@ -138,13 +140,14 @@ TEST(ResponseTiming, SeasonOfTheLowerTrigramForLinesOneToThree) {
     const ChartData chart = HandChart("111112", kGou, kGou, kMonth, kDay);
     const std::string lower = "\n  ○应期可在春夏之交，辰、巳年月日时。";
     const std::string upper = "\n  ○应期可在秋、九十月之交，戌、亥年月之时，五金年月日时。";
-    EXPECT_TRUE(ResponseTiming(chart, 1, 2, 2, You).ends_with(lower));
-    EXPECT_TRUE(ResponseTiming(chart, 1, 2, 3, Wu).ends_with(upper));
+    EXPECT_TRUE(ResponseTiming(chart, 1, 2, 2, kBranchYou).ends_with(lower));
+    EXPECT_TRUE(ResponseTiming(chart, 1, 2, 3, kBranchWu).ends_with(upper));
 }
 
 TEST(LineStars, LabelsInOrder) {
     // Day 甲子: 天乙 丑未, 太极 子午, 驿马 寅 华盖 辰 将星 子 桃花 酉 劫煞 巳 灾煞 午, 禄 寅, 金舆 辰, 羊刃 卯.
-    ChartData chart = HandChart("111111", {Zi, Yin, Chen, Wu, Mao, Hai}, kQian, kMonth, kDay);
+    ChartData chart = HandChart("111111", {kBranchZi, kBranchYin, kBranchChen, kBranchWu, kBranchMao, kBranchHai},
+                                kQian, kMonth, kDay);
     EXPECT_GBK_EQ(LineStars(chart, 0), "太极 将星    ");
     EXPECT_GBK_EQ(LineStars(chart, 1), "驿马 禄神    ");
     EXPECT_GBK_EQ(LineStars(chart, 2), "华盖 金舆    ");
@@ -152,9 +155,9 @@ TEST(LineStars, LabelsInOrder) {
     EXPECT_GBK_EQ(LineStars(chart, 4), "羊刃    ");
     EXPECT_EQ(LineStars(chart, 5), "        ");  // no star: eight spaces
     // Day 戊辰 (天乙 丑未, 太极 辰戌丑未; 申子辰 group, 华盖 辰).
-    chart.pillars[2] = static_cast<std::int16_t>(GanZhi(5, Chen));
-    chart.lineBranch[0] = Chou;
-    chart.lineBranch[1] = Chen;
+    chart.pillars[2] = static_cast<std::int16_t>(GanZhi(5, kBranchChen));
+    chart.lineBranch[0] = kBranchChou;
+    chart.lineBranch[1] = kBranchChen;
     EXPECT_GBK_EQ(LineStars(chart, 0), "天乙 太极    ");
     EXPECT_GBK_EQ(LineStars(chart, 1), "太极 华盖    ");
 }

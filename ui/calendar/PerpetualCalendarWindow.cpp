@@ -21,6 +21,7 @@
 #include "calendar/CalendarMonth.h"
 #include "calendar/CivilDate.h"
 #include "calendar/MomentPillars.h"
+#include "calendar/YearRangeText.h"
 #include "ui/calendar/MonthGridView.h"
 #include "ui/casting/TimePickers.h"
 #include "ui/common/GbkQt.h"
@@ -31,8 +32,6 @@
 
 namespace chenglan::ui {
 namespace {
-
-const QString kYearRangeText = QStringLiteral("年份在1900-2050之间");
 
 QComboBox* NumberList(const QString& name, int first, int last, const QString& unit) {
     auto* list = new QComboBox;
@@ -233,7 +232,7 @@ bool PerpetualCalendarWindow::Redraw() {
     int year = yearEdit_->text().trimmed().toInt(&numeric);
     if (!numeric) year = 0;
     if (!InCalendarYears(year)) {
-        RefuseOnce(QStringLiteral("年份不对"), kYearRangeText);
+        RefuseOnce(QStringLiteral("年份不对"), FromGbk(YearRangeText()));
         return false;
     }
     const YiTime moment{static_cast<int16_t>(year), static_cast<int16_t>(monthList_->currentIndex() + 1),
@@ -308,7 +307,7 @@ void PerpetualCalendarWindow::YearEntered() {
     bool numeric = false;
     const int year = yearEdit_->text().trimmed().toInt(&numeric);
     if (!numeric || !InCalendarYears(year)) {
-        Refuse(QStringLiteral("错误"), kYearRangeText);
+        Refuse(QStringLiteral("错误"), FromGbk(YearRangeText()));
         return;
     }
     Redraw();
@@ -324,7 +323,7 @@ void PerpetualCalendarWindow::YearLeft() {
     const bool inRange = numeric && InCalendarYears(year);
     if (inRange && Redraw()) return;
     yearEdit_->setText(QString::number(shown_.year));
-    if (!inRange) Refuse(QStringLiteral("错误"), kYearRangeText);  // a missing day was said by Redraw
+    if (!inRange) Refuse(QStringLiteral("错误"), FromGbk(YearRangeText()));  // a missing day was said by Redraw
 }
 
 void PerpetualCalendarWindow::SelectDay(int day) {

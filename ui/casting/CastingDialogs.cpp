@@ -6,6 +6,7 @@
 #include "ui/casting/NameCastDialog.h"
 #include "ui/casting/TimeCastDialog.h"
 #include "ui/casting/TrigramCastDialog.h"
+#include "ui/common/GbkQt.h"
 #include "ui/common/RunDialog.h"
 
 namespace chenglan::ui {
@@ -24,32 +25,22 @@ std::optional<DialogCast> CastByTime(QWidget* parent, CastingSession& session, c
         session.SetCastingTime(
             CastingTime{YiTime{settings.year, settings.month, settings.day, settings.hour, settings.minute},
                         settings.lunarInput != 0, settings.leapMonth != 0});
-    return DialogCast{result->cast, lifetime ? QStringLiteral("终身卦") : QStringLiteral("时间起卦"), true};
+    return DialogCast{result->cast, FromGbk(lifetime ? LifetimeMethodName() : CastMethodName(kMethodTime)), true};
 }
 
 }  // namespace
 
 std::optional<DialogCast> CastByDialog(QWidget* parent, int method, CastingSession& session, const QString& appDir) {
     std::optional<Cast> cast;
-    QString name;
     switch (method) {
-        case kMethodCoins:
-            cast = RunDialog<CoinCastDialog>(parent, &session.Random());
-            name = QStringLiteral("铜钱摇卦");
-            break;
-        case kMethodHexagramName:
-            cast = RunDialog<NameCastDialog>(parent);
-            name = QStringLiteral("卦名起卦");
-            break;
-        case kMethodTrigrams:
-            cast = RunDialog<TrigramCastDialog>(parent);
-            name = QStringLiteral("其它方式");
-            break;
+        case kMethodCoins: cast = RunDialog<CoinCastDialog>(parent, &session.Random()); break;
+        case kMethodHexagramName: cast = RunDialog<NameCastDialog>(parent); break;
+        case kMethodTrigrams: cast = RunDialog<TrigramCastDialog>(parent); break;
         case kMethodTime: return CastByTime(parent, session, appDir);
         default: return std::nullopt;
     }
     if (!cast) return std::nullopt;
-    return DialogCast{*cast, name};
+    return DialogCast{*cast, FromGbk(CastMethodName(method))};
 }
 
 bool EditCastingTime(QWidget* parent, CastingSession& session) {

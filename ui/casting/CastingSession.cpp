@@ -9,7 +9,7 @@
 namespace chenglan::ui {
 
 CastingSession::CastingSession(CastingTimeSource::Clock clock)
-    : query_(EmptyQuery()), methodName_(QStringLiteral("其他方式")), timeSource_(std::move(clock)) {
+    : query_(EmptyQuery()), methodName_(FromGbk(DefaultMethodName())), timeSource_(std::move(clock)) {
     SetQueryText(query_.mainLines, "222131");
     SetQueryText(query_.changedLines, "222121");
     query_.method = kMethodTrigrams;

@@ -6,7 +6,9 @@
 #include <QVBoxLayout>
 
 #include "calendar/YearRange.h"
+#include "calendar/YearRangeText.h"
 #include "ui/common/DialogButtons.h"
+#include "ui/common/GbkQt.h"
 #include "ui/common/MessageBoxes.h"
 
 namespace chenglan::ui {
@@ -38,8 +40,7 @@ void CastingTimeDialog::showEvent(QShowEvent* event) {
 void CastingTimeDialog::onConfirm() {
     const int year = pickers_->Year(0);
     if (!InCalendarYears(year)) {
-        Tell(this, QStringLiteral("时间错误"), QStringLiteral("起卦年份在 1900-2050之间,请重新输入！"),
-             QMessageBox::Warning);
+        Tell(this, QStringLiteral("时间错误"), FromGbk(CastingYearRangeText()), QMessageBox::Warning);
         pickers_->FocusYear();
         return;
     }

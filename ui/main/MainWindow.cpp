@@ -25,8 +25,11 @@
 
 #include "casting/NumberCast.h"
 #include "casting/StrokeTable.h"
+#include "engine/CastMethod.h"
 #include "engine/Explain.h"
+#include "engine/Symbols.h"
 #include "engine/topics/Topics.h"
+#include "text/TextIds.h"
 #include "text/TextTable.h"
 #include "ui/calendar/PerpetualCalendarWindow.h"
 #include "ui/casting/CastingDialogs.h"
@@ -58,12 +61,6 @@
 
 namespace chenglan::ui {
 namespace {
-
-const QStringList kRelationNames = {QStringLiteral("兄弟"), QStringLiteral("子孙"), QStringLiteral("妻财"),
-                                    QStringLiteral("官鬼"), QStringLiteral("父母")};
-const QStringList kMethodNames = {QStringLiteral("铜钱摇卦"), QStringLiteral("时间起卦"), QStringLiteral("卦名起卦"),
-                                  QStringLiteral("数字起卦"), QStringLiteral("汉字起卦"), QStringLiteral("其它方式"),
-                                  QStringLiteral("随机起卦")};
 
 QWidget* Labelled(const QString& caption, QWidget* field, const QColor& colour = QColor()) {
     auto* box = new QWidget;
@@ -242,10 +239,6 @@ void MainWindow::BuildBottomPanel(QWidget* panel) {
 
     auto* topics = new QGridLayout;
     topics->setSpacing(1);
-    const QStringList upper = {QStringLiteral("财运"), QStringLiteral("婚姻"), QStringLiteral("住宅"),
-                               QStringLiteral("行人")};
-    const QStringList lower = {QStringLiteral("生意"), QStringLiteral("考学"), QStringLiteral("疾病"),
-                               QStringLiteral("天气")};
     const QStringList upperNames = {QStringLiteral("SbtoCaiYun"), QStringLiteral("SbtoHunYun"),
                                     QStringLiteral("SbtoFangWu"), QStringLiteral("SbtoXingRen")};
     const QStringList lowerNames = {QStringLiteral("SbtoShengYi"), QStringLiteral("SbtoKaoXue"),
@@ -255,9 +248,9 @@ void MainWindow::BuildBottomPanel(QWidget* panel) {
     for (int i = 0; i < 4; ++i) {
         for (int r = 0; r < 2; ++r) {
             auto* b = new QToolButton;
-            b->setText(r == 0 ? upper[i] : lower[i]);
-            b->setObjectName(r == 0 ? upperNames[i] : lowerNames[i]);
             const int topic = r == 0 ? upperTopics[i] : lowerTopics[i];
+            b->setText(FromGbk(TopicName(topic)));
+            b->setObjectName(r == 0 ? upperNames[i] : lowerNames[i]);
             connect(b, &QToolButton::clicked, this, [this, topic] { onTopic(topic); });
             topics->addWidget(b, r, i);
         }
@@ -344,13 +337,13 @@ void MainWindow::onFirstShow() {
     session_.Start();
     ShowCastingTimeSource();
     useGodList_->clear();
-    useGodList_->addItems(kRelationNames);
+    for (int relation = 0; relation < kRelationCount; ++relation) useGodList_->addItem(FromGbk(RelationName(relation)));
     useGodList_->setCurrentIndex(0);
     castingMethodList_->clear();
     // Each method at an even position with a separator between two methods, which cannot be chosen.
-    for (const QString& name : kMethodNames) {
+    for (int method = 0; method < kCastMethodCount; ++method) {
         if (castingMethodList_->count() > 0) castingMethodList_->insertSeparator(castingMethodList_->count());
-        castingMethodList_->addItem(name);
+        castingMethodList_->addItem(FromGbk(CastMethodName(method)));
     }
     cases_->Start();
     castingMethodList_->setCurrentIndex(0);
@@ -498,12 +491,15 @@ void MainWindow::CastByMethod(int m) {
     };
     switch (m) {
         case kMethodNumber:
-            if (auto n = AskNumberCast(this)) applyNumber(*n, kMethodNames[3]);
+            if (auto n = AskNumberCast(this)) applyNumber(*n, FromGbk(CastMethodName(kMethodNumber)));
             return;
         case kMethodCharacters:
-            if (auto n = AskCharacterCast(this, StrokeTablePath(PathBytes(appDir_)))) applyNumber(*n, kMethodNames[4]);
+            if (auto n = AskCharacterCast(this, StrokeTablePath(PathBytes(appDir_))))
+                applyNumber(*n, FromGbk(CastMethodName(kMethodCharacters)));
             return;
-        case kMethodRandom: ShowCast(CastOfRandom(session_.Random().Next31()).cast, kMethodNames[6]); return;
+        case kMethodRandom:
+            ShowCast(CastOfRandom(session_.Random().Next31()).cast, FromGbk(CastMethodName(kMethodRandom)));
+            return;
         case kMethodCoins:
         case kMethodTime:
         case kMethodHexagramName:
@@ -611,7 +607,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::onUseGodRightClick() {
     const int index = useGodList_->currentIndex();
     if (index < 0) return;
-    Tell(this, QStringLiteral("用神取法"), FromGbk(TextTable::Get(6600 + index)));
+    Tell(this, QStringLiteral("用神取法"), FromGbk(TextTable::Get(UseGodGuideTextId(index))));
 }
 
 void MainWindow::OpenHelpFile(const QString& name) {

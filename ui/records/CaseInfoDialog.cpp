@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "calendar/YearRange.h"
+#include "engine/Symbols.h"
 #include "records/ClassList.h"
 #include "records/RecordFormat.h"
 #include "ui/casting/TimePickers.h"
@@ -50,8 +51,7 @@ CaseInfoDialog::CaseInfoDialog(const QString& appDir, const CaseRecord& record, 
     classBox_ = NewClassBox(appDir, kMaxClassNameBytes);
     useGodList_ = new QComboBox;
     useGodList_->setObjectName(QStringLiteral("lstqu"));
-    useGodList_->addItems({QStringLiteral("兄弟"), QStringLiteral("子孙"), QStringLiteral("妻财"),
-                           QStringLiteral("官鬼"), QStringLiteral("父母")});
+    for (int relation = 0; relation < kRelationCount; ++relation) useGodList_->addItem(FromGbk(RelationName(relation)));
     noteMemo_ = new QPlainTextEdit;
     noteMemo_->setObjectName(QStringLiteral("Memo1"));
     noteMemo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "calendar/YearRange.h"
+#include "calendar/YearRangeText.h"
 #include "records/CaseStore.h"
 #include "records/ClassList.h"
 #include "records/RecordFormat.h"
@@ -54,9 +54,7 @@ QString NoteForMemo(std::string_view gbk) {
     return text;
 }
 
-QString YearRangeMessage() {
-    return QStringLiteral("年份必须在%1到%2年之间").arg(kCalendarFirstYear).arg(kCalendarLastYear);
-}
+QString YearRangeMessage() { return FromGbk(RecordYearRangeText()); }
 
 bool NoteFits(QWidget* parent, const std::string& noteGbk) {
     if (noteGbk.size() <= static_cast<std::size_t>(kNoteInputBytes)) return true;

@@ -31,7 +31,7 @@ bool NoteAsGbk(QString text, std::string& gbk, QString& error);
 // A stored note for a memo (CR LF become line breaks).
 QString NoteForMemo(std::string_view gbk);
 
-// "年份必须在1900到2050年之间", with the calendar's years.
+// The message that refuses a record year outside the calendar's years (calendar/YearRangeText.h).
 QString YearRangeMessage();
 
 // True when a note of these GBK bytes fits the record's field (1000 bytes); otherwise says so.
