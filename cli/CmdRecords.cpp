@@ -53,7 +53,6 @@ std::string Field(std::string_view text, bool lineBreaks = false) {
 // there was any.
 int ListRows(CaseStore& db, const SearchCriteria& criteria, std::string& rows, bool& found) {
     rows = CaseListHead();
-    rows.reserve(static_cast<std::size_t>(std::max(db.header().slotCount, 0)) * 48);  // a row's usual length
     found = false;
     bool ok = db.ScanCases(criteria, [&](const CaseView& c) {
         AppendCaseListRow(rows, c);
@@ -210,7 +209,12 @@ int RunRecords(const Words& words) {
 
     const std::string dataDir = args.value("data-dir").value_or(ApplicationDirectory());
     CaseStore db;
-    if (!db.Open(dataDir)) return FailGbk(db.errorText());
+    // Commands that read write nothing; import and clear replace a damaged store too.
+    const bool reads = sub == "list" || sub == "show" || sub == "search" || sub == "export";
+    const bool replaces = sub == "import" || sub == "clear";
+    if (!(reads ? db.OpenToRead(dataDir) : db.Open(dataDir)) && !(replaces && db.opened()))
+        return FailGbk(db.errorText());
+    if (!db.notice().empty()) FailGbk(db.notice());
     if (sub == "add") return Add(db, args, dataDir);
     if (sub == "list") {
         std::string rows;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "records/Journal.h"
@@ -99,26 +100,34 @@ bool WritePanes(const StorePaths& paths, const CaseChange& c, std::string& error
     return true;
 }
 
-bool WriteSlotAndHeader(const StorePaths& paths, const CaseChange& c, std::string& error) {
+// The record files a change writes, opened before anything is written: the first record file
+// (for the header) and the slot's own, created when the slot starts a new file.
+struct RecordFilesOpen {
+    FileHandle first, other;
+};
+
+bool OpenRecordFiles(const StorePaths& paths, const CaseChange& c, RecordFilesOpen& files, std::string& error) {
+    const int f = SlotFile(c.id);
+    return OpenFile(paths.RecordFile(0), O_RDWR, files.first, error) &&
+           (f == 0 || OpenFile(paths.RecordFile(f), O_WRONLY | O_CREAT, files.other, error));
+}
+
+bool WriteSlotAndHeader(const StorePaths& paths, const CaseChange& c, const RecordFilesOpen& files,
+                        std::string& error) {
     const int f = SlotFile(c.id);
     const std::string head = paths.RecordFile(0), path = paths.RecordFile(f);
-    FileHandle first, other;
-    if (!OpenFile(head, O_RDWR, first, error)) return false;
-    const FileHandle* slotFile = &first;
-    if (f != 0) {
-        if (!OpenFile(path, O_WRONLY | O_CREAT, other, error)) return false;
-        slotFile = &other;
-    }
-    if (!WriteAt(*slotFile, SlotOffset(c.id), c.slotAfter.data(), kRecordSize, path, error)) return false;
+    const FileHandle& slotFile = f == 0 ? files.first : files.other;
+    if (!WriteAt(slotFile, SlotOffset(c.id), c.slotAfter.data(), kRecordSize, path, error)) return false;
     StepDone(StoreStep::SlotWritten);
-    if (f != 0 && (!SyncFile(other, path, error) || (c.fileSizeBefore < 0 && !SyncDirectory(paths.DataDir(), error))))
+    if (f != 0 &&
+        (!SyncFile(files.other, path, error) || (c.fileSizeBefore < 0 && !SyncDirectory(paths.DataDir(), error))))
         return false;
     auto before = c.headerBefore.Encode(), after = c.headerAfter.Encode();
     if (after != before) {
-        if (!WriteAt(first, 0, after.data(), after.size(), head, error)) return false;
+        if (!WriteAt(files.first, 0, after.data(), after.size(), head, error)) return false;
         StepDone(StoreStep::HeaderWritten);
     }
-    return SyncFile(first, head, error);
+    return SyncFile(files.first, head, error);
 }
 
 // Puts the slot, the header and the pane files back as the journal says they were. Every step
@@ -170,14 +179,20 @@ void UndoAndClear(const StorePaths& paths, const CaseChange& c) {
 }  // namespace
 
 bool CarryOut(const StorePaths& paths, const CaseChange& change, std::string& error) {
+    // Whether the record files can be written is found out before the journal says anything: a
+    // change that cannot be written leaves no journal whose undo would need that access.
+    RecordFilesOpen files;
+    if (!OpenRecordFiles(paths, change, files, error)) return false;
     const std::string journal = paths.JournalFile();
     if (!WriteJournal(journal, JournalKind::CaseChange, Encode(change, Phase::Prepared), error)) {
         std::string ignored;
         ClearJournal(journal, ignored);  // whatever part of the entry was written
+        if (!change.slotExisted && change.fileSizeBefore < 0 && SlotFile(change.id) != 0)
+            RemoveFile(paths.RecordFile(SlotFile(change.id)), ignored);  // opened as a new file above
         return false;
     }
     StepDone(StoreStep::JournalWritten);
-    if (!WritePanes(paths, change, error) || !WriteSlotAndHeader(paths, change, error)) {
+    if (!WritePanes(paths, change, error) || !WriteSlotAndHeader(paths, change, files, error)) {
         UndoAndClear(paths, change);
         return false;
     }
@@ -209,10 +224,87 @@ bool RecoverCaseChange(const StorePaths& paths, const std::vector<std::uint8_t>&
     return phase == Phase::Committed ? RemoveSetAside(paths, change, error) : Undo(paths, change, error);
 }
 
-bool CaseChangeLeavesStoreReadable(const std::vector<std::uint8_t>& payload) {
+namespace {
+
+class PendingChangeView final : public StoreSource {
+public:
+    PendingChangeView(const StorePaths& paths, const CaseChange& change)
+        : paths_(paths), change_(change), own_(paths.Own()) {}
+
+    std::string RecordFileName(int file) const override { return own_.RecordFileName(file); }
+    bool RecordFileSize(int file, std::int64_t& size, std::string& error) override {
+        if (!own_.RecordFileSize(file, size, error)) return false;
+        if (const std::int64_t before = SizeBefore(file); before >= 0) size = std::min(size, before);
+        return true;
+    }
+    bool ReadRecordFile(int file, std::int64_t offset, void* buffer, std::size_t size, std::size_t& got,
+                        std::string& error) override {
+        if (const std::int64_t before = SizeBefore(file); before >= 0)
+            size =
+                static_cast<std::size_t>(std::clamp<std::int64_t>(before - offset, 0, static_cast<std::int64_t>(size)));
+        if (!own_.ReadRecordFile(file, offset, buffer, size, got, error)) return false;
+        auto* out = static_cast<std::uint8_t*>(buffer);
+        auto header = change_.headerBefore.Encode();
+        if (file == 0) Patch(out, offset, got, 0, header.data(), header.size());
+        if (change_.slotExisted && file == SlotFile(change_.id))
+            Patch(out, offset, got, SlotOffset(change_.id), change_.slotBefore.data(), kRecordSize);
+        return true;
+    }
+    bool PaneNames(std::vector<std::string>& names, std::string& error) override {
+        if (!own_.PaneNames(names, error)) return false;
+        for (std::size_t i = 0; i < 2; ++i) {
+            if (!change_.panes[i].replace) continue;
+            const std::string name = PaneFileName(change_.id, i == 1);
+            auto at = std::lower_bound(names.begin(), names.end(), name);
+            const bool listed = at != names.end() && *at == name;
+            if (change_.panes[i].existed && !listed) names.insert(at, name);
+            if (!change_.panes[i].existed && listed) names.erase(at);
+        }
+        return true;
+    }
+    bool ReadPane(const std::string& name, std::optional<std::string>& bytes, std::string& error) override {
+        for (std::size_t i = 0; i < 2; ++i) {
+            if (!change_.panes[i].replace || name != PaneFileName(change_.id, i == 1)) continue;
+            bytes.reset();
+            if (!change_.panes[i].existed) return true;
+            // Set aside already, or still in its place.
+            const std::string aside = AsidePath(paths_, change_, i);
+            if (FileExists(aside)) return ReadWholeFile(aside, bytes.emplace(), error);
+            break;
+        }
+        return own_.ReadPane(name, bytes, error);
+    }
+
+private:
+    // The size a record file had before the change when the change appended to it (-1: as it is);
+    // a file the change made did not exist (0).
+    std::int64_t SizeBefore(int file) const {
+        if (change_.slotExisted || file != SlotFile(change_.id)) return -1;
+        return std::max<std::int64_t>(change_.fileSizeBefore, 0);
+    }
+
+    // Copies the part of `from` (at file offset `at`) that falls within the `got` bytes read at
+    // `offset` over them.
+    static void Patch(std::uint8_t* out, std::int64_t offset, std::size_t got, std::int64_t at,
+                      const std::uint8_t* from, std::size_t n) {
+        const std::int64_t begin = std::max(offset, at),
+                           end = std::min(offset + static_cast<std::int64_t>(got), at + static_cast<std::int64_t>(n));
+        if (begin < end)
+            std::memcpy(out + (begin - offset), from + (begin - at), static_cast<std::size_t>(end - begin));
+    }
+
+    StorePaths paths_;
+    CaseChange change_;
+    DiskStore own_;
+};
+
+}  // namespace
+
+std::unique_ptr<StoreSource> ViewBeforeCaseChange(const StorePaths& paths, const std::vector<std::uint8_t>& payload) {
     CaseChange change;
     Phase phase;
-    return !Decode(payload, change, phase) || phase == Phase::Committed;
+    if (!Decode(payload, change, phase) || phase == Phase::Committed) return nullptr;
+    return std::make_unique<PendingChangeView>(paths, change);
 }
 
 }  // namespace chenglan::store

@@ -13,12 +13,14 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "records/RecordFormat.h"
 #include "records/StorePaths.h"
+#include "records/StoreSource.h"
 
 namespace chenglan::store {
 
@@ -47,8 +49,10 @@ bool CarryOut(const StorePaths& paths, const CaseChange& change, std::string& er
 // committed, else removes its set-aside pane files. The caller clears the journal afterwards.
 bool RecoverCaseChange(const StorePaths& paths, const std::vector<std::uint8_t>& payload, std::string& error);
 
-// Whether the store can be read as it stands while this journal entry is still pending (the change
-// was committed and only its set-aside pane files remain).
-bool CaseChangeLeavesStoreReadable(const std::vector<std::uint8_t>& payload);
+// The store as it was before the change of a journal entry that is still pending and cannot be
+// undone (a store on read-only media, or files that refuse the undo): the header and the slot as
+// the entry holds them, the pane files as they were — set aside, still in place or not there.
+// Nothing when the store reads as it stands (a committed change, or an entry of no change).
+std::unique_ptr<StoreSource> ViewBeforeCaseChange(const StorePaths& paths, const std::vector<std::uint8_t>& payload);
 
 }  // namespace chenglan::store

@@ -1,13 +1,17 @@
 #include "records/CaseStore.h"
 
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <limits>
 
 #include "records/CaseChange.h"
 #include "records/Journal.h"
-#include "records/SlotScan.h"
+#include "records/StoreReader.h"
+#include "records/StoreReplacement.h"
+#include "text/SystemError.h"
 
 namespace chenglan {
 
@@ -34,16 +38,32 @@ std::array<PaneFileChange, 2> PlanPanes(const StorePaths& paths, std::int32_t id
     return plan;
 }
 
+// Whether a writer could finish or undo unfinished work in the store's folder.
+bool Writable(const StorePaths& paths) {
+    return ::access(paths.DataDir().c_str(), W_OK) == 0 && ::access(paths.RecordFile(0).c_str(), W_OK) == 0;
+}
+
+// An empty store of `kind` in memory: what a folder without a store reads as.
+std::unique_ptr<StoreSource> EmptyStore(std::uint8_t kind) {
+    auto empty = std::make_unique<MemoryStore>();
+    RecordFileHeader fresh;
+    fresh.kind = kind;
+    const auto bytes = fresh.Encode();
+    empty->recordFiles.emplace_back(bytes.begin(), bytes.end());
+    return empty;
+}
+
 }  // namespace
 
-CaseStore::Operation::Operation(CaseStore& store, Access access) {
+CaseStore::Operation::Operation(CaseStore& store, Access access) : store_(store) {
     store.errorText_.clear();
     if (!store.opened_) {
         store.Fail("记录库尚未打开。");
         return;
     }
     if (access == Access::Change && store.readOnly_) {
-        store.Fail("记录库只能读取，不能修改：" + store.readOnlyReason_);
+        store.Fail(store.readOnlyReason_.empty() ? "记录库以只读方式打开，不能修改。"
+                                                 : "记录库只能读取，不能修改：" + store.readOnlyReason_);
         return;
     }
     std::string error;
@@ -51,8 +71,10 @@ CaseStore::Operation::Operation(CaseStore& store, Access access) {
         store.Fail(error);
         return;
     }
-    ok_ = store.Recover();
+    ok_ = store.Recover(access);
 }
+
+CaseStore::Operation::~Operation() { store_.source_.reset(); }
 
 bool CaseStore::Fail(std::string message) {
     errorText_ = std::move(message);
@@ -61,32 +83,63 @@ bool CaseStore::Fail(std::string message) {
 
 bool CaseStore::NoSuchCase(std::int32_t id) { return Fail("没有编号为" + std::to_string(id) + "的卦例。"); }
 
-bool CaseStore::Open(const std::string& programDir, std::uint8_t kind) {
+bool CaseStore::BecomeReadOnly(std::string reason) {
+    readOnly_ = true;
+    readOnlyReason_ = std::move(reason);
+    notice_ = "卦例记录库只能读取：" + readOnlyReason_ + "\r\n可以查看、查找和导出卦例，不能保存、修改或删除。";
+    return true;
+}
+
+bool CaseStore::Start(const std::string& programDir, std::uint8_t kind, bool readOnly) {
     errorText_.clear();
-    opened_ = readOnly_ = false;
+    opened_ = false;
+    readOnly_ = readOnly;
     readOnlyReason_.clear();
+    notice_.clear();
     lockFile_ = FileHandle();
     if (programDir.empty()) return Fail("没有给出记录库所在的目录。");
     std::string_view code = RecordFileCode(kind);
     if (code.empty()) return Fail("记录文件类型" + std::to_string(kind) + "不是本程序的卦例记录。");
     paths_ = StorePaths(WithSlash(programDir), std::string(code));
     kind_ = kind;
+    return true;
+}
+
+bool CaseStore::Open(const std::string& programDir, std::uint8_t kind) {
+    if (!Start(programDir, kind, false)) return false;
     std::string lockError;
-    if (!MakeDirectory(paths_.DataDir(), lockError) ||
+    const std::string first = paths_.RecordFile(0);
+    if (!MakeDirectories(paths_.DataDir(), lockError) ||
         !OpenFile(paths_.LockFile(), O_RDWR | O_CREAT, lockFile_, lockError)) {
         // Read-only media or folder: a store that is there can still be read, under a shared lock
         // when the lock file is there too, else without one.
-        if (!IsRegularFile(paths_.RecordFile(0))) return Fail(lockError);
-        readOnly_ = true;
-        readOnlyReason_ = lockError;
+        if (!IsRegularFile(first)) return Fail(lockError);
+        BecomeReadOnly(lockError);
         std::string ignored;
         OpenFile(paths_.LockFile(), O_RDONLY, lockFile_, ignored);
+    } else if (IsRegularFile(first) && ::access(first.c_str(), W_OK) != 0) {
+        BecomeReadOnly(FileError("无法写入文件", first));
     }
     opened_ = true;
     Operation op(*this, Access::Read);
     if (!op.ok()) return false;
-    if (!readOnly_ && !FileExists(paths_.RecordFile(0))) return CreateEmptyStore();
+    if (!readOnly_ && !FileExists(first)) {
+        if (!CreateEmptyStore()) return false;
+        source_ = std::make_unique<DiskStore>(paths_.Own());
+    }
     return LoadHeader();
+}
+
+bool CaseStore::OpenToRead(const std::string& programDir, std::uint8_t kind) {
+    if (!Start(programDir, kind, true)) return false;
+    if (!IsDirectory(paths_.DataDir()))
+        return Fail(FileError("找不到数据目录", paths_.DataDir(),
+                              SystemErrorText(FileExists(paths_.DataDir()) ? ENOTDIR : ENOENT)));
+    std::string ignored;
+    if (FileExists(paths_.LockFile())) OpenFile(paths_.LockFile(), O_RDONLY, lockFile_, ignored);
+    opened_ = true;
+    Operation op(*this, Access::Read);
+    return op.ok() && LoadHeader();
 }
 
 bool CaseStore::CreateEmptyStore() {
@@ -100,82 +153,55 @@ bool CaseStore::CreateEmptyStore() {
     return true;
 }
 
-bool CaseStore::ReadHeader(const FileHandle& file) {
-    RecordFileHeader::Bytes bytes;
-    const std::string path = paths_.RecordFile(0);
-    if (!ReadExactly(file, 0, bytes.data(), bytes.size(), path, errorText_)) return false;
-    RecordFileHeader h = RecordFileHeader::Decode(bytes);
-    std::string fault = HeaderFault(h);
-    if (!fault.empty()) return Fail(PathText(path) + " " + fault);
-    if (h.kind != kind_) return Fail(PathText(path) + " 记录文件类型不符。");
-    header_ = h;
-    return true;
-}
+bool CaseStore::LoadHeader() { return ReadStoreHeader(Source(), kind_, header_, errorText_); }
 
-bool CaseStore::LoadHeader() {
-    FileHandle file;
-    return OpenFile(paths_.RecordFile(0), O_RDONLY, file, errorText_) && ReadHeader(file);
-}
+bool CaseStore::ReadSlot(std::int32_t id, std::uint8_t* slot) { return ReadSlotBytes(Source(), id, slot, errorText_); }
 
-// The header, and every slot it counts there in the record files: a change is never made to a
-// store that reading would refuse.
-bool CaseStore::LoadHeaderForChange() {
-    if (!LoadHeader()) return false;
-    for (int f = 0; f < header_.fileCount; ++f) {
-        std::int64_t size = FileSize(paths_.RecordFile(f), errorText_);
-        if (size < 0) return false;
-        if (size < RecordFileSizeFor(header_.slotCount, f)) return Fail(ShortFileError(paths_.RecordFile(f)));
-    }
-    return true;
-}
-
-bool CaseStore::ReadSlot(std::int32_t id, std::uint8_t* slot) {
-    FileHandle file;
-    const std::string path = paths_.RecordFile(SlotFile(id));
-    return OpenFile(path, O_RDONLY, file, errorText_) &&
-           ReadExactly(file, SlotOffset(id), slot, kRecordSize, path, errorText_);
-}
-
-// Calls visit(id, slotBytes) for the slots firstId ... endId - 1 that lie below the header's
-// slotCount, file by file; visit returns false to stop.
 template <typename Visit>
 bool CaseStore::ScanSlots(std::int32_t firstId, std::int32_t endId, Visit&& visit) {
-    endId = std::min(endId, header_.slotCount);
-    bool stopped = false;
-    for (std::int32_t first = std::max(firstId, 0); first < endId && !stopped;) {
-        const int f = SlotFile(first);
-        const std::int32_t fileEnd = std::min(endId, (f + 1) * SlotsPerFile);
-        auto inFile = [&, first](std::int32_t i, const std::uint8_t* slot) {
-            stopped = !visit(first + i, slot);
-            return !stopped;
-        };
-        if (!ScanRecordFile(paths_.RecordFile(f), SlotOffset(first), fileEnd - first, scanBlock_, inFile, errorText_))
-            return false;
-        first = fileEnd;
-    }
-    return true;
+    return store::ScanSlots(Source(), header_, firstId, endId, scanBlock_, visit, errorText_);
 }
 
-bool CaseStore::Recover() {
+// Finishes or undoes what a killed process left in the journal, and chooses what the operation
+// reads from: the store as it stands, or — when the unfinished work cannot be done here — the
+// store as it was before it.
+bool CaseStore::Recover(Access access) {
+    source_ = std::make_unique<DiskStore>(paths_.Own());
     const std::string path = paths_.JournalFile();
     std::string ignored;
-    if (!FileExists(path) || FileSize(path, ignored) == 0) return true;
-    JournalKind kind;
+    JournalKind kind = JournalKind::None;
     std::vector<std::uint8_t> payload;
-    if (!ReadJournal(path, kind, payload, errorText_)) return false;
-    if (readOnly_) {
-        // Nothing can be finished here; reading is fine as long as the records are whole.
-        bool readable = kind == JournalKind::None ||
-                        (kind == JournalKind::CaseChange && CaseChangeLeavesStoreReadable(payload)) ||
-                        (kind == JournalKind::Import && ImportLeavesStoreReadable(payload));
-        return readable || Fail("记录库有一项未完成的修改，而它只能读取，无法完成：" + readOnlyReason_);
+    if (!FileExists(path) || FileSize(path, ignored) == 0) {
+        if (readOnly_ && !FileExists(paths_.RecordFile(0))) source_ = EmptyStore(kind_);  // no store, opened to read
+        return true;
     }
-    bool done = true;
-    if (kind == JournalKind::CaseChange)
-        done = RecoverCaseChange(paths_, payload, errorText_);
-    else if (kind == JournalKind::Import)
-        done = FinishImport(payload);
-    return done && ClearJournal(path, errorText_);
+    if (!ReadJournal(path, kind, payload, errorText_)) return false;
+    if (!readOnly_) {
+        bool done = true;
+        if (kind == JournalKind::CaseChange)
+            done = RecoverCaseChange(paths_, payload, errorText_);
+        else if (kind == JournalKind::Replacement)
+            done = RecoverReplacement(paths_, payload, errorText_);
+        else if (kind == JournalKind::EarlierImport)
+            done = FinishEarlierImport(paths_, payload, errorText_);
+        if (done && ClearJournal(path, errorText_)) return true;
+        if (access == Access::Change || kind == JournalKind::EarlierImport)
+            return Fail("记录库有一项未完成的修改，无法撤销：" + errorText_);
+        BecomeReadOnly("记录库有一项未完成的修改，无法撤销（" + errorText_ + "），现按修改前的样子读取");
+        errorText_.clear();
+    }
+    if (kind == JournalKind::EarlierImport) return Fail("记录库有一项未完成的导入，而它只能读取，无法完成。");
+    std::unique_ptr<StoreSource> before = kind == JournalKind::CaseChange    ? ViewBeforeCaseChange(paths_, payload)
+                                          : kind == JournalKind::Replacement ? ViewBeforeReplacement(paths_, payload)
+                                                                             : nullptr;
+    if (before) {
+        source_ = std::move(before);
+        const std::string aside = "记录库中有一项未完成的修改无法撤销，现按修改前的样子读取。";
+        if (notice_.find(aside) == std::string::npos && (!notice_.empty() || !Writable(paths_)))
+            notice_ += (notice_.empty() ? "卦例记录库只能读取：" : "\r\n") + aside;
+    } else if (readOnly_ && !FileExists(paths_.RecordFile(0)))
+        source_ = EmptyStore(kind_);  // a folder without a store, opened to read
+    return true;
 }
 
 std::int32_t CaseStore::AddRecord(CaseRecord& record) { return AddCase(record, CasePanes{}); }
@@ -187,18 +213,28 @@ std::int32_t CaseStore::AddCase(CaseRecord& record, const CasePanes& panes) {
         Fail(fault);
         return -1;
     }
-    if (!LoadHeaderForChange()) return -1;
+    if (!LoadHeader()) return -1;
     CaseChange change;
     change.headerBefore = change.headerAfter = header_;
     RecordFileHeader& after = change.headerAfter;
     std::int32_t id = -1;
     if (header_.reuseFree == 1) {
-        if (!ScanSlots(0, header_.slotCount, [&](std::int32_t slot, const std::uint8_t* bytes) {
-                if (bytes[kDeletedOffset] != 1) return true;
-                id = slot;
-                std::copy_n(bytes, kRecordSize, change.slotBefore.begin());
-                return false;
-            }))
+        bool damaged = false;
+        if (!ScanSlots(0, header_.slotCount,
+                       [&](std::int32_t slot, const std::uint8_t* bytes) {
+                           switch (SlotStateOf(bytes[kDeletedOffset])) {
+                               case SlotState::Live: return true;
+                               case SlotState::Damaged:
+                                   damaged = true;
+                                   errorText_ = DamagedSlotError(Source(), slot, bytes[kDeletedOffset]);
+                                   return false;
+                               case SlotState::Deleted: break;
+                           }
+                           id = slot;
+                           std::copy_n(bytes, kRecordSize, change.slotBefore.begin());
+                           return false;
+                       }) ||
+            damaged)
             return -1;
         if (id >= 0) {
             change.slotExisted = true;
@@ -245,11 +281,13 @@ bool CaseStore::Rewrite(std::int32_t id, const CaseRecord& record, const CasePan
     Operation op(*this, Access::Change);
     if (!op.ok()) return false;
     if (std::string fault = TextFieldFault(record); !fault.empty()) return Fail(fault);
-    if (!LoadHeaderForChange()) return false;
+    if (!LoadHeader()) return false;
     if (id < 0 || id >= header_.slotCount) return NoSuchCase(id);
     CaseChange change;
     if (!ReadSlot(id, change.slotBefore.data())) return false;
-    if (change.slotBefore[kDeletedOffset] == 1) return Fail("编号为" + std::to_string(id) + "的卦例已被删除。");
+    const std::uint8_t flag = change.slotBefore[kDeletedOffset];
+    if (SlotStateOf(flag) == SlotState::Damaged) return Fail(DamagedSlotError(Source(), id, flag));
+    if (SlotStateOf(flag) == SlotState::Deleted) return Fail("编号为" + std::to_string(id) + "的卦例已被删除。");
     CaseRecord stored = record;
     stored.id = id;
     stored.deleted = 0;
@@ -267,12 +305,17 @@ bool CaseStore::DeleteCase(std::int32_t id, CaseRecord& deleted) { return Delete
 
 bool CaseStore::Delete(std::int32_t id, CaseRecord* deleted, bool deletedIsDone) {
     Operation op(*this, Access::Change);
-    if (!op.ok() || !LoadHeaderForChange()) return false;
+    if (!op.ok() || !LoadHeader()) return false;
     if (id < 0 || id >= header_.slotCount) return deletedIsDone ? NoSuchCase(id) : false;
     CaseChange change;
     if (!ReadSlot(id, change.slotBefore.data())) return false;
-    if (change.slotBefore[kDeletedOffset] == 1) return deletedIsDone;  // the counts stay as they are
-    if (deleted) *deleted = CaseRecord::Decode(change.slotBefore.data());
+    const std::uint8_t flag = change.slotBefore[kDeletedOffset];
+    if (SlotStateOf(flag) == SlotState::Damaged) return Fail(DamagedSlotError(Source(), id, flag));
+    if (SlotStateOf(flag) == SlotState::Deleted) return deletedIsDone;  // the counts stay as they are
+    if (deleted) {
+        *deleted = CaseRecord::Decode(change.slotBefore.data());
+        deleted->id = id;
+    }
     change.id = id;
     change.slotExisted = true;
     change.slotAfter = change.slotBefore;
@@ -295,20 +338,17 @@ bool CaseStore::ReadCase(std::int32_t id, CaseRecord& record, CasePanes* panes) 
     if (id < 0 || id >= header_.slotCount) return false;
     CaseRecord::Bytes slot;
     if (!ReadSlot(id, slot.data())) return false;
+    const SlotState state = SlotStateOf(slot[kDeletedOffset]);
+    if (state == SlotState::Damaged) return Fail(DamagedSlotError(Source(), id, slot[kDeletedOffset]));
     record = CaseRecord::Decode(slot.data());
-    if (record.deleted != 0) return false;
+    record.id = id;  // a record's id is its slot, whatever its bytes say
+    if (state != SlotState::Live) return false;
     return !panes || ReadPanes(id, *panes);
 }
 
 bool CaseStore::ReadPanes(std::int32_t id, CasePanes& panes) {
-    for (bool plum : {false, true}) {
-        std::optional<std::string>& pane = plum ? panes.plum : panes.sixLine;
-        const std::string path = paths_.PaneFile(id, plum);
-        pane.reset();
-        if (!FileExists(path)) continue;
-        if (!ReadWholeFile(path, pane.emplace(), errorText_)) return false;
-    }
-    return true;
+    return Source().ReadPane(PaneFileName(id, false), panes.sixLine, errorText_) &&
+           Source().ReadPane(PaneFileName(id, true), panes.plum, errorText_);
 }
 
 bool CaseStore::ScanCases(const SearchCriteria& criteria, const CaseVisitor& visit) {
@@ -323,11 +363,19 @@ bool CaseStore::ScanLive(std::int32_t firstId, std::int32_t endId, const SearchC
                          const CaseVisitor& visit) {
     Operation op(*this, Access::Read);
     if (!op.ok() || !LoadHeader()) return false;
-    return ScanSlots(firstId, endId, [&](std::int32_t id, const std::uint8_t* slot) {
-        CaseView view(id, slot);
-        if (view.live() && (!criteria || SlotMatches(*criteria, view))) visit(view);
-        return true;
-    });
+    bool damaged = false;
+    return ScanSlots(firstId, endId,
+                     [&](std::int32_t id, const std::uint8_t* slot) {
+                         CaseView view(id, slot);
+                         if (view.state() == SlotState::Damaged) {
+                             damaged = true;
+                             errorText_ = DamagedSlotError(Source(), id, slot[kDeletedOffset]);
+                             return false;
+                         }
+                         if (view.live() && (!criteria || SlotMatches(*criteria, view))) visit(view);
+                         return true;
+                     }) &&
+           !damaged;
 }
 
 bool CaseStore::Search(const SearchCriteria& criteria, std::vector<std::int32_t>& ids) {

@@ -6,12 +6,19 @@
 // Every operation opens the files it needs, works under a lock shared with every other store on
 // the same directory (in this process or another), makes its writes durable before it reports
 // success, and closes the files again. A change of a case — adding, rewriting or deleting it —
-// changes its slot, the header and its pane files as one unit (see records/CaseChange.h): after a
-// failure nothing of it is left, and a process killed in the middle is undone by the next
+// changes its slot, the header and its pane files as one unit (see records/CaseChange.h), and so
+// does a replacement of the whole store by an import or a clear (records/StoreReplacement.h):
+// after a failure nothing of it is left, and a process killed in the middle is undone by the next
 // operation on the store, so a record never shows a reading that is not its own.
 //
-// A store whose lock file cannot be opened for writing (read-only media or folder) is opened for
-// reading only: reads work under a shared lock (or none), changes are refused.
+// Reading never sizes anything from the header's counts before the record files are seen to hold
+// that many slots, opens only regular files (never blocking on a pipe), and reads a slot's deleted
+// flag one way everywhere: 0 live, 1 deleted, anything else a damaged store.
+//
+// A store that cannot be written (read-only media or folder, an unwritable first record file) is
+// opened for reading only, and so is one opened with OpenToRead: reads work, changes are refused.
+// A change left unfinished by a killed process that cannot be undone here is read around: the
+// store reads as it was before that change (the journal holds it) and is read-only.
 //
 // Failures are reported: the operation answers false (or -1) and errorText() holds the reason in
 // GBK, ready for a message box. A successful operation leaves errorText() empty.
@@ -19,6 +26,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +36,7 @@
 #include "records/Search.h"
 #include "records/StoreFiles.h"
 #include "records/StorePaths.h"
+#include "records/StoreSource.h"
 
 namespace chenglan {
 
@@ -47,11 +56,25 @@ public:
     CaseStore(const CaseStore&) = delete;
     CaseStore& operator=(const CaseStore&) = delete;
 
-    // Opens the store of the program directory `programDir`; creates dat/ and an empty first
-    // record file when there is none. Only kind 3 ("morvel") is known to this program.
+    // Opens the store of the program directory `programDir`; creates dat/ (and its missing
+    // parents) and an empty first record file when there is none. Only kind 3 ("morvel") is known
+    // to this program. A store that is there but cannot be written is opened read-only (see
+    // notice()). False when the store cannot be opened, or when its header is damaged (the store
+    // is open all the same, so that it can be cleared or replaced by an import).
     bool Open(const std::string& programDir, std::uint8_t kind = kMorvelKind);
+    // Opens the store of `programDir` for reading only, writing nothing at all: no folder, store,
+    // lock file or journal is made or changed, and a change a killed process left unfinished is
+    // read around, not undone. A folder whose dat/ has no first record file reads as an empty
+    // store; a programDir without a dat/ folder is refused.
+    bool OpenToRead(const std::string& programDir, std::uint8_t kind = kMorvelKind);
+    // True after Open or OpenToRead, even when the header turned out damaged.
+    bool opened() const { return opened_; }
     // True when the store was opened for reading only; changes are then refused.
     bool readOnly() const { return readOnly_; }
+    // Why the store is read-only although it was opened to be changed (GBK, to be said once),
+    // empty when it is not: the media or files cannot be written, or an unfinished change cannot
+    // be undone and the store is read as it was before it.
+    const std::string& notice() const { return notice_; }
     // How long an operation waits while another program's operation holds the store (10 s unless
     // set); then it fails with a message saying so.
     void setLockTimeout(int milliseconds) { lockTimeoutMs_ = milliseconds; }
@@ -101,15 +124,18 @@ public:
     // The header's slotCount (live and deleted slots), -1 on failure.
     std::int32_t RecordCount();
 
-    // Copies the record files and every pane file into `dir` (created when missing):
-    // dir/morvel0.dat, ... and dir/morvel_f/*.rtf, replacing files of those names.
+    // Copies the record files and every pane file into `dir` (created with its missing parents):
+    // dir/morvel0.dat, ... and dir/morvel_f/*.rtf, replacing files of those names. What is copied
+    // is the store as it reads (as it was before an unfinished change it reads around).
     bool ExportTo(const std::string& dir);
     // Replaces the store with the one whose first record file is `firstRecordFile` (its record
-    // files beside it, its pane files in morvel_f beside it). The source is checked first and
-    // copied aside whole before the store is replaced; a bad source leaves the store untouched.
-    // The store's own directory is refused as a source.
+    // files beside it, its pane files in morvel_f beside it). The source is copied aside whole and
+    // checked as the store's readers will read it — every slot — before the store is replaced;
+    // a bad source is refused with its first fault named and leaves the store untouched. The
+    // store's own directory is refused as a source. The replacement is one unit: afterwards the
+    // answer says which store is there, the old one (false) or the new one (true).
     bool ImportFrom(const std::string& firstRecordFile);
-    // Deletes every record and pane file and leaves an empty store.
+    // Deletes every record and pane file and leaves an empty store, as one unit like an import.
     bool ClearAll();
 
     const std::string& errorText() const { return errorText_; }
@@ -126,22 +152,28 @@ public:
 private:
     enum class Access { Read, Change };
 
-    // Holds the store's lock for one operation and completes the work of a killed process.
+    // Holds the store's lock for one operation, completes the work of a killed process (or, when
+    // that cannot be done, reads around it) and provides the source the operation reads from.
     class Operation {
     public:
         Operation(CaseStore& store, Access access);
+        ~Operation();
+        Operation(const Operation&) = delete;
+        Operation& operator=(const Operation&) = delete;
         bool ok() const { return ok_; }
 
     private:
+        CaseStore& store_;
         store::StoreLock lock_;
         bool ok_ = false;
     };
 
+    bool Start(const std::string& programDir, std::uint8_t kind, bool readOnly);
     bool Fail(std::string message);
     bool NoSuchCase(std::int32_t id);
-    bool ReadHeader(const store::FileHandle& file);
+    bool BecomeReadOnly(std::string reason);
+    store::StoreSource& Source() { return *source_; }
     bool LoadHeader();
-    bool LoadHeaderForChange();
     bool ReadSlot(std::int32_t id, std::uint8_t* slot);
     template <typename Visit>
     bool ScanSlots(std::int32_t firstId, std::int32_t endId, Visit&& visit);
@@ -150,11 +182,10 @@ private:
     bool Rewrite(std::int32_t id, const CaseRecord& record, const CasePanes* panes);
     bool Delete(std::int32_t id, CaseRecord* deleted, bool deletedIsDone);
     bool ReadPanes(std::int32_t id, CasePanes& panes);
-    bool Recover();
-    bool CheckImportSource(const std::string& firstRecordFile, RecordFileHeader& source);
-    bool StageImport(const std::string& firstRecordFile, const RecordFileHeader& source);
-    bool FinishImport(const std::vector<std::uint8_t>& payload);
-    static bool ImportLeavesStoreReadable(const std::vector<std::uint8_t>& payload);
+    bool Recover(Access access);
+    bool CheckImportSource(const std::string& firstRecordFile, RecordFileHeader& header);
+    bool StageImport(const std::string& firstRecordFile, const RecordFileHeader& header);
+    bool ReplaceWithStaged(const char* whatFailed);
     bool CreateEmptyStore();
 
     store::StorePaths paths_;
@@ -165,6 +196,8 @@ private:
     bool opened_ = false;
     bool readOnly_ = false;
     std::string readOnlyReason_;
+    std::string notice_;
+    std::unique_ptr<store::StoreSource> source_;  // while an operation runs
     std::vector<std::uint8_t> scanBlock_;
     std::string errorText_;
 };

@@ -19,7 +19,8 @@ public:
 
     // The slot number, which is the record's id.
     std::int32_t id() const { return id_; }
-    bool live() const { return slot_[kDeletedOffset] != 1; }
+    SlotState state() const { return SlotStateOf(slot_[kDeletedOffset]); }
+    bool live() const { return state() == SlotState::Live; }
     std::string_view asker() const { return Text(kAskerOffset, sizeof CaseRecord::asker); }
     std::string_view category() const { return Text(kCategoryOffset, sizeof CaseRecord::category); }
     std::string_view matter() const { return Text(kMatterOffset, sizeof CaseRecord::matter); }

@@ -107,7 +107,18 @@ inline constexpr std::size_t kCategoryOffset = 17;
 inline constexpr std::size_t kYearOffset = 32;  // castTime: year, month, day, hour, minute
 inline constexpr std::size_t kLunarInputOffset = 42;
 inline constexpr std::size_t kLeapMonthOffset = 43;
+inline constexpr std::size_t kNoteOffset = 60;
 inline constexpr std::size_t kMatterOffset = 1062;
+inline constexpr std::size_t kMainLinesOffset = 1176;
+inline constexpr std::size_t kChangedLinesOffset = 1183;
+inline constexpr std::size_t kMethodNameOffset = 1190;
+
+// The one reading of a slot's deleted flag: 0 live, 1 deleted, any other value a damaged slot,
+// which no reader takes for either.
+enum class SlotState { Live, Deleted, Damaged };
+inline SlotState SlotStateOf(std::uint8_t deletedFlag) {
+    return deletedFlag == 0 ? SlotState::Live : deletedFlag == 1 ? SlotState::Deleted : SlotState::Damaged;
+}
 
 // The text of a fixed field up to its terminator (or the whole field when it has none).
 template <std::size_t N>

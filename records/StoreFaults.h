@@ -8,18 +8,21 @@ namespace chenglan::store {
 
 // The points of a store operation after which a test may kill the process.
 enum class StoreStep {
-    JournalWritten,         // the journal holds how to undo the change; nothing else changed yet
-    PanesStaged,            // the new pane files are written beside their places (<id>.rtf.part)
-    OldPanesSetAside,       // pane files being replaced or removed are renamed <id>.rtf.old
-    NewPanesPlaced,         // the new pane files are in their places
-    SlotWritten,            // the slot is written
-    HeaderWritten,          // the header is written, not yet synced
-    Committed,              // the journal says the change is done; set-aside pane files remain
-    OldPanesRemoved,        // the set-aside pane files are gone; the journal is not yet cleared
-    ImportJournalWritten,   // an import is about to copy the new store aside
-    ImportStaged,           // the new store is copied aside whole; the store is not yet touched
-    ImportOldPanesRemoved,  // the store's own pane files are gone
-    ImportPanesMoved,       // the staged pane files are in place, the record files not yet
+    JournalWritten,             // the journal holds how to undo the change; nothing else changed yet
+    PanesStaged,                // the new pane files are written beside their places (<id>.rtf.part)
+    OldPanesSetAside,           // pane files being replaced or removed are renamed <id>.rtf.old
+    NewPanesPlaced,             // the new pane files are in their places
+    SlotWritten,                // the slot is written
+    HeaderWritten,              // the header is written, not yet synced
+    Committed,                  // the journal says the change is done; set-aside pane files remain
+    OldPanesRemoved,            // the set-aside pane files are gone; the journal is not yet cleared
+    ReplacementJournalWritten,  // an import or a clear is about to prepare the new store aside
+    ReplacementStaged,          // the new store is whole in the staging folder; the store is untouched
+    FirstOldFileSetAside,       // the first file of the old store is renamed aside
+    OldStoreSetAside,           // every file of the old store is aside
+    FirstNewFileMovedIn,        // the first file of the new store is in its place
+    NewStoreMovedIn,            // every file of the new store is in place, not yet committed
+    ReplacementCommitted,       // the journal says the new store counts; the old one is still aside
 };
 
 using StepHook = void (*)(StoreStep step);

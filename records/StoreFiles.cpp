@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "records/StoreFaults.h"
-#include "text/Gbk.h"
+#include "text/FileBytes.h"
+#include "text/PathText.h"
+#include "text/SystemError.h"
 
 namespace chenglan::store {
 
@@ -30,14 +32,14 @@ FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
     return *this;
 }
 
-std::string PathText(const std::string& path) {
-    Converted c = GbkFromUtf8(path);
-    return c.ok() ? c.text : path;
-}
+std::string PathText(const std::string& path) { return PathForMessage(path); }
 
 std::string FileError(const char* what, const std::string& path) {
-    int err = errno;
-    return std::string(what) + " " + PathText(path) + ": " + std::strerror(err);
+    return FileError(what, path, SystemErrorText(errno));
+}
+
+std::string FileError(const char* what, const std::string& path, const std::string& reason) {
+    return std::string(what) + " " + PathText(path) + "：" + reason;
 }
 
 std::string ShortFileError(const std::string& path) { return "记录文件不完整（文件过短） " + PathText(path); }
@@ -72,12 +74,17 @@ std::int64_t FileSize(const std::string& path, std::string& error) {
 }
 
 bool OpenFile(const std::string& path, int flags, FileHandle& file, std::string& error) {
-    int fd;
-    do {
-        fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) {
-        error = FileError("无法打开文件", path);
+    int fd = -1;
+    if ((flags & O_DIRECTORY) != 0) {
+        do {
+            fd = ::open(path.c_str(), flags | O_CLOEXEC);
+        } while (fd < 0 && errno == EINTR);
+        if (fd < 0) {
+            error = FileError("无法打开目录", path);
+            return false;
+        }
+    } else if (std::string reason = OpenRegularFile(path, flags, fd); !reason.empty()) {
+        error = FileError("无法打开文件", path, reason);
         return false;
     }
     file = FileHandle(fd);
@@ -188,8 +195,16 @@ bool SyncDirectory(const std::string& dir, std::string& error) {
 
 bool MakeDirectory(const std::string& dir, std::string& error) {
     if (::mkdir(dir.c_str(), 0755) == 0 || (errno == EEXIST && IsDirectory(dir))) return true;
-    error = FileError("无法创建目录", dir);
+    error = FileError("无法创建目录", dir, errno == EEXIST ? SystemErrorText(ENOTDIR) : SystemErrorText(errno));
     return false;
+}
+
+bool MakeDirectories(const std::string& dir, std::string& error) {
+    if (IsDirectory(dir)) return true;
+    const std::string parent = DirectoryOf(dir);
+    if (parent != dir && parent != "." && parent != "/" && !FileExists(parent) && !MakeDirectories(parent, error))
+        return false;
+    return MakeDirectory(dir, error);
 }
 
 bool RemoveFile(const std::string& path, std::string& error) {
@@ -234,9 +249,8 @@ bool RemoveTree(const std::string& dir, std::string& error) {
     return true;
 }
 
-// Writes `to` through "<to>.part": fill() writes the content into the open temporary.
-template <typename Fill>
-static bool ReplaceDurably(const std::string& to, Fill&& fill, std::string& error) {
+bool ReplaceFileDurably(const std::string& to, const std::function<bool(const FileHandle&, const std::string&)>& fill,
+                        std::string& error) {
     std::string part = to + ".part";
     FileHandle out;
     if (!OpenFile(part, O_WRONLY | O_CREAT | O_TRUNC, out, error)) return false;
@@ -251,7 +265,7 @@ static bool ReplaceDurably(const std::string& to, Fill&& fill, std::string& erro
 bool CopyFileDurably(const std::string& from, const std::string& to, std::string& error) {
     FileHandle in;
     if (!OpenFile(from, O_RDONLY, in, error)) return false;
-    return ReplaceDurably(
+    return ReplaceFileDurably(
         to,
         [&](const FileHandle& out, const std::string& part) {
             std::vector<char> buffer(1 << 20);
@@ -268,7 +282,7 @@ bool CopyFileDurably(const std::string& from, const std::string& to, std::string
 }
 
 bool WriteFileDurably(const std::string& path, std::string_view bytes, std::string& error) {
-    return ReplaceDurably(
+    return ReplaceFileDurably(
         path,
         [&](const FileHandle& out, const std::string& part) {
             return WriteAt(out, 0, bytes.data(), bytes.size(), part, error);
@@ -282,7 +296,8 @@ bool SameFile(const std::string& a, const std::string& b) {
            sa.st_ino == sb.st_ino;
 }
 
-bool ListPaneFiles(const std::string& dir, std::vector<std::string>& names, std::string& error) {
+bool ListFiles(const std::string& dir, const std::function<bool(const std::string&)>& wanted,
+               std::vector<std::string>& names, std::string& error) {
     names.clear();
     DIR* d = ::opendir(dir.c_str());
     if (!d) {
@@ -292,13 +307,28 @@ bool ListPaneFiles(const std::string& dir, std::vector<std::string>& names, std:
     }
     while (dirent* e = ::readdir(d)) {
         std::string name = e->d_name;
-        if (name.size() <= 4 || name.compare(name.size() - 4, 4, ".rtf") != 0) continue;
+        if (!wanted(name)) continue;
         struct stat st;
         if (::stat((dir + "/" + name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) names.push_back(name);
     }
     ::closedir(d);
     std::sort(names.begin(), names.end());
     return true;
+}
+
+bool ListPaneFiles(const std::string& dir, std::vector<std::string>& names, std::string& error) {
+    return ListFiles(
+        dir, [](const std::string& name) { return name.size() > 4 && name.ends_with(".rtf"); }, names, error);
+}
+
+bool ListRecordFiles(const std::string& dir, const std::string& code, std::vector<std::string>& names,
+                     std::string& error) {
+    auto isRecordFile = [&](const std::string& name) {
+        if (name.size() <= code.size() + 4 || !name.starts_with(code) || !name.ends_with(".dat")) return false;
+        return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(code.size()), name.end() - 4,
+                           [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return ListFiles(dir, isRecordFile, names, error);
 }
 
 bool StoreLock::Acquire(const FileHandle& lockFile, bool shared, int timeoutMs, std::string& error) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,8 +30,9 @@ private:
 
 // The GBK text of a path for messages (paths are UTF-8 on this system).
 std::string PathText(const std::string& path);
-// "<what> <path>: <reason of errno>" in GBK.
+// "<what> <path>：<reason of errno>" in GBK (the reason in Chinese for the common errors).
 std::string FileError(const char* what, const std::string& path);
+std::string FileError(const char* what, const std::string& path, const std::string& reason);
 
 // The message for a record file that ends before the slot it should hold.
 std::string ShortFileError(const std::string& path);
@@ -44,7 +46,9 @@ bool IsRegularFile(const std::string& path);
 // Size of a file, -1 when it cannot be read (error set).
 std::int64_t FileSize(const std::string& path, std::string& error);
 
-// open(2) with the given flags (O_CLOEXEC added); false with `error` set when it fails.
+// open(2) with the given flags (O_CLOEXEC added); false with `error` set when it fails. Anything
+// but a directory (O_DIRECTORY) must be a regular file: a pipe or a device is refused, without
+// blocking on it.
 bool OpenFile(const std::string& path, int flags, FileHandle& file, std::string& error);
 // Reads up to `size` bytes at `offset`; `got` receives how many were there (less at the end).
 bool ReadAt(const FileHandle& file, std::int64_t offset, void* buffer, std::size_t size, std::size_t& got,
@@ -65,11 +69,17 @@ bool SyncFile(const FileHandle& file, const std::string& path, std::string& erro
 // Makes a directory's entries (new, renamed or removed files) durable.
 bool SyncDirectory(const std::string& dir, std::string& error);
 
-bool MakeDirectory(const std::string& dir, std::string& error);  // fine when it exists
-bool RemoveFile(const std::string& path, std::string& error);    // fine when it is missing
+bool MakeDirectory(const std::string& dir, std::string& error);    // fine when it exists
+bool MakeDirectories(const std::string& dir, std::string& error);  // and its missing parents
+bool RemoveFile(const std::string& path, std::string& error);      // fine when it is missing
 bool RenameFile(const std::string& from, const std::string& to, std::string& error);
 // Removes a directory and everything below it; fine when it is missing.
 bool RemoveTree(const std::string& dir, std::string& error);
+// Writes the file `to` through the temporary "<to>.part" beside it, into which `fill` writes the
+// content (given the open temporary and its path); synced and renamed into place, so that `to` is
+// either the old file or the whole new one.
+bool ReplaceFileDurably(const std::string& to, const std::function<bool(const FileHandle&, const std::string&)>& fill,
+                        std::string& error);
 // Copies `from` to `to` through a temporary beside `to`, synced and renamed into place, so that
 // `to` is either the old file or the whole new one.
 bool CopyFileDurably(const std::string& from, const std::string& to, std::string& error);
@@ -78,8 +88,14 @@ bool WriteFileDurably(const std::string& path, std::string_view bytes, std::stri
 // True when both paths name the same existing file (same device and inode).
 bool SameFile(const std::string& a, const std::string& b);
 
-// Names of the regular files in `dir` that end in ".rtf", sorted; missing dir gives none.
+// Names of the regular files in `dir` for which `wanted` holds, sorted; a missing dir has none.
+bool ListFiles(const std::string& dir, const std::function<bool(const std::string&)>& wanted,
+               std::vector<std::string>& names, std::string& error);
+// ... that end in ".rtf" (pane files).
 bool ListPaneFiles(const std::string& dir, std::vector<std::string>& names, std::string& error);
+// ... that are record files of the kind whose file-name code is `code` (<code><digits>.dat).
+bool ListRecordFiles(const std::string& dir, const std::string& code, std::vector<std::string>& names,
+                     std::string& error);
 
 // An advisory lock (flock) on a lock file, held while the object lives. While one store, in this
 // process or another, holds the exclusive lock of a file, no other store holds any lock of it.

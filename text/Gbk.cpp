@@ -1,6 +1,8 @@
 #include "text/Gbk.h"
 
 #include <iconv.h>
+
+#include <bitset>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -131,6 +133,50 @@ std::string Utf8ForDisplay(std::string_view gbk) {
             return true;
         });
     return c.text;
+}
+
+namespace {
+
+// Which codes the codec converts: every double-byte code (lead * 256 + trail) and, at 0x00-0xFF,
+// the bytes it takes alone. Asked of the codec once, one code at a time.
+std::bitset<65536> ConvertibleCodes() {
+    std::bitset<65536> ok;
+    for (unsigned b = 0; b < 0x80; ++b) ok.set(b);
+    IconvHandle cd = OpenIconv("UTF-8", "GBK");
+    if (!cd) return ok;
+    auto converts = [&](const char* in, std::size_t n) {
+        char out[8];
+        char* ip = const_cast<char*>(in);
+        char* op = out;
+        std::size_t il = n, ol = sizeof out;
+        iconv(static_cast<iconv_t>(cd.get()), nullptr, nullptr, nullptr, nullptr);
+        return iconv(static_cast<iconv_t>(cd.get()), &ip, &il, &op, &ol) != static_cast<std::size_t>(-1) && il == 0;
+    };
+    for (unsigned b = 0x80; b <= 0xFF; ++b) {
+        const char one[1] = {static_cast<char>(b)};
+        ok.set(b, converts(one, 1));
+    }
+    for (unsigned lead = 0x81; lead <= 0xFE; ++lead)
+        for (unsigned trail = 0x40; trail <= 0xFE; ++trail) {
+            const char two[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+            if (trail != 0x7F) ok.set(lead * 256 + trail, converts(two, 2));
+        }
+    return ok;
+}
+
+}  // namespace
+
+bool IsGbkText(std::string_view gbk) {
+    static const std::bitset<65536> convertible = ConvertibleCodes();
+    for (std::size_t pos = 0; pos < gbk.size();) {
+        const std::size_t n = GbkCharLength(gbk, pos);
+        const unsigned code =
+            n == 2 ? static_cast<unsigned char>(gbk[pos]) * 256u + static_cast<unsigned char>(gbk[pos + 1])
+                   : static_cast<unsigned char>(gbk[pos]);
+        if (!convertible[code]) return false;
+        pos += n;
+    }
+    return true;
 }
 
 std::size_t GbkCharLength(std::string_view text, std::size_t pos) {

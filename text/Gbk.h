@@ -27,6 +27,10 @@ Converted Utf8FromGbk(std::string_view gbk);
 // GBK -> UTF-8 for display of text the core produced: undecodable bytes become U+FFFD.
 std::string Utf8ForDisplay(std::string_view gbk);
 
+// True when all of `gbk` is text the codec converts: ASCII and the double-byte characters GBK
+// defines (not its unassigned and user-defined codes, not a lead byte without its trail byte).
+bool IsGbkText(std::string_view gbk);
+
 // Length in bytes of the GBK character starting at text[pos] (1 for ASCII, 2 for a double-byte
 // character; 1 for a stray byte).
 std::size_t GbkCharLength(std::string_view text, std::size_t pos);

@@ -116,7 +116,7 @@ TEST_F(RecordsCommand, DeleteExportImportClear) {
 
     CliRun garbage = Records("import " + exported + "/morvel_f/1.rtf");
     EXPECT_EQ(garbage.exit, 1);
-    EXPECT_NE(garbage.out.find(U8(u8"不是卦例记录文件")), std::string::npos) << garbage.out;
+    EXPECT_NE(garbage.out.find(U8(u8"不是完好的卦例记录文件")), std::string::npos) << garbage.out;
     EXPECT_EQ(Records("import " + dir + "/dat/morvel0.dat").exit, 1);
     CliRun import = Records("import " + exported + "/morvel0.dat");
     EXPECT_EQ(import.exit, 0) << import.out;

@@ -42,10 +42,18 @@ TEST_P(CaseCrashTest, KilledAtAnyStepTheCaseIsAsItWasOrAsItBecomes) {
         std::string copy = CopyOf(dir);
         if (!RunAndKill(copy, step, change.run)) continue;
         ++killed;
+        // A reader that may not write reads the store as the next writer will leave it, and
+        // writes nothing.
+        const std::string untouched = CopyOf(copy);
+        CaseStore reader;
+        ASSERT_TRUE(reader.OpenToRead(copy)) << reader.errorText();
+        const StoreState read = ReadState(reader);
+        EXPECT_TRUE(SameFiles(copy, untouched));
         CaseStore again;
         ASSERT_TRUE(again.Open(copy)) << again.errorText();
         StoreState state = ReadState(again);
         EXPECT_TRUE(state == before || state == after);
+        EXPECT_TRUE(read == state);
         ExpectWhole(again);
         ExpectMissingPanesRewritable(again);
     }

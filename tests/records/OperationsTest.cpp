@@ -1,4 +1,6 @@
 // Adding, deleting, reading and rewriting records; slot reuse; the 50000-slot file boundary.
+#include <sys/stat.h>
+
 #include "StoreFixture.h"
 
 namespace chenglan::storetest {
@@ -227,21 +229,24 @@ TEST_F(StoreTest, WriteRecordKeepsIdAndLiveStateAndRefusesDeletedSlots) {
     ExpectConsistent(db);
 }
 
+// A record file shorter than the header's count is a damaged store: every operation refuses it,
+// none reads part of it as if it were whole.
 TEST_F(StoreTest, TruncatedRecordFileIsReportedNotPassedOver) {
     for (int i = 0; i < 3; ++i) Add("某人");
     std::filesystem::resize_file(File0(), 20 + 1212 * 2 + 100);
     CaseRecord r = SampleRecord("原样");
-    CaseRecord readable;
-    EXPECT_TRUE(db.ReadRecord(1, readable));
-    EXPECT_FALSE(db.ReadRecord(2, r));
-    EXPECT_NE(db.errorText().find("不完整"), std::string::npos);
-    EXPECT_EQ(FieldText(r.asker), "原样");
+    for (std::int32_t id : {1, 2}) {
+        EXPECT_FALSE(db.ReadRecord(id, r));
+        EXPECT_NE(db.errorText().find("不完整"), std::string::npos);
+        EXPECT_EQ(FieldText(r.asker), "原样");
+    }
     SearchCriteria all;
     std::vector<std::int32_t> ids;
     EXPECT_FALSE(db.Search(all, ids));
-    EXPECT_EQ(ids, (std::vector<std::int32_t>{0, 1}));  // what could be read
+    EXPECT_TRUE(ids.empty());
     EXPECT_FALSE(db.DeleteRecord(2));
     EXPECT_FALSE(db.WriteRecord(2, r));
+    EXPECT_EQ(std::filesystem::file_size(File0()), 20u + 1212 * 2 + 100);
 }
 
 TEST_F(StoreTest, DamagedHeaderAndMissingFilesAreReported) {
@@ -260,6 +265,101 @@ TEST_F(StoreTest, DamagedHeaderAndMissingFilesAreReported) {
     std::filesystem::remove(File0());
     EXPECT_EQ(db.RecordCount(), -1);
     EXPECT_FALSE(db.errorText().empty());
+}
+
+// A header whose counts are sound on their own but far beyond what the files hold (1,638,350,000
+// slots in 32,767 files) is a damaged store: refused before anything is sized from it.
+TEST_F(StoreTest, ASlotCountTheFilesDoNotHoldIsRefusedAsDamaged) {
+    Add("张三");
+    RecordFileHeader h;
+    h.slotCount = 1638350000;
+    h.fileCount = 32767;
+    auto head = h.Encode();
+    auto bytes = ReadBytes(File0());
+    std::copy(head.begin(), head.end(), bytes.begin());
+    WriteBytes(File0(), bytes);
+    ASSERT_TRUE(HeaderFault(h).empty());
+    EXPECT_EQ(db.RecordCount(), -1);
+    EXPECT_NE(db.errorText().find("morvel0.dat 不完整"), std::string::npos) << db.errorText();
+    bool visited = false;
+    EXPECT_FALSE(db.ScanCases(SearchCriteria{}, [&](const CaseView&) { visited = true; }));
+    EXPECT_FALSE(visited);
+    CaseStore other;
+    EXPECT_FALSE(other.Open(dir));
+    EXPECT_TRUE(other.opened());  // open to be cleared or replaced
+    EXPECT_TRUE(other.ClearAll()) << other.errorText();
+    EXPECT_EQ(db.RecordCount(), 0);
+}
+
+// A store file that is a pipe, or a pane file that is one, never blocks an operation: it is refused
+// as no regular file. (The child gives up after ten seconds, which fails the test.)
+TEST_F(StoreTest, APipeInPlaceOfAStoreFileIsRefusedWithoutBlocking) {
+    AddCase("A0");
+    const std::string pane = db.PaneFilePath(0, true);
+    for (const std::string& fifo : {File0(), pane, dir + "dat/morvel.journal"}) {
+        SCOPED_TRACE(fifo);
+        const auto saved = ReadBytes(fifo);
+        std::filesystem::remove(fifo);
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::alarm(10);
+            CaseStore mine;
+            mine.Open(dir);
+            CaseRecord r = SampleRecord("NEW");
+            CasePanes panes;
+            const bool read = mine.ReadCase(0, r, &panes);
+            const bool added = mine.AddCase(r, PanesOf("NEW")) >= 0;
+            const std::string source = MakeScratchDir("fifo-source");
+            ::mkfifo((source + "morvel0.dat").c_str(), 0644);
+            const bool imported = mine.ImportFrom(source + "morvel0.dat");
+            EXPECT_FALSE(imported);
+            // Only the pipe's own part fails: the case whose pane is a pipe, a journal that is one.
+            if (fifo == pane) {
+                EXPECT_FALSE(read);
+                EXPECT_NE(mine.errorText().find("不是普通文件"), std::string::npos) << mine.errorText();
+            }
+            EXPECT_EQ(added, fifo == pane);
+            std::filesystem::remove_all(source);
+            _exit(::testing::Test::HasFailure() ? 1 : 0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+        std::filesystem::remove(fifo);
+        if (!saved.empty() || fifo != dir + "dat/morvel.journal") WriteBytes(fifo, saved);
+    }
+}
+
+// The deleted flag is read one way everywhere: a slot whose flag is neither 0 nor 1 is a damaged
+// store for listing, showing, rewriting and deleting alike, never live for one and gone for
+// another. A slot whose id is not its position shows as the case of its position.
+TEST_F(StoreTest, ADamagedDeletedFlagIsDamageEverywhereAndAnIdIsItsSlot) {
+    AddCase("A0");
+    AddCase("A1");
+    AddCase("A2");
+    auto bytes = ReadBytes(File0());
+    bytes[20 + 2 * 1212] = 0;  // slot 2 says it is record 0
+    WriteBytes(File0(), bytes);
+    CaseRecord r;
+    CasePanes panes;
+    ASSERT_TRUE(db.ReadCase(2, r, &panes)) << db.errorText();
+    EXPECT_EQ(r.id, 2);
+    EXPECT_EQ(panes.sixLine, PanesOf("A2").sixLine);
+
+    bytes[20 + 1212 + 4] = 2;
+    WriteBytes(File0(), bytes);
+    std::vector<std::int32_t> ids;
+    EXPECT_FALSE(db.Search(SearchCriteria{}, ids));
+    EXPECT_NE(db.errorText().find("第1条记录的删除标记无效"), std::string::npos) << db.errorText();
+    EXPECT_FALSE(db.ReadCase(1, r, &panes));
+    EXPECT_NE(db.errorText().find("第1条记录的删除标记无效"), std::string::npos) << db.errorText();
+    CaseRecord gone;
+    EXPECT_FALSE(db.DeleteCase(1, gone));
+    EXPECT_NE(db.errorText().find("第1条记录的删除标记无效"), std::string::npos) << db.errorText();
+    EXPECT_FALSE(db.RewriteCase(1, r, PanesOf("NEW")));
+    EXPECT_EQ(ReadBytes(File0()), bytes);
 }
 
 TEST(StoreOpen, RefusesUnknownKindAndUnwritableDirectory) {

@@ -64,6 +64,7 @@ inline const StoreChange kStoreChanges[] = {
          return db.RewriteCase(1, r, PanesOf("NEW"));
      }},
     {"import", TwoCasesAndASource, [](CaseStore& db) { return db.ImportFrom(ImportSource(db)); }},
+    {"clear", TwoCases, [](CaseStore& db) { return db.ClearAll(); }},
 };
 
 // A test name of a change ("reuse_a_deleted_slot").

@@ -79,10 +79,21 @@ bool RunAndKill(const std::string& dir, store::StoreStep step, Operation operati
 
 // Every step an operation may be killed after.
 inline constexpr store::StoreStep kAllSteps[] = {
-    store::StoreStep::JournalWritten, store::StoreStep::PanesStaged,           store::StoreStep::OldPanesSetAside,
-    store::StoreStep::NewPanesPlaced, store::StoreStep::SlotWritten,           store::StoreStep::HeaderWritten,
-    store::StoreStep::Committed,      store::StoreStep::OldPanesRemoved,       store::StoreStep::ImportJournalWritten,
-    store::StoreStep::ImportStaged,   store::StoreStep::ImportOldPanesRemoved, store::StoreStep::ImportPanesMoved,
+    store::StoreStep::JournalWritten,
+    store::StoreStep::PanesStaged,
+    store::StoreStep::OldPanesSetAside,
+    store::StoreStep::NewPanesPlaced,
+    store::StoreStep::SlotWritten,
+    store::StoreStep::HeaderWritten,
+    store::StoreStep::Committed,
+    store::StoreStep::OldPanesRemoved,
+    store::StoreStep::ReplacementJournalWritten,
+    store::StoreStep::ReplacementStaged,
+    store::StoreStep::FirstOldFileSetAside,
+    store::StoreStep::OldStoreSetAside,
+    store::StoreStep::FirstNewFileMovedIn,
+    store::StoreStep::NewStoreMovedIn,
+    store::StoreStep::ReplacementCommitted,
 };
 
 // The pane files a test case carries: each names its asker, so a reading that is not the
@@ -129,6 +140,18 @@ inline std::vector<std::string> FileNames(const std::string& dir) {
         for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// Whether two folders hold the same files with the same bytes.
+inline bool SameFiles(const std::string& a, const std::string& b) {
+    namespace fs = std::filesystem;
+    std::map<std::string, std::vector<std::uint8_t>> files[2];
+    const std::string roots[2] = {a, b};
+    for (int i = 0; i < 2; ++i)
+        for (const auto& e : fs::recursive_directory_iterator(roots[i]))
+            files[i][fs::relative(e.path(), roots[i])] =
+                e.is_regular_file() ? ReadBytes(e.path()) : std::vector<std::uint8_t>{};
+    return files[0] == files[1];
 }
 
 class StoreTest : public ::testing::Test {

@@ -92,52 +92,81 @@ TEST_F(TransferTest, ImportOfASixtyThousandSlotStoreCopiesTwoFiles) {
     h.slotCount = 60000;
     h.fileCount = 2;
     auto head = h.Encode();
-    std::string first = exportDir + "morvel0.dat";
-    WriteBytes(first, std::vector<std::uint8_t>(head.begin(), head.end()));
-    fs::resize_file(first, 20 + 50000LL * 1212);  // sparse zero slots: live records
-    WriteBytes(exportDir + "morvel1.dat", {});
-    fs::resize_file(exportDir + "morvel1.dat", 10000LL * 1212);
+    std::vector<std::uint8_t> first(head.begin(), head.end()), second;
+    CaseRecord r = SampleRecord("某人");
+    for (std::int32_t id = 0; id < h.slotCount; ++id) {
+        r.id = id;
+        auto slot = r.Encode();
+        auto& file = id < SlotsPerFile ? first : second;
+        file.insert(file.end(), slot.begin(), slot.end());
+    }
+    WriteBytes(exportDir + "morvel0.dat", first);
+    WriteBytes(exportDir + "morvel1.dat", second);
     WriteBytes(exportDir + "morvel2.dat", {1, 2, 3});  // beyond fileCount: not copied
     FillOther();
-    ASSERT_TRUE(otherDb.ImportFrom(first)) << otherDb.errorText();
+    ASSERT_TRUE(otherDb.ImportFrom(exportDir + "morvel0.dat")) << otherDb.errorText();
     EXPECT_EQ(otherDb.RecordCount(), 60000);
     EXPECT_EQ(fs::file_size(other + "dat/morvel1.dat"), 10000u * 1212);
     EXPECT_FALSE(fs::exists(other + "dat/morvel2.dat"));
-    CaseRecord r;
     EXPECT_TRUE(otherDb.ReadRecord(59999, r)) << otherDb.errorText();
+    EXPECT_EQ(r.id, 59999);
 }
 
+// Every slot of a source is checked as the store's readers will read it; the first fault is named
+// and the store stays as it was.
 TEST_F(TransferTest, BadSourcesLeaveTheStoreUntouchedAndSayWhy) {
     FillOther();
     struct Source {
         const char* what;
         std::vector<std::uint8_t> bytes;
+        const char* named;  // in the message
     };
+    constexpr std::size_t kSlot1 = 20 + 1212;
     auto withHeader = [&](auto change) {
         auto bytes = ReadBytes(File0());
         change(bytes);
         return bytes;
     };
+    auto put = [](std::vector<std::uint8_t>& b, std::size_t at, std::string_view text) {
+        std::copy(text.begin(), text.end(), b.begin() + static_cast<std::ptrdiff_t>(at));
+    };
     std::vector<Source> sources = {
-        {"garbage", std::vector<std::uint8_t>(500, 0xAB)},
-        {"too short", {3, 0, 0}},
-        {"unknown kind", withHeader([](auto& b) { b[0] = 2; })},
-        {"negative count", withHeader([](auto& b) { b[7] = 0x80; })},
-        {"file count", withHeader([](auto& b) { b[14] = 2; })},
-        {"truncated", withHeader([](auto& b) { b.resize(20 + 2 * 1212 + 5); })},
-        {"deleted flag", withHeader([](auto& b) { b[20 + 1212 + 4] = 7; })},
-        {"slots beyond the file", withHeader([](auto& b) { b[4] = 200; })},
+        {"garbage", std::vector<std::uint8_t>(500, 0xAB), "类型"},
+        {"too short", {3, 0, 0}, "不完整"},
+        {"unknown kind", withHeader([](auto& b) { b[0] = 2; }), "类型"},
+        {"negative count", withHeader([](auto& b) { b[7] = 0x80; }), "计数"},
+        {"file count", withHeader([](auto& b) { b[14] = 2; }), "文件数"},
+        {"truncated", withHeader([](auto& b) { b.resize(20 + 2 * 1212 + 5); }), "不完整"},
+        {"slots beyond the file", withHeader([](auto& b) { b[4] = 200; }), "不完整"},
+        {"deleted flag", withHeader([](auto& b) { b[kSlot1 + 4] = 7; }), "第1条记录的删除标记"},
+        {"another slot's id", withHeader([](auto& b) { b[kSlot1] = 0; }), "第1条记录的编号是0"},
+        {"control character", withHeader([&](auto& b) { put(b, kSlot1 + 5, "A\x1B"); }), "求测人含有控制字符"},
+        {"unterminated", withHeader([](auto& b) { std::fill_n(b.begin() + kSlot1 + 1062, 42, 'x'); }),
+         "占问事宜没有结束符"},
+        {"not GBK", withHeader([&](auto& b) { put(b, kSlot1 + 17, "\xFF\xFF"); }), "类别不是GBK"},
+        {"lead byte alone", withHeader([&](auto& b) { put(b, kSlot1 + 1190, std::string("\xB0\0", 2)); }),
+         "起卦方式不是GBK"},
+        {"impossible day", withHeader([](auto& b) { b[kSlot1 + 36] = 31, b[kSlot1 + 34] = 2; }), "时间"},
+        {"lunar flag", withHeader([](auto& b) { b[kSlot1 + 42] = 2; }), "农历"},
     };
     for (const auto& source : sources) {
         std::string path = exportDir + "morvel0.dat";
         WriteBytes(path, source.bytes);
         EXPECT_FALSE(otherDb.ImportFrom(path)) << source.what;
-        EXPECT_FALSE(otherDb.errorText().empty()) << source.what;
+        EXPECT_NE(otherDb.errorText().find(source.named), std::string::npos)
+            << source.what << ": " << otherDb.errorText();
         ExpectOtherUnchanged();
         EXPECT_FALSE(fs::exists(other + "dat/morvel.import")) << source.what;
     }
+    // A deleted slot is not read beyond its flag: whatever else it holds, the source is taken.
+    auto deleted = withHeader([&](auto& b) {
+        b[kSlot1 + 4] = 1;
+        put(b, kSlot1 + 5, "\x1B\xFF");
+    });
+    WriteBytes(exportDir + "morvel0.dat", deleted);
+    EXPECT_TRUE(otherDb.ImportFrom(exportDir + "morvel0.dat")) << otherDb.errorText();
     EXPECT_FALSE(otherDb.ImportFrom(exportDir + "missing.dat"));
-    ExpectOtherUnchanged();
+    EXPECT_EQ(otherDb.RecordCount(), 3);
 }
 
 TEST_F(TransferTest, ImportOfTheStoresOwnFileIsRefused) {
@@ -166,14 +195,16 @@ TEST_F(TransferTest, ImportKilledAtAnyStepLeavesTheOldStoreOrTheNewOneAndNoCopy)
     ASSERT_TRUE(db.ExportTo(exportDir));
     FillOther();
     const auto oldStore = ReadBytes(other + "dat/morvel0.dat");
-    for (store::StoreStep step : {store::StoreStep::ImportJournalWritten, store::StoreStep::ImportStaged,
-                                  store::StoreStep::ImportOldPanesRemoved, store::StoreStep::ImportPanesMoved}) {
+    using store::StoreStep;
+    for (StoreStep step : {StoreStep::ReplacementJournalWritten, StoreStep::ReplacementStaged,
+                           StoreStep::FirstOldFileSetAside, StoreStep::OldStoreSetAside, StoreStep::FirstNewFileMovedIn,
+                           StoreStep::NewStoreMovedIn, StoreStep::ReplacementCommitted}) {
         SCOPED_TRACE(static_cast<int>(step));
         ASSERT_TRUE(RunAndKill(other, step, [&](CaseStore& mine) { mine.ImportFrom(exportDir + "morvel0.dat"); }));
         CaseStore again;
         ASSERT_TRUE(again.Open(other)) << again.errorText();
-        // Until the copy is whole and the journal says so, the import is undone; after, finished.
-        const bool undone = step == store::StoreStep::ImportJournalWritten || step == store::StoreStep::ImportStaged;
+        // Until the journal says the new store counts, the import is undone; after, finished.
+        const bool undone = step != StoreStep::ReplacementCommitted;
         EXPECT_EQ(ReadBytes(other + "dat/morvel0.dat"), undone ? oldStore : ReadBytes(File0()));
         EXPECT_EQ(PaneNames(again.PaneDir()), undone ? std::vector<std::string>{"0.rtf"} : PaneNames(db.PaneDir()));
         EXPECT_FALSE(fs::exists(other + "dat/morvel.import"));
@@ -205,6 +236,7 @@ TEST_F(TransferTest, ExportReportsAMissingRecordFile) {
     auto head = h.Encode();
     std::copy(head.begin(), head.end(), bytes.begin());
     WriteBytes(File0(), bytes);
+    fs::resize_file(File0(), 20 + 50000LL * 1212);
     EXPECT_FALSE(db.ExportTo(exportDir));
     EXPECT_NE(db.errorText().find("morvel1.dat"), std::string::npos);
 }
