@@ -30,8 +30,10 @@ std::optional<int> StrokeRecordNumber(std::string_view text);
 // form (張 as 张: see StrokeTableCharacter); the table's format stays as it is.
 
 // Stroke count of a two-byte character; 0 when the text is not two bytes, a byte is below 0xA0,
-// the record lies outside the table, or the file is missing, unreadable or short.
+// the record lies outside the table, or the file is missing, no regular file, unreadable or short.
 int LookupStrokes(const std::string& tablePath, std::string_view gbkChar);
+// The same looked up in the bytes of a table held in memory.
+int StrokesInTable(std::string_view table, std::string_view gbkChar);
 
 // Outcome of a stroke-table edit. `message` and `caption` are GBK, for a message box.
 struct StrokeEditResult {
@@ -40,7 +42,9 @@ struct StrokeEditResult {
     std::string caption;
 };
 
-// The stroke editor's check when it opens: refused with "汉字库文件丢失！" when the table is missing.
+// The check of a table before it is used: refused with "汉字库文件丢失！" when it is missing, and
+// with a message naming it when it is no regular file, cannot be read or holds fewer than the
+// 6768 records.
 StrokeEditResult CheckStrokeTable(const std::string& tablePath);
 
 // Looks a character up for editing (the 查找 of the stroke editor): refuses what is not one

@@ -50,7 +50,7 @@ bool ReadNumber(const std::string& text, std::size_t& pos, int digits, int& valu
     std::size_t end = pos;
     while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
     if (end == pos || (digits && end - pos != static_cast<std::size_t>(digits))) return false;
-    std::from_chars(text.data() + pos, text.data() + end, value);
+    if (std::from_chars(text.data() + pos, text.data() + end, value).ec != std::errc()) return false;
     pos = end;
     return true;
 }

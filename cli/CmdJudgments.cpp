@@ -6,6 +6,7 @@
 #include "reference/Judgments.h"
 #include "text/AppDir.h"
 #include "text/Gbk.h"
+#include "text/PathText.h"
 
 namespace chenglan::cli {
 namespace {
@@ -47,9 +48,12 @@ int RunJudgments(const Words& words) {
     if (!known) return UsageError("no subject '" + args.positional()[0] + "'", Usage());
 
     const std::string path = args.value("data-dir").value_or(ApplicationDirectory()) + "/dat/meihy.dat";
-    const std::optional<std::string> text = JudgmentSentences(path, subject);
-    if (!text) return FailUtf8(Utf8Literal(u8"无法读取断语文件 ") + path);
-    PrintGbk(*text);
+    IniFile meihy;
+    std::string error;
+    if (!LoadJudgments(path, meihy, error)) return FailGbk(error);
+    const std::string text = JudgmentSentencesIn(meihy, subject);
+    if (text.empty()) return FailGbk("断语文件 " + PathForMessage(path) + " 中没有“" + subject + "”的断语");
+    PrintGbk(text);
     return kExitOk;
 }
 

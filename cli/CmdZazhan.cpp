@@ -5,6 +5,7 @@
 #include "cli/Output.h"
 #include "divination/AncientDivinations.h"
 #include "text/AppDir.h"
+#include "text/PathText.h"
 
 namespace chenglan::cli {
 namespace {
@@ -26,18 +27,22 @@ int RunZazhan(const Words& words) {
     }
     const auto& pos = args.positional();
     if (pos.size() > 1) return UsageError("zazhan takes at most one KIND", kUsage);
-    const auto lines =
-        ReadAncientDivinations(AncientDivinationsPath(args.value("data-dir").value_or(ApplicationDirectory())));
-    if (!lines) return FailGbk("找不到古代杂占文件 dat/zazhan.txt");
+    const std::string path = AncientDivinationsPath(args.value("data-dir").value_or(ApplicationDirectory()));
+    std::string error;
+    const auto lines = ReadAncientDivinations(path, &error);
+    if (!lines) return FailGbk(error);
     const std::vector<std::string> kinds = AncientDivinationKinds(*lines);
+    if (kinds.empty()) return FailGbk("古代杂占文件 " + PathForMessage(path) + " 中没有占问的类别");
     if (pos.empty()) {
         for (const std::string& kind : kinds) PrintGbk(kind + "\n");
         return kExitOk;
     }
-    std::string kind, error;
+    std::string kind;
     if (!ArgToGbk(pos[0], kind, error)) return FailUtf8(error);
     if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) return FailGbk("没有“" + kind + "”这一类占问");
-    PrintGbk(AncientDivinationSection(*lines, kind));
+    const std::string section = AncientDivinationSection(*lines, kind);
+    if (section.empty()) return FailGbk("古代杂占文件 " + PathForMessage(path) + " 中“" + kind + "”一类没有内容");
+    PrintGbk(section);
     return kExitOk;
 }
 

@@ -1,8 +1,8 @@
 #include "divination/AncientDivinations.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include "text/FileBytes.h"
+#include "text/Gbk.h"
+#include "text/PathText.h"
 
 namespace chenglan {
 
@@ -24,14 +24,20 @@ std::vector<std::string> SplitTextLines(std::string_view text) {
     return lines;
 }
 
-std::optional<std::vector<std::string>> ReadAncientDivinations(const std::string& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
-    return SplitTextLines(text);
+std::optional<std::vector<std::string>> AncientDivinationLines(std::string_view bytes) {
+    if (!IsGbkText(bytes)) return std::nullopt;
+    return SplitTextLines(bytes);
+}
+
+std::optional<std::vector<std::string>> ReadAncientDivinations(const std::string& path, std::string* error) {
+    std::string bytes, reason;
+    if (!ReadFileBytes(path, bytes, reason)) {
+        if (error) *error = reason;
+        return std::nullopt;
+    }
+    auto lines = AncientDivinationLines(bytes);
+    if (!lines && error) *error = "古代杂占文件 " + PathForMessage(path) + " 不是GBK文本";
+    return lines;
 }
 
 std::vector<std::string> AncientDivinationKinds(std::string_view firstLine) {

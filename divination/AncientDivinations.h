@@ -16,8 +16,12 @@ std::string AncientDivinationsPath(const std::string& appDir);
 // The lines of a text; CR LF, a bare CR and a bare LF each end a line.
 std::vector<std::string> SplitTextLines(std::string_view text);
 
-// The lines of the file at `path`; none when it does not exist or cannot be read.
-std::optional<std::vector<std::string>> ReadAncientDivinations(const std::string& path);
+// The lines of a file's bytes (SplitTextLines); none when they are not GBK text (a binary file).
+std::optional<std::vector<std::string>> AncientDivinationLines(std::string_view bytes);
+
+// The lines of the file at `path`; none when it does not exist, is no regular file, cannot be read
+// or is not GBK text, and then `error` (when given) says which (GBK).
+std::optional<std::vector<std::string>> ReadAncientDivinations(const std::string& path, std::string* error = nullptr);
 
 // The kinds named by a first line: the text before each ASCII comma, back to the previous comma
 // or the start of the line (empty names included); text after the last comma names no kind.

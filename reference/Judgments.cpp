@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "text/IniFile.h"
+#include "text/FileBytes.h"
+#include "text/Gbk.h"
+#include "text/PathText.h"
 
 namespace chenglan {
 
@@ -12,9 +14,24 @@ const std::vector<std::string>& JudgmentSubjects() {
     return subjects;
 }
 
-std::optional<std::string> JudgmentSentences(const std::string& meihyPath, std::string_view subject) {
-    IniFile meihy;
-    if (!meihy.Load(meihyPath)) return std::nullopt;
+bool LoadJudgmentsText(std::string_view bytes, IniFile& meihy, std::string& error) {
+    if (!IsGbkText(bytes)) {
+        error = "不是GBK文本";
+        return false;
+    }
+    meihy.LoadText(std::string(bytes));
+    return true;
+}
+
+bool LoadJudgments(const std::string& meihyPath, IniFile& meihy, std::string& error) {
+    std::string bytes;
+    if (!ReadFileBytes(meihyPath, bytes, error)) return false;
+    if (LoadJudgmentsText(bytes, meihy, error)) return true;
+    error = "断语文件 " + PathForMessage(meihyPath) + " " + error;
+    return false;
+}
+
+std::string JudgmentSentencesIn(const IniFile& meihy, std::string_view subject) {
     const std::string section(subject);
     const int count = std::min(meihy.GetInt(section, "tol", 0), kMaxJudgmentSentences);
     std::string text;
@@ -23,6 +40,13 @@ std::optional<std::string> JudgmentSentences(const std::string& meihyPath, std::
         text.append(key).append(":").append(meihy.GetString(section, key)).append("\r\n");
     }
     return text;
+}
+
+std::optional<std::string> JudgmentSentences(const std::string& meihyPath, std::string_view subject) {
+    IniFile meihy;
+    std::string error;
+    if (!LoadJudgments(meihyPath, meihy, error)) return std::nullopt;
+    return JudgmentSentencesIn(meihy, subject);
 }
 
 }  // namespace chenglan

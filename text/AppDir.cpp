@@ -18,7 +18,9 @@ std::string ApplicationDirectory(const std::string& executableDir) {
     if (!executableDir.empty()) {
         const std::string dat = executableDir + "/dat";
         std::error_code ec;
-        if (std::filesystem::is_directory(dat, ec) && access(dat.c_str(), W_OK) == 0) return executableDir;
+        if (std::filesystem::is_directory(dat, ec) &&
+            (access(dat.c_str(), W_OK) == 0 || std::filesystem::is_regular_file(dat + "/morvel0.dat", ec)))
+            return executableDir;
     }
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return std::string(xdg) + "/chenglan";
     const char* home = std::getenv("HOME");
@@ -28,9 +30,11 @@ std::string ApplicationDirectory(const std::string& executableDir) {
 bool SeedApplicationDirectory(const std::string& appDir, const std::string& installedDat) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    if (!fs::is_directory(installedDat, ec)) return true;
     const fs::path target = fs::path(appDir) / "dat";
-    bool ok = true;
+    fs::create_directories(target, ec);
+    const bool made = !ec;
+    if (!fs::is_directory(installedDat, ec)) return made;
+    bool ok = made;
     for (auto it = fs::recursive_directory_iterator(installedDat, ec); !ec && it != fs::recursive_directory_iterator();
          it.increment(ec)) {
         const fs::path to = target / fs::relative(it->path(), installedDat, ec);
@@ -48,11 +52,15 @@ bool SeedApplicationDirectory(const std::string& appDir, const std::string& inst
     return ok;
 }
 
-std::string ApplicationDirectory() {
-    const std::string exeDir = ExecutableDirectory();
-    const std::string appDir = ApplicationDirectory(exeDir);
-    if (!exeDir.empty() && appDir != exeDir) SeedApplicationDirectory(appDir, exeDir + "/../share/chenglan/dat");
+std::string SeededApplicationDirectory(const std::string& executableDir) {
+    const std::string appDir = ApplicationDirectory(executableDir);
+    if (executableDir.empty() || appDir == executableDir) return appDir;
+    std::error_code ec;
+    const std::string installed = executableDir + "/../share/chenglan/dat";
+    SeedApplicationDirectory(appDir, std::filesystem::is_directory(installed, ec) ? installed : executableDir + "/dat");
     return appDir;
 }
+
+std::string ApplicationDirectory() { return SeededApplicationDirectory(ExecutableDirectory()); }
 
 }  // namespace chenglan

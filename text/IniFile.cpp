@@ -2,7 +2,8 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
+
+#include "text/FileBytes.h"
 
 // Bytes pass through unconverted, so GBK text stays GBK.
 #define SI_NO_CONVERSION
@@ -23,12 +24,8 @@ IniFile& IniFile::operator=(IniFile&&) noexcept = default;
 
 bool IniFile::Load(const std::string& path) {
     impl_->ini.Reset();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return false;
-    return LoadText(ss.str());
+    std::string bytes, error;
+    return ReadFileBytes(path, bytes, error) && LoadText(bytes);
 }
 
 bool IniFile::LoadText(const std::string& text) {

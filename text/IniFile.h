@@ -15,7 +15,8 @@ public:
     IniFile(IniFile&&) noexcept;
     IniFile& operator=(IniFile&&) noexcept;
 
-    // Reads `path`. Returns false (and leaves the file empty) when it is missing or unreadable.
+    // Reads `path`. Returns false (and leaves the file empty) when it is missing, no regular file
+    // (a pipe is not waited on) or unreadable.
     bool Load(const std::string& path);
     // Parses INI text held in memory.
     bool LoadText(const std::string& text);

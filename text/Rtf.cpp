@@ -37,20 +37,22 @@ void AppendHexByte(std::string& out, unsigned char byte) {
     out += hex;
 }
 
-// Text bytes with the RTF specials escaped and every byte above 0x7F as \'hh.
-void AppendEscaped(std::string& out, std::string_view text) {
+// Text bytes as the reader reads them back: the RTF specials escaped, '\n' as \par, '\t' as \tab,
+// every other control byte (NUL and CR among them) and every byte above 0x7F as \'hh. In a font
+// name ';' ends the name, so there it is written as \'3b too.
+void AppendEscaped(std::string& out, std::string_view text, bool fontName = false) {
     for (char ch : text) {
         const auto byte = static_cast<unsigned char>(ch);
         if (ch == '\\' || ch == '{' || ch == '}') {
             out += '\\';
             out += ch;
-        } else if (ch == '\n') {
+        } else if (ch == '\n' && !fontName) {
             out += "\\par\r\n";
-        } else if (ch == '\t') {
+        } else if (ch == '\t' && !fontName) {
             out += "\\tab ";
-        } else if (byte >= 0x80) {
+        } else if (byte >= 0x80 || byte < 0x20 || byte == 0x7F || (fontName && ch == ';')) {
             AppendHexByte(out, byte);
-        } else if (byte >= 0x20) {
+        } else {
             out += ch;
         }
     }
@@ -86,7 +88,7 @@ std::string WriteRtf(const StyledText& text) {
     std::string out = "{\\rtf1\\ansi\\ansicpg936\\deff0\\deflang2052{\\fonttbl";
     for (std::size_t i = 0; i < fonts.size(); ++i) {
         out += "{\\f" + std::to_string(i) + "\\fnil\\fcharset134 ";
-        AppendEscaped(out, fonts[i]);
+        AppendEscaped(out, fonts[i], true);
         out += ";}";
     }
     out += "}\r\n{\\colortbl ;";

@@ -116,7 +116,25 @@ TEST(StrokesCommand, LooksUpAndRewritesARecord) {
     EXPECT_NE(Cli(U8(u8"cast chars 爻爻") + opt).out.find(U8(u8"上卦数 7  下卦数 7")), std::string::npos);
     fs::remove(table);
 
+    // No table to read is refused, never answered with a count of 0.
     EXPECT_EQ(Cli(U8(u8"strokes 爻") + opt).out, U8(u8"汉字库文件丢失！\n"));
+    std::ofstream(table, std::ios::binary) << "short";
+    const struct {
+        std::string table;
+        std::string message;
+    } refused[] = {
+        {"/nonexistent/x", U8(u8"汉字库文件丢失！\n")},
+        {testing::TempDir(), U8(u8"不能用：这是一个目录\n")},
+        {table.string(), U8(u8"不能用：文件不完整\n")},
+    };
+    for (const auto& t : refused)
+        for (const std::string& args : {U8(u8"strokes 张"), U8(u8"strokes --set 张 9")}) {
+            const CliRun run = Cli(args + " --table " + t.table);
+            EXPECT_EQ(run.exit, 1) << args << t.table;
+            EXPECT_TRUE(run.out.ends_with(t.message)) << args << t.table << ": " << run.out;
+        }
+    EXPECT_EQ(ReadAll(table), "short");
+    fs::remove(table);
 }
 
 }  // namespace

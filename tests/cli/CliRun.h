@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -16,8 +18,9 @@ struct CliRun {
     std::string out;  // stdout and stderr together
 };
 
-inline CliRun Cli(const std::string& utf8Args) {
-    const std::string command = std::string(CHENGLAN_BINARY_DIR) + "/bin/chenglan-cli " + utf8Args + " 2>&1";
+// Runs a shell command line.
+inline CliRun Shell(const std::string& utf8Command) {
+    const std::string command = utf8Command + " 2>&1";
     CliRun run;
     std::FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -29,6 +32,19 @@ inline CliRun Cli(const std::string& utf8Args) {
     return run;
 }
 
+inline std::string CliPath() { return std::string(CHENGLAN_BINARY_DIR) + "/bin/chenglan-cli"; }
+
+inline CliRun Cli(const std::string& utf8Args) { return Shell(CliPath() + " " + utf8Args); }
+
 inline std::string U8(std::u8string_view s) { return Utf8Literal(s); }
+
+inline std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void WriteAll(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
 
 }  // namespace chenglan

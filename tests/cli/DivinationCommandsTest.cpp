@@ -70,10 +70,28 @@ TEST(DivinationCommands, ZazhanListsKindsAndShowsOneFromTheDataDirectory) {
     CliRun section = Cli(U8(u8"zazhan 出行") + dataDir);
     EXPECT_EQ(section.exit, 0);
     EXPECT_EQ(section.out, U8(u8"宜东\n"));
+    // A file that gives nothing is said to, with a failure exit; one that is not GBK text is not
+    // printed.
+    const struct {
+        std::string bytes;
+        std::string args, message;
+    } refused[] = {
+        {"", "zazhan", U8(u8"中没有占问的类别\n")},
+        {"\r\n\r\n", "zazhan", U8(u8"中没有占问的类别\n")},
+        {"\xc7\xf3\xb2\xc6,\r\n", U8(u8"zazhan 求财"), U8(u8"中“求财”一类没有内容\n")},
+        {"\xc7\xf3\xb2\xc6,\x1B[2J\xFF\xFE\x80\r\n", "zazhan", U8(u8"zazhan.txt 不是GBK文本\n")},
+    };
+    for (const auto& r : refused) {
+        WriteAll((dir / "dat/zazhan.txt").string(), r.bytes);
+        const CliRun run = Cli(r.args + dataDir);
+        EXPECT_EQ(run.exit, 1) << r.args;
+        EXPECT_TRUE(run.out.ends_with(r.message)) << run.out;
+        EXPECT_EQ(run.out.find('\x1B'), std::string::npos);
+    }
     fs::remove(dir / "dat/zazhan.txt");
     CliRun missing = Cli("zazhan" + dataDir);
     EXPECT_EQ(missing.exit, 1);
-    EXPECT_EQ(missing.out, U8(u8"找不到古代杂占文件 dat/zazhan.txt\n"));
+    EXPECT_TRUE(missing.out.ends_with(U8(u8"zazhan.txt：文件或目录不存在\n"))) << missing.out;
     fs::remove_all(dir);
 }
 

@@ -95,7 +95,12 @@ TEST(ReadingCommand, RefusalsAndUsageErrors) {
           "reading --lines 111114 --time 2000-01-01T12:00 --use-god 5",
           "reading --lines 111114 --time 2000-01-01T12:00 --changed 111113",
           "reading --lines 111114 --time 2000-01-01T12:00 --pane memo --spans",
-          "reading --lines 111114 --time 2000-01-01T12:00 --asker 12345678901"})
+          "reading --lines 111114 --time 2000-01-01T12:00 --asker 12345678901",
+          // Not numbers at all, not the number they start with.
+          "reading --lines 111114 --time 2000-01-01T12:00 --use-god 3.5",
+          "reading --lines 111114 --time 2000-01-01T12:00 --use-god 0x1F",
+          "reading --lines 111114 --time 2000-01-01T12:00 --use-god 1e3",
+          "reading --lines 111114 --time 2000-01-01T12:00 --topic 3.5"})
         EXPECT_EQ(Cli(args).exit, 2) << args;
 }
 

@@ -49,6 +49,11 @@ protected:
             std::ofstream(db.PaneDir() + "/" + name) << "{\\rtf1}";
     }
     void TearDown() override { fs::remove_all(dir); }
+    static std::vector<std::string> FileNames(const std::string& folder) {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename());
+        return names;
+    }
     CliRun Records(const std::string& args) { return Cli("records " + args + " --data-dir " + dir); }
     static std::vector<char> ReadFile(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
@@ -150,6 +155,69 @@ TEST_F(RecordsCommand, RefusesWhatWouldOtherwiseSucceedSilently) {
                   .exit,
               1);
     EXPECT_TRUE(fs::is_empty(cwd));
+}
+
+// Commands that read write nothing: a data folder whose dat/ is a file is refused, not "mended".
+TEST_F(RecordsCommand, ReadingCommandsWriteNothing) {
+    const std::string other = dir + "/other";
+    fs::create_directories(other);
+    WriteAll(other + "/dat", "a file");
+    for (const char* sub : {"list", "show 0", "search --asker x", "export "}) {
+        const std::string args = std::string("records ") + sub + (std::string(sub) == "export " ? other + "/out" : "");
+        const CliRun run = Cli(args + " --data-dir " + other);
+        EXPECT_EQ(run.exit, 1) << args << run.out;
+        EXPECT_NE(run.out.find(U8(u8"不是目录")), std::string::npos) << run.out;
+    }
+    EXPECT_EQ(FileNames(other), std::vector<std::string>{"dat"});
+    // A folder with dat/ but no store yet reads as an empty store, and stays without one.
+    fs::remove(other + "/dat");
+    fs::create_directories(other + "/dat");
+    EXPECT_EQ(Cli("records list --data-dir " + other).out, kHead);
+    EXPECT_TRUE(fs::is_empty(other + "/dat"));
+}
+
+// Damaged stores and files that are no regular files are refused, never hung on or crashed by.
+TEST_F(RecordsCommand, DamagedStoresArePlainFailures) {
+    const std::string first = dir + "/dat/morvel0.dat";
+    const std::string saved = ReadAll(first);
+    // Counts sound on their own, 1,638,350,000 slots in 32,767 files, that the file does not hold.
+    std::string huge = saved;
+    huge.replace(4, 4, std::string("\xB0\x3C\xA7\x61", 4));
+    huge.replace(14, 2, std::string("\xFF\x7F", 2));
+    WriteAll(first, huge);
+    for (const char* sub : {"list", "search --asker x"}) {
+        const CliRun run = Records(sub);
+        EXPECT_EQ(run.exit, 1) << sub << run.out;
+        EXPECT_NE(run.out.find(U8(u8"不完整")), std::string::npos) << run.out;
+    }
+    // A pipe in the store's place: every command answers at once (within the 20 s the shell gives).
+    fs::remove(first);
+    ASSERT_EQ(::mkfifo(first.c_str(), 0644), 0);
+    for (const std::string& sub :
+         std::vector<std::string>{"list", "show 0", "delete 0", "import " + dir + "/nowhere/morvel0.dat"}) {
+        const CliRun run = Shell("timeout 20 " + CliPath() + " records " + sub + " --data-dir " + dir);
+        EXPECT_EQ(run.exit, 1) << sub << run.out;
+    }
+    fs::remove(first);
+    WriteAll(first, saved);
+    // A deleted flag of 2 is damage for every command alike.
+    std::string flagged = saved;
+    flagged[20 + 1212 + 4] = 2;
+    WriteAll(first, flagged);
+    for (const char* sub : {"list", "show 1", "delete 1"}) {
+        const CliRun run = Records(sub);
+        EXPECT_EQ(run.exit, 1) << sub << run.out;
+        EXPECT_NE(run.out.find(U8(u8"第1条记录的删除标记无效（2）")), std::string::npos) << run.out;
+    }
+    EXPECT_EQ(ReadAll(first), flagged);
+}
+
+// A file name that is no UTF-8 is echoed with its bytes escaped, not as replacement characters.
+TEST_F(RecordsCommand, FileNamesThatAreNoUtf8AreEchoedEscaped) {
+    const CliRun run = Records("import \"$(printf '/nowhere/a\\377b/morvel0.dat')\"");
+    EXPECT_EQ(run.exit, 1);
+    EXPECT_NE(run.out.find("/nowhere/a\\xFFb/morvel0.dat"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("\xEF\xBF\xBD"), std::string::npos) << run.out;
 }
 
 TEST_F(RecordsCommand, AddLaysOutTheChartAndSavesItAsTheMainWindowDoes) {

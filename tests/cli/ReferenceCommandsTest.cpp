@@ -1,12 +1,15 @@
 // chenglan-cli classic and judgments, run as a user runs them (UTF-8 in and out).
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "CliRun.h"
 
 namespace chenglan {
 namespace {
+
+namespace fs = std::filesystem;
 
 TEST(ClassicCommand, NameShortNameAndNumberShowTheSamePage) {
     const CliRun byName = Cli(U8(u8"classic 天风姤"));
@@ -36,7 +39,8 @@ TEST(ReferenceCommands, RefusalsAndUsageErrors) {
         {"classic 1 --bogus", 2, "chenglan-cli: "},
         {U8(u8"judgments 乱"), 2, U8(u8"chenglan-cli: no subject '乱'")},
         {U8(u8"judgments 天气 求财"), 2, "chenglan-cli: judgments takes at most one"},
-        {U8(u8"judgments 天气 --data-dir /nonexistent"), 1, U8(u8"无法读取断语文件 /nonexistent/dat/meihy.dat\n")},
+        {U8(u8"judgments 天气 --data-dir /nonexistent"), 1,
+         U8(u8"无法读取文件 /nonexistent/dat/meihy.dat：文件或目录不存在\n")},
         {"classic --help", 0, "usage: chenglan-cli classic"},
         {"judgments --help", 0, "usage: chenglan-cli judgments"},
     };
@@ -45,6 +49,38 @@ TEST(ReferenceCommands, RefusalsAndUsageErrors) {
         EXPECT_EQ(r.exit, c.exit) << c.args << "\n" << r.out;
         EXPECT_EQ(r.out.substr(0, c.start.size()), c.start) << c.args;
     }
+}
+
+// A judgments file that gives nothing for the subject is said to, with a failure exit: empty,
+// without the subject's section or sentences, binary, or a directory in its place.
+TEST(JudgmentsCommand, AFileWithoutTheSentencesIsRefusedNotPrintedEmpty) {
+    const fs::path dir = fs::path(testing::TempDir()) / "judgments_cli";
+    fs::create_directories(dir / "dat");
+    const std::string meihy = (dir / "dat/meihy.dat").string();
+    const struct {
+        std::string bytes;  // none: a directory
+        std::string message;
+    } cases[] = {
+        {"", U8(u8"中没有“求财”的断语\n")},
+        {"[\xCC\xEC\xC6\xF8]\r\ntol=1\r\n1=x\r\n", U8(u8"中没有“求财”的断语\n")},  // 天气 only
+        {"[\xC7\xF3\xB2\xC6]\r\ntol=0\r\n", U8(u8"中没有“求财”的断语\n")},
+        {std::string("\x7F"
+                     "ELF\x02\x01\x01\0\xFF\xFF",
+                     10),
+         U8(u8" 不是GBK文本\n")},
+    };
+    for (const auto& c : cases) {
+        WriteAll(meihy, c.bytes);
+        const CliRun run = Cli(U8(u8"judgments 求财 --data-dir ") + dir.string());
+        EXPECT_EQ(run.exit, 1) << c.bytes;
+        EXPECT_TRUE(run.out.ends_with(c.message)) << run.out;
+    }
+    fs::remove(meihy);
+    fs::create_directories(meihy);
+    const CliRun run = Cli(U8(u8"judgments 求财 --data-dir ") + dir.string());
+    EXPECT_EQ(run.exit, 1);
+    EXPECT_TRUE(run.out.ends_with(U8(u8"：这是一个目录\n"))) << run.out;
+    fs::remove_all(dir);
 }
 
 TEST(JudgmentsCommand, ListsTheSubjectsAndNumbersTheSentencesOfOne) {

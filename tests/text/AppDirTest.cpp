@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -43,6 +45,43 @@ TEST(AppDir, PortableFolderWinsOnlyWhenItsDatIsWritable) {
     fs::create_directories(root / "dat");
     EXPECT_EQ(ApplicationDirectory(root.string()), root.string());
     EXPECT_NE(ApplicationDirectory((root / "elsewhere").string()), (root / "elsewhere").string());
+    fs::remove_all(root);
+}
+
+// A read-only data folder that holds a case store is the user's and is used as it is; one
+// without a store holds installed data, which is copied into the user's folder (made with its
+// missing parents). Checked by a user who cannot write the folder (the unprivileged one when
+// the test runs as root).
+TEST(AppDir, AReadOnlyDataFolderIsTheUsersWhenItHoldsAStore) {
+    const fs::path root = fs::temp_directory_path() / ("chenglan-ro-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    for (const char* portable : {"with-store", "without-store"}) {
+        fs::create_directories(root / portable / "dat");
+        std::ofstream(root / portable / "dat/meihy.dat") << "installed";
+    }
+    std::ofstream(root / "with-store/dat/morvel0.dat") << "store";
+    const fs::path home = root / "home";
+    fs::create_directories(home);
+    fs::permissions(root, fs::perms::all);
+    fs::permissions(home, fs::perms::all);
+    for (const char* dat : {"with-store/dat", "without-store/dat"})
+        fs::permissions(root / dat, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                        fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+        ::setenv("XDG_DATA_HOME", (home / "deep/share").c_str(), 1);
+        EXPECT_EQ(SeededApplicationDirectory((root / "with-store").string()), (root / "with-store").string());
+        const std::string user = (home / "deep/share/chenglan").string();
+        EXPECT_EQ(SeededApplicationDirectory((root / "without-store").string()), user);
+        EXPECT_EQ(ReadAll(user + "/dat/meihy.dat"), "installed");
+        _exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    for (const char* dat : {"with-store/dat", "without-store/dat"}) fs::permissions(root / dat, fs::perms::owner_all);
     fs::remove_all(root);
 }
 

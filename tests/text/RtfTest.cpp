@@ -77,6 +77,22 @@ TEST(Rtf, StyledReadingRoundTrips) {
     EXPECT_EQ(WriteRtf(read), rtf);
 }
 
+// Every byte of a pane's text and of a font name comes back as it was written: NUL, a lone CR
+// and other control bytes in the text, a ';' (which ends a name in the font table) in a name.
+TEST(Rtf, ControlBytesAndSemicolonsComeBackAsWritten) {
+    StyledText written;
+    written.Append(::Run("", "Font;One", 24, 0x112233), std::string("a\0b\rc\r\nd\x01\x1B\x7F\te\n", 14));
+    written.Append(::Run("", "Font;One", 30, 0x112233), "\xD5\xC5\\{}");
+    StyledText read;
+    std::string error;
+    ASSERT_TRUE(ReadRtf(WriteRtf(written), read, &error)) << error;
+    ASSERT_EQ(read.runs.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const StyledRun& a = written.runs[i];
+        ExpectRun(read.runs[i], a.text, a.fontName, a.halfPoints, a.rgb, a.bold);
+    }
+}
+
 TEST(Rtf, EmptyAndUnstyledDocuments) {
     StyledText empty;
     StyledText read;

@@ -105,7 +105,16 @@ void CaseWorkflow::Start() {
         ReportStoreError(QStringLiteral("无法打开卦例记录库。"));
         return;
     }
+    // Said once: a store that cannot be written is shown, and every change refused (Changeable).
+    if (!store_.notice().empty()) Tell(&window_, NoticeCaption(), FromGbk(store_.notice()), QMessageBox::Warning);
     if (model_->FillRange(store_, 0, kFirstListEnd) < 0) ReportListIncomplete();
+}
+
+bool CaseWorkflow::Changeable() {
+    if (!store_.readOnly()) return true;
+    Tell(&window_, NoticeCaption(), QStringLiteral("卦例记录库只能读取，不能保存、修改或删除卦例。"),
+         QMessageBox::Warning);
+    return false;
 }
 
 void CaseWorkflow::SetViewedCase(std::int32_t id) {
@@ -133,6 +142,7 @@ CaseWorkflow::SaveOutcome CaseWorkflow::SaveCase() {
         Tell(&window_, HintCaption(), QStringLiteral("请先排一个正确的盘后再保存"));
         return SaveOutcome::Declined;
     }
+    if (!Changeable()) return SaveOutcome::Declined;
     if (ViewingStored()) {
         const QString question = QStringLiteral("确定要修改，“%1-%2”，这条记录吗？")
                                      .arg(FromGbk(FieldText(current_.asker)), FromGbk(DateText(current_)));
@@ -244,14 +254,14 @@ void CaseWorkflow::OpenSelected() {
     }
     emit caseOpened(record, loaded);
     if (!session_.ChartReady()) return;
-    if (!bothFiles && !store_.RewriteCase(id, record, PanesOnView()))
+    if (!bothFiles && !store_.readOnly() && !store_.RewriteCase(id, record, PanesOnView()))
         ReportStoreError(QStringLiteral("卦例的文本文件无法写入，卦例照常显示。"));
     ClearPaneEditMarks();
 }
 
 void CaseWorkflow::EditSelected() {
     const std::int32_t id = SelectedId();
-    if (id < 0) return;
+    if (id < 0 || !Changeable()) return;
     CaseRecord record;
     if (!store_.ReadRecord(id, record)) {
         if (store_.errorText().empty())
@@ -280,7 +290,7 @@ void CaseWorkflow::EditSelected() {
 
 void CaseWorkflow::DeleteSelected() {
     const std::int32_t id = SelectedId();
-    if (id < 0) return;
+    if (id < 0 || !Changeable()) return;
     const int row = model_->RowOf(id);
     const QString asker = model_->index(row, RecordListModel::AskerColumn).data().toString();
     if (!AskYesNo(&window_, NoticeCaption(), QStringLiteral("确定要删除\"%1\"这个卦例吗？").arg(asker),
@@ -344,7 +354,8 @@ void CaseWorkflow::ExportHistory() {
 }
 
 void CaseWorkflow::ImportHistory() {
-    if (!AskYesNo(&window_, WarningCaption(), QStringLiteral("执行此操作将覆盖现有的历史记录，要继续吗？"),
+    if (!Changeable() ||
+        !AskYesNo(&window_, WarningCaption(), QStringLiteral("执行此操作将覆盖现有的历史记录，要继续吗？"),
                   QMessageBox::Warning, true))
         return;
     const QString folder = RememberedFolder(window_, kHistoryFolder);
@@ -354,17 +365,18 @@ void CaseWorkflow::ImportHistory() {
         QStringLiteral("all.dat (*.dat)"));
     if (file.isEmpty()) return;
     RememberFolder(window_, kHistoryFolder, QFileInfo(file).absolutePath());
-    // The store checks the source and copies it aside before it replaces anything, so a bad
-    // source leaves the present records as they are.
+    // The store checks the source and copies it aside before it replaces anything; its message
+    // says whether the present records are as they were.
     if (!store_.ImportFrom(PathBytes(file))) {
-        ReportStoreError(QStringLiteral("导入没有完成，现有的历史记录保持原样。"));
+        ReportStoreError(QStringLiteral("导入没有完成。"));
         return;
     }
     CloseForRestart(QStringLiteral("成功导入，请重启软件！"));
 }
 
 void CaseWorkflow::ClearHistory() {
-    if (!AskYesNo(&window_, WarningCaption(), QStringLiteral("这将清除所有历史记录，要继续吗？"), QMessageBox::Warning,
+    if (!Changeable() ||
+        !AskYesNo(&window_, WarningCaption(), QStringLiteral("这将清除所有历史记录，要继续吗？"), QMessageBox::Warning,
                   true) ||
         !AskYesNo(&window_, WarningCaption(), QStringLiteral("确定要清除吗？"), QMessageBox::Warning, true))
         return;

@@ -107,6 +107,8 @@ private:
     void BuildListMenu();
     // The id of the selected case; -1 (the user told) when none is selected.
     std::int32_t SelectedId();
+    // False, after saying so, when the store is read-only.
+    bool Changeable();
     // The store's error in an error box.
     void ReportStoreError(const QString& what);
     void ReportStoreError(const QString& what, const std::string& gbkReason);
