@@ -8,6 +8,7 @@
 
 #include "calendar/CalendarMonth.h"
 #include "ui/common/GbkQt.h"
+#include "ui/common/ScriptDisplay.h"
 #include "ui/panes/ReadingPane.h"
 
 namespace chenglan::ui {
@@ -125,7 +126,7 @@ void MonthGridView::paintEvent(QPaintEvent*) {
     for (const GridText& t : texts_) {
         painter.setFont(GridFont(fontFamily_, t.pixelSize));
         painter.setPen(t.colour);
-        painter.drawText(t.box, Qt::AlignCenter, t.text);
+        painter.drawText(t.box, Qt::AlignCenter, ScriptDisplay::ShownContent(t.text));
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include "ui/common/DialogButtons.h"
 #include "ui/common/GbkQt.h"
+#include "ui/common/ScriptDisplay.h"
 
 namespace chenglan::ui {
 namespace {
@@ -66,7 +67,8 @@ QPixmap CoinPicture(bool back, int size, qreal pixelRatio) {
         const QPointF places[4] = {{0, -d}, {0, d}, {d, 0}, {-d, 0}};
         for (int i = 0; i < 4; ++i) {
             const QPointF c = centre + places[i];
-            p.drawText(QRectF(c.x() - w / 2, c.y() - w / 2, w, w), Qt::AlignCenter, chars.mid(i, 1));
+            p.drawText(QRectF(c.x() - w / 2, c.y() - w / 2, w, w), Qt::AlignCenter,
+                       ScriptDisplay::ShownContent(chars.mid(i, 1)));
         }
     } else {
         // Back: a crescent above the hole and a dot below, as on old cash coins.

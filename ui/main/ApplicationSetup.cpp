@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QFont>
 
+#include "script/Script.h"
 #include "ui/common/MessageCaptions.h"
+#include "ui/common/ScriptDisplay.h"
 #include "ui/common/Translations.h"
 #include "ui/main/DrawnExtensionArrowStyle.h"
 #include "ui/main/ProgramTitle.h"
@@ -18,7 +20,9 @@ void SetUpApplication(QApplication& app) {
     app.setDesktopFileName(QLatin1String(kApplicationId));
     InstallChineseTranslations(app);
     InstallMessageCaptions(app);
-    QApplication::setStyle(new DrawnExtensionArrowStyle);  // the application owns it
+    // Shown in the script of the locale until the settings say otherwise; the style is owned by the
+    // application.
+    ScriptDisplay::Install(app, new DrawnExtensionArrowStyle, ScriptOfEnvironment());
     QFont font = QApplication::font();
     font.setFamilies({ResolvePaneFontFamily(QStringLiteral("宋体"))});
     QApplication::setFont(font);

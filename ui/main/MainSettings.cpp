@@ -12,6 +12,7 @@ namespace {
 constexpr char kWinPos[] = "winpos";
 constexpr char kMingGao[] = "minggao";
 constexpr char kFolders[] = "folders";
+constexpr char kDisplay[] = "display";
 
 }  // namespace
 
@@ -37,6 +38,7 @@ MainSettings MainSettings::Load(const QString& path) {
     s.background = ColorFromWindows(ini.GetInt(kMingGao, "bcolor", 12635344));
     s.paneFolder = FromGbk(ini.GetString(kFolders, "panes"));
     s.historyFolder = FromGbk(ini.GetString(kFolders, "history"));
+    s.script = ScriptOfName(ini.GetString(kDisplay, "script"));
     return s;
 }
 
@@ -65,6 +67,7 @@ bool MainSettings::Save(const QString& path, bool writeGeometry) const {
     };
     setFolder("panes", paneFolder);
     setFolder("history", historyFolder);
+    if (script) ini.SetString(kDisplay, "script", std::string(ScriptKey(*script)));
     return ini.Save(PathBytes(path));
 }
 

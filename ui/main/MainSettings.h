@@ -1,12 +1,15 @@
 // The main window's settings file dat/mvinit.ini: window geometry and state, the widths of the
 // record list and the memo (section "winpos"), and the reading panes' font and background
-// (section "minggao"), and the folders the file dialogs last used (section "folders"). Missing keys
-// or a missing file give the defaults.
+// (section "minggao"), the folders the file dialogs last used (section "folders") and the script
+// the program is shown in (section "display"). Missing keys or a missing file give the defaults.
 #pragma once
 
 #include <QColor>
 #include <QRect>
 #include <QString>
+#include <optional>
+
+#include "script/Script.h"
 
 #include "ui/common/MainSettingsPath.h"
 
@@ -25,6 +28,7 @@ struct MainSettings {
     QColor background = QColor(0xD0, 0xCC, 0xC0);  // Windows colour value 12635344 (0x00C0CCD0)
     QString paneFolder;                            // the panes' 导入八卦文件 and 另存为 (empty: none yet)
     QString historyFolder;                         // 导入历史记录 and 导出历史记录
+    std::optional<Script> script;                  // none: not chosen yet, the locale's is shown
 
     static MainSettings Load(const QString& path);
     // Writes every key; geometry only when `writeGeometry` (the window was in its normal state).

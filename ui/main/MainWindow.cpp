@@ -44,12 +44,14 @@
 #include "ui/common/PlainHeaderView.h"
 #include "ui/common/RememberedFolder.h"
 #include "ui/common/RunDialog.h"
+#include "ui/common/ScriptDisplay.h"
 #include "ui/common/SingleWindow.h"
 #include "ui/common/TextColour.h"
 #include "ui/divination/LiuRenWindow.h"
 #include "ui/divination/ZaZhanWindow.h"
 #include "ui/main/InputCasts.h"
 #include "ui/main/ProgramTitle.h"
+#include "ui/main/ScriptMenu.h"
 #include "ui/main/WindowGeometry.h"
 #include "ui/panes/PaneMenus.h"
 #include "ui/panes/ReadingPane.h"
@@ -305,6 +307,7 @@ void MainWindow::BuildMenus() {
     QAction* fontSet = panes->addAction(QStringLiteral("字体设置"));
     QAction* colourSet = panes->addAction(QStringLiteral("背景色设置"));
     QAction* chartSet = options->addAction(QStringLiteral("排盘设置"));
+    AddScriptMenu(*options, [this](Script script) { settings_.script = script; });
     connect(strokes, &QAction::triggered, this, [this] { RunStrokeEditor(this, appDir_); });
     connect(liuren, &QAction::triggered, this,
             [this] { RunDialog<LiuRenWindow>(LiuRenWindow::Use::HourLesson, appDir_, this); });
@@ -385,6 +388,8 @@ void MainWindow::ApplySettings() {
     splitter_->setSizes({settings_.listWidth, middle, settings_.memoWidth});
     RememberFolder(*this, kPaneFolder, settings_.paneFolder);
     RememberFolder(*this, kHistoryFolder, settings_.historyFolder);
+    if (ScriptDisplay* display = ScriptDisplay::OfApplication(); display && settings_.script)
+        display->SetScript(*settings_.script);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

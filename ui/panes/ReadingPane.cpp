@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "ui/common/GbkQt.h"
+#include "ui/common/ScriptDisplay.h"
 #include "ui/panes/ColumnAligner.h"
 
 namespace chenglan::ui {
@@ -141,11 +142,13 @@ QList<ReadingPane::FormatRun> ReadingPane::FormatRuns(const PaneText& pane, cons
 
 void ReadingPane::ShowPaneText(const PaneText& pane) {
     const DisplayText display(pane.text);
-    const QString& text = display.text();
     const QList<FormatRun> runs = FormatRuns(pane, display);
     // The whole text goes in as one edit with its formats, so that the document is laid out and
-    // its columns aligned once; like any replaced content it leaves no undo history behind.
+    // its columns aligned once; like any replaced content it leaves no undo history behind. It goes
+    // in already in the script on view (one character for one, so the runs still fit).
     QTextDocument* doc = document();
+    ScriptDisplay* script = ScriptDisplay::OfApplication();
+    const QString text = script ? script->ForDocument(*doc, display.text()) : display.text();
     doc->setUndoRedoEnabled(false);
     QTextCursor cursor(doc);
     cursor.beginEditBlock();

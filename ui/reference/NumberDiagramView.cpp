@@ -6,6 +6,7 @@
 
 #include "reference/NumberDiagrams.h"
 #include "ui/common/GbkQt.h"
+#include "ui/common/ScriptDisplay.h"
 #include "ui/panes/ReadingPane.h"
 
 namespace chenglan::ui {
@@ -86,7 +87,7 @@ void NumberDiagramView::Paint(QPainter& painter, const Diagram& diagram, const Q
             // The label's top is the top of the characters' em square, which stands
             // kIdeographicAscent of an em above the baseline.
             painter.drawText(QPointF(l->topLeft.x, l->topLeft.y + kIdeographicAscent * font.pixelSize()),
-                             FromGbk(l->text));
+                             ScriptDisplay::ShownContent(FromGbk(l->text)));
         }
     }
 }
