@@ -99,7 +99,7 @@ const Rule<T> kRules[] = {
 
 std::string AnalyseBusiness(const ChartData& chart) {
     const TopicChart t(chart);
-    std::string out = Format("%s预测：（世为自己，应为他人，财为货物，当察三者，以断生意成败）\r\n\r\n", "生意");
+    std::string out = TopicHeading(kTopicBusiness, "（世为自己，应为他人，财为货物，当察三者，以断生意成败）\r\n\r\n");
     std::string f;
     ApplyRules(t, kRules, f);
     out += f;

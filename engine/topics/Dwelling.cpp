@@ -309,7 +309,7 @@ const char* const kTopMoves[5] = {
 
 std::string AnalyseDwelling(const ChartData& chart) {
     const House h(chart);
-    std::string out = Format("%s预测：\r\n", "住宅");
+    std::string out = TopicHeading(kTopicDwelling, "\r\n");
 
     const int world = h.worldLine();
     int score = 0;

@@ -30,15 +30,22 @@ struct Exam : TopicChart {
     }
 };
 
-const char* const kParentVerdict[3] = {
-    "父母爻主学习成绩，今父母爻偏弱，成绩不太好。\r\n",
-    "父母爻主学习成绩，今父母爻平和，成绩平时一般。\r\n",
-    "父母爻主学习成绩，今父母爻偏强，成绩比较好，有考上的希望。\r\n",
+const KeyLineWords kParentLine = {
+    "",
+    "◆ %d爻%s，",
+    "◆父母不上卦，学习成绩不太出众，或者考试时发挥不理想。",
+    "◆可看伏神 %d爻%s，",
+    {"父母爻主学习成绩，今父母爻偏弱，成绩不太好。\r\n", "父母爻主学习成绩，今父母爻平和，成绩平时一般。\r\n",
+     "父母爻主学习成绩，今父母爻偏强，成绩比较好，有考上的希望。\r\n"},
 };
-const char* const kOfficialVerdict[3] = {
-    "官鬼爻主功名，今官鬼爻偏弱，成绩就算好，也难有好的学校或专业。\r\n",
-    "官鬼爻主功名，今官鬼爻平和，主平时一般。\r\n",
-    "官鬼爻主功名，今官鬼爻偏强，成绩就算不太理想，也能考上适合的学校或专业。\r\n",
+const KeyLineWords kOfficialLine = {
+    "",
+    "◆ %d爻%s，",
+    "◆官鬼不上卦，难以考上理想学校。",
+    "◆可看伏神 %d爻%s，",
+    {"官鬼爻主功名，今官鬼爻偏弱，成绩就算好，也难有好的学校或专业。\r\n",
+     "官鬼爻主功名，今官鬼爻平和，主平时一般。\r\n",
+     "官鬼爻主功名，今官鬼爻偏强，成绩就算不太理想，也能考上适合的学校或专业。\r\n"},
 };
 
 // Study field by the element of the 官鬼 branch.
@@ -140,14 +147,11 @@ const Rule<X> kRules[] = {
 
 std::string AnalyseExam(const ChartData& chart) {
     const Exam t(chart);
-    std::string out = Format("%s预测：（关键在于父母、官鬼二爻）\r\n\r\n", "考学");
+    std::string out = TopicHeading(kTopicExam, "（关键在于父母、官鬼二爻）\r\n\r\n");
 
-    const KeyLine parent = t.keyLine(kParent, "父母");
-    std::string f = KeyLineText(parent, "父母", "◆ %d爻父母，", "◆父母不上卦，学习成绩不太出众，或者考试时发挥不理想。",
-                                "◆可看伏神 %d爻父母，", kParentVerdict);
-    const KeyLine official = t.keyLine(kOfficial, "官鬼");
-    f += KeyLineText(official, "官鬼", "◆ %d爻官鬼，", "◆官鬼不上卦，难以考上理想学校。", "◆可看伏神 %d爻官鬼，",
-                     kOfficialVerdict);
+    std::string f = t.keyLine(kParent, kParentLine).text;
+    const KeyLine official = t.keyLine(kOfficial, kOfficialLine);
+    f += official.text;
 
     f += Format("◆鬼爻为%s，学习", ElementName(BranchElement(official.branch)).data());
     f += kField[BranchElement(official.branch)];

@@ -25,10 +25,13 @@ struct Patient : TopicChart {
     int changeOverMain() const { return Mod(chart.changed.palaceElement - chart.main.palaceElement, 5); }
 };
 
-const char* const kVerdict[3] = {
-    "鬼爻偏弱，疾病较轻，身体康复快。",
-    "鬼爻平和，一般小病，服药即好。",
-    "鬼爻偏强，病情较重或为慢性病，须较长时间方能好。",
+const KeyLineWords kKeyLine = {
+    "鬼爻",
+    "\n◆ %d爻%s",
+    "",
+    "\n◆可看伏神 %d爻%s",
+    {"鬼爻偏弱，疾病较轻，身体康复快。", "鬼爻平和，一般小病，服药即好。",
+     "鬼爻偏强，病情较重或为慢性病，须较长时间方能好。"},
 };
 
 // Organs by the element of the 官鬼 branch.
@@ -135,10 +138,10 @@ const Rule<P> kRules[] = {
 
 std::string AnalyseIllness(const ChartData& chart) {
     const Patient t(chart);
-    std::string out = Format("%s预测：（鬼爻为病患，测病当察此爻）\r\n", "疾病");
+    std::string out = TopicHeading(kTopicIllness, "（鬼爻为病患，测病当察此爻）\r\n");
 
-    const KeyLine key = t.keyLine(kOfficial, "鬼爻");
-    std::string g = KeyLineText(key, "官鬼", "\n◆ %d爻官鬼", "", "\n◆可看伏神 %d爻官鬼", kVerdict);
+    const KeyLine key = t.keyLine(kOfficial, kKeyLine);
+    std::string g = key.text;
     g += Format("\n◆鬼爻为%s主", ElementName(BranchElement(key.branch)).data());
     g += kOrgans[BranchElement(key.branch)];
     g += "等方面的病。";
@@ -147,8 +150,7 @@ std::string AnalyseIllness(const ChartData& chart) {
 
     ApplyRules(t, kRules, g);
 
-    g += "\r\n\r\n●定应期:";
-    g += t.responseTiming(key);
+    g += t.timing(key, "\r\n\r\n");
     out += g;
     return out;
 }

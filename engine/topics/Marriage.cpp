@@ -87,29 +87,52 @@ const Rule<T> kLateCommonRules[] = {
      "★世爻化退或化冲，婚后夫妻有二心。\r\n"},
 };
 
-const char* const kWifeVerdict[3] = {
-    "财爻偏弱，主妻貌不佳，或身体、能力弱。\r\n",
-    "财爻平和，主妻一般。\r\n",
-    "财爻偏强，主妻貌美，或聪明能干。\r\n",
+// One party, as a man asking (妻财, the wife) or a woman asking (官鬼, the husband) reads it: the
+// heading of the half, the key line, then the rows both halves share, worded for the party (its
+// looks by the element of a strong key line, a strong key line not void, a weak one under
+// 勾陈, 螣蛇 or 白虎), then the half's own rules.
+struct Party {
+    const char* heading;
+    int relation;
+    KeyLineWords keyLine;
+    std::array<const char*, 5> looks;  // by element
+    const char* strong;
+    const char* weak;
+};
+
+const Party kWife = {
+    "===============男测女==========\r\n",
+    kWealth,
+    {"",
+     "★ %d爻%s",
+     "",
+     "可看伏神 %d爻%s",
+     {"财爻偏弱，主妻貌不佳，或身体、能力弱。\r\n", "财爻平和，主妻一般。\r\n",
+      "财爻偏强，主妻貌美，或聪明能干。\r\n"}},
+    {"★男才女貌看用神，水为用神，性情聪慧且多巧。\r\n", "★男才女貌看用神，木为用神，身高秀丽。\r\n",
+     "★男才女貌看用神，火为用神，旺而红润，但发少面黄赤。\r\n", "★男才女貌看用神，土为用神，多为敦厚，肥而不高。\r\n",
+     "★男才女貌看用神，金为用神，必然是男清女秀好仪容。\r\n"},
+    "★财爻不空，且旺相，吉利。\r\n",
+    "★财爻衰弱，临勾陈、螣蛇、白虎，相貌不佳。\r\n",
+};
+
+const Party kHusband = {
+    "===============女测男==========\r\n",
+    kOfficial,
+    {"",
+     "★ %d爻%s",
+     "",
+     "可看伏神 %d爻%s",
+     {"官爻偏弱，主夫貌不佳，或身体、能力弱。\r\n", "官爻平和，主夫一般。\r\n",
+      "官爻偏强，主夫英俊，或聪明能干。\r\n"}},
+    {"★男才女貌看用神，水为用神，精明能干。\r\n", "★男才女貌看用神，木为用神，身高健壮。\r\n",
+     "★男才女貌看用神，火为用神，旺而红润，但发少面黄赤。\r\n", "★男才女貌看用神，土为用神，多为敦厚，肥而不高。\r\n",
+     "★男才女貌看用神，金为用神，必然是男清女秀好仪容。\r\n"},
+    "★官爻不空，且旺相，吉利。\r\n",
+    "★官爻衰弱，临勾陈、螣蛇、白虎，相貌不佳。\r\n",
 };
 
 const Rule<T> kManRules[] = {
-    {[](const T& t) { return StrongInMonth(t.QC) && t.QC.element == kWater; },
-     "★男才女貌看用神，水为用神，性情聪慧且多巧。\r\n"},
-    {[](const T& t) { return StrongInMonth(t.QC) && t.QC.element == kWood; },
-     "★男才女貌看用神，木为用神，身高秀丽。\r\n"},
-    {[](const T& t) { return StrongInMonth(t.QC) && t.QC.element == kFire; },
-     "★男才女貌看用神，火为用神，旺而红润，但发少面黄赤。\r\n"},
-    {[](const T& t) { return StrongInMonth(t.QC) && t.QC.element == kEarth; },
-     "★男才女貌看用神，土为用神，多为敦厚，肥而不高。\r\n"},
-    {[](const T& t) { return StrongInMonth(t.QC) && t.QC.element == kMetal; },
-     "★男才女貌看用神，金为用神，必然是男清女秀好仪容。\r\n"},
-    {[](const T& t) { return !t.isVoid(t.QC.branch) && StrongInMonth(t.QC) && t.QC.score > 0; },
-     "★财爻不空，且旺相，吉利。\r\n"},
-    {[](const T& t) {
-         return WeakInMonth(t.QC) && t.QC.score == 0 && In(t.spirit(t.QC.line), kGouChen, kTengShe, kBaiHu);
-     },
-     "★财爻衰弱，临勾陈、螣蛇、白虎，相貌不佳。\r\n"},
     {[](const T& t) { return t.rel(t.R.line) == kWealth && StrongInMonth(t.R) && t.R.score == 2; },
      "★男遇应爻妻财而临旺地，妻貌美而德重。\r\n"},
     {[](const T& t) { return t.spirit(t.QC.line) == kQingLong && Present(t.QC); }, "★财临青龙，女方陪嫁必多。\r\n"},
@@ -132,29 +155,7 @@ const Rule<T> kManRules[] = {
      "★男测女，世宜阳，应宜阴，此为阴阳得位，夫妻之道。\r\n"},
 };
 
-const char* const kHusbandVerdict[3] = {
-    "官爻偏弱，主夫貌不佳，或身体、能力弱。\r\n",
-    "官爻平和，主夫一般。\r\n",
-    "官爻偏强，主夫英俊，或聪明能干。\r\n",
-};
-
 const Rule<T> kWomanRules[] = {
-    {[](const T& t) { return StrongInMonth(t.GG) && t.GG.element == kWater; },
-     "★男才女貌看用神，水为用神，精明能干。\r\n"},
-    {[](const T& t) { return StrongInMonth(t.GG) && t.GG.element == kWood; },
-     "★男才女貌看用神，木为用神，身高健壮。\r\n"},
-    {[](const T& t) { return StrongInMonth(t.GG) && t.GG.element == kFire; },
-     "★男才女貌看用神，火为用神，旺而红润，但发少面黄赤。\r\n"},
-    {[](const T& t) { return StrongInMonth(t.GG) && t.GG.element == kEarth; },
-     "★男才女貌看用神，土为用神，多为敦厚，肥而不高。\r\n"},
-    {[](const T& t) { return StrongInMonth(t.GG) && t.GG.element == kMetal; },
-     "★男才女貌看用神，金为用神，必然是男清女秀好仪容。\r\n"},
-    {[](const T& t) { return !t.isVoid(t.GG.branch) && StrongInMonth(t.GG) && t.GG.score > 0; },
-     "★官爻不空，且旺相，吉利。\r\n"},
-    {[](const T& t) {
-         return WeakInMonth(t.GG) && t.GG.score == 0 && In(t.spirit(t.GG.line), kGouChen, kTengShe, kBaiHu);
-     },
-     "★官爻衰弱，临勾陈、螣蛇、白虎，相貌不佳。\r\n"},
     {[](const T& t) { return t.spirit(t.GG.line) == kQingLong && Present(t.GG); }, "★官爻遇龙，男必贵。\r\n"},
     {[](const T& t) { return StrongInMonth(t.GG) && StrongInMonth(t.R); }, "★官爻、应爻旺相，男方富有。\r\n"},
     {[](const T& t) { return WeakInMonth(t.GG) && WeakInMonth(t.R); }, "★官爻、应爻休囚，男方贫穷。\r\n"},
@@ -167,30 +168,33 @@ const Rule<T> kWomanRules[] = {
      "★女测男，世宜阴，应宜阳，此为阴阳得位，夫妻之道。\r\n"},
 };
 
-// A party's key line: "★ N爻妻财" when present, "可看伏神 N爻妻财" when hidden.
-std::string Party(const T& t, int relation, const char* const (&verdict)[3]) {
-    const std::string_view name = RelationName(relation);
-    return KeyLineText(t.keyLine(relation, name), name, "★ %d爻%s", "", "可看伏神 %d爻%s", verdict);
+// The half of a party, its own rules last.
+template <std::size_t N>
+std::string Half(const T& t, const Party& party, const Rule<T> (&rules)[N]) {
+    const KeyLine key = t.keyLine(party.relation, party.keyLine);
+    const LineEval& e = t.chart.relationEvals[static_cast<std::size_t>(party.relation)];
+    std::string text = party.heading;
+    text += key.text;
+    if (StrongInMonth(e) && e.element < party.looks.size()) text += party.looks[e.element];
+    if (!t.isVoid(e.branch) && StrongInMonth(e) && e.score > 0) text += party.strong;
+    if (WeakInMonth(e) && e.score == 0 && In(t.spirit(e.line), kGouChen, kTengShe, kBaiHu)) text += party.weak;
+    ApplyRules(t, rules, text);
+    return text;
 }
 
 }  // namespace
 
 std::string AnalyseMarriage(const ChartData& chart) {
     const Match t(chart);
-    std::string out = Format("%s预测：（男看妻财，女看官鬼，配合世应）\r\n\r\n", "婚姻");
+    std::string out = TopicHeading(kTopicMarriage, "（男看妻财，女看官鬼，配合世应）\r\n\r\n");
     std::string c;
     ApplyRules(t, kCommonRules, c);
     for (int i = 0; i < 6; ++i)  // each moving line, from the bottom, names the discord of its relation
         if (t.moves(i)) c += kMovingDiscord[t.rel(i)];
     ApplyRules(t, kLateCommonRules, c);
 
-    c += "===============男测女==========\r\n";
-    c += Party(t, kWealth, kWifeVerdict);
-    ApplyRules(t, kManRules, c);
-
-    c += "===============女测男==========\r\n";
-    c += Party(t, kOfficial, kHusbandVerdict);
-    ApplyRules(t, kWomanRules, c);
+    c += Half(t, kWife, kManRules);
+    c += Half(t, kHusband, kWomanRules);
 
     out += c;
     return out;

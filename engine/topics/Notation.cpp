@@ -5,6 +5,7 @@
 
 #include "engine/LineStrength.h"
 #include "engine/UseGod.h"
+#include "engine/topics/Topics.h"
 
 namespace chenglan::topics {
 
@@ -14,18 +15,10 @@ std::string_view Direction(int trigram) {
     return kDirections[static_cast<std::size_t>(Mod(trigram, 8))];
 }
 
-std::string KeyLineText(const KeyLine& key, std::string_view relationName, const char* present, const char* absent,
-                        const char* hidden, const char* const (&verdict)[3]) {
-    const std::string name(relationName);
-    std::string text;
-    if (key.count > 0) {
-        text = Format(present, key.line + 1, name.c_str());
-    } else {
-        text = absent;
-        text += Format(hidden, key.line + 1, name.c_str());
-    }
-    text += key.clause;
-    text += verdict[key.score];
+std::string TopicHeading(int topic, std::string_view note) {
+    std::string text(TopicName(topic));
+    text += "预测：";
+    text += note;
     return text;
 }
 
@@ -77,20 +70,31 @@ std::string TopicChart::describe(std::string_view label, int line, int branch, i
     return d.text;
 }
 
-KeyLine TopicChart::keyLine(int relation, std::string_view label) const {
+KeyLine TopicChart::keyLine(int relation, const KeyLineWords& words) const {
     // The reading filled the relation's record from FindRelationLine with the chart's own 乾
     // setting, so its line, count and branch are the key line's.
     const LineEval& found = chart.relationEvals[static_cast<std::size_t>(Mod(relation, 5))];
+    const std::string name(RelationName(relation));
     KeyLine key;
     key.count = found.count;
     key.line = found.line;
     key.branch = found.branch;
-    key.clause = describe(label, key.line, key.branch, &key.score);
+    if (key.count > 0) {
+        key.text = Format(words.present, key.line + 1, name.c_str());
+    } else {
+        key.text = words.absent;
+        key.text += Format(words.hidden, key.line + 1, name.c_str());
+    }
+    key.text += describe(words.label.empty() ? std::string_view(name) : words.label, key.line, key.branch, &key.score);
+    key.text += words.verdict[static_cast<std::size_t>(key.score)];
     return key;
 }
 
-std::string TopicChart::responseTiming(const KeyLine& key) const {
-    return ResponseTiming(chart, key.count, key.score, key.line, key.branch);
+std::string TopicChart::timing(const KeyLine& key, std::string_view lead) const {
+    std::string text(lead);
+    text += "●定应期:";
+    text += ResponseTiming(chart, key.count, key.score, key.line, key.branch);
+    return text;
 }
 
 }  // namespace chenglan::topics

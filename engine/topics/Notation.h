@@ -5,6 +5,7 @@
 // holds appending its text.
 #pragma once
 
+#include <array>
 #include <cstdarg>
 #include <optional>
 #include <string>
@@ -45,21 +46,31 @@ std::string_view Direction(int trigram);
 // so their .data() may be passed for %s.
 using chenglan::Format;
 
-// Branch and strength of a key line (the line bearing a topic's key relation), as every topic
-// reads it.
+// The heading every topic opens with: its name, "预测：" and the note that follows (what the
+// topic looks at, the line breaks).
+std::string TopicHeading(int topic, std::string_view note);
+
+// How a topic words its key line (the line bearing its key relation, or the hidden spirit's
+// position when no line does): `present` when a line bears the relation, else `absent` followed
+// by `hidden` (both formats take the line number 1..6 and the relation's name, which they may
+// omit); then the line's strength clause under `label` (the relation's name when empty) and the
+// verdict for its score (weak, even, strong).
+struct KeyLineWords {
+    std::string_view label;
+    const char* present;
+    const char* absent;
+    const char* hidden;
+    std::array<const char*, 3> verdict;
+};
+
+// A topic's key line as every topic reads it, with the text that opens its judgment of it.
 struct KeyLine {
     int count = 0;   // lines bearing the relation; 0 when hidden
     int line = 0;    // its line, or the hidden spirit's position
     int branch = 0;  // its branch, or the hidden branch
-    std::string clause;
-    int score = 0;
+    int score = 0;   // of its strength clause
+    std::string text;
 };
-
-// How every topic opens on a key line: its heading, its strength clause and the verdict for its
-// score. The heading is `present` when a line bears the relation, else `absent` followed by
-// `hidden`; both formats take the line number (1..6) and the relation name (which they may omit).
-std::string KeyLineText(const KeyLine& key, std::string_view relationName, const char* present, const char* absent,
-                        const char* hidden, const char* const (&verdict)[3]);
 
 // The chart in the notation of the rule tables.
 class TopicChart {
@@ -93,12 +104,13 @@ public:
     bool changedSixClash() const;    // changed hexagram
 
     // Key line of a relation (its record: the line bearing it, or the hidden spirit's position
-    // and branch) with the clause and score of its description under `label`.
-    KeyLine keyLine(int relation, std::string_view label) const;
+    // and branch) in the topic's words.
+    KeyLine keyLine(int relation, const KeyLineWords& words) const;
     // Clause and score of a line under `label`.
     std::string describe(std::string_view label, int line, int branch, int* score) const;
-    // Fulfilment-time text for a key line.
-    std::string responseTiming(const KeyLine& key) const;
+    // The closing every topic with a key line shares: `lead`, "●定应期:" and when its fulfilment
+    // is to be expected.
+    std::string timing(const KeyLine& key, std::string_view lead) const;
 
 private:
     static std::size_t idx(int i) { return static_cast<std::size_t>(i); }

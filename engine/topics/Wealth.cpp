@@ -10,10 +10,12 @@ using namespace topics;
 
 namespace {
 
-const char* const kVerdict[3] = {
-    "财爻偏弱，钱财少或较难得到。",
-    "财爻不旺也不弱，钱财一般。",
-    "财爻偏强，钱财多而称意或财物易得。",
+const KeyLineWords kKeyLine = {
+    "财爻",
+    "\n◆ %d爻%s",
+    "\n◆用神未上卦，求财较难。",
+    "\n◆可看伏神 %d爻%s",
+    {"财爻偏弱，钱财少或较难得到。", "财爻不旺也不弱，钱财一般。", "财爻偏强，钱财多而称意或财物易得。"},
 };
 
 // Flying spirit against hidden spirit, by BranchRelation (kClashes .. kBarelyActs).
@@ -139,11 +141,10 @@ const Rule<T> kRules[] = {
 
 std::string AnalyseWealth(const ChartData& chart) {
     const TopicChart t(chart);
-    std::string out = Format("%s预测：（察看妻财、子孙，生旺有情就有财，反之无财）\r\n", "财运");
+    std::string out = TopicHeading(kTopicWealth, "（察看妻财、子孙，生旺有情就有财，反之无财）\r\n");
 
-    const KeyLine key = t.keyLine(kWealth, "财爻");
-    std::string f =
-        KeyLineText(key, "妻财", "\n◆ %d爻妻财", "\n◆用神未上卦，求财较难。", "\n◆可看伏神 %d爻妻财", kVerdict);
+    const KeyLine key = t.keyLine(kWealth, kKeyLine);
+    std::string f = key.text;
     if (key.count == 0) f += kFlyingOverHidden[BR(t.branch(key.line), key.branch)];
     if (key.count > 0 && t.moves(key.line)) f += "\n◆财为动爻，钱财来得迅速。";
     if (t.isVoid(key.branch)) f += "\n◆财爻逢空亡，待冲空或出空之时财可得。";
@@ -174,8 +175,7 @@ std::string AnalyseWealth(const ChartData& chart) {
 
     ApplyRules(t, kRules, f);
 
-    f += "\n\n●定应期:";
-    f += t.responseTiming(key);
+    f += t.timing(key, "\n\n");
     out += f;
     return out;
 }

@@ -22,7 +22,7 @@ const char* const kStrength[3] = {
 
 std::string AnalyseWeather(const ChartData& chart) {
     const TopicChart t(chart);
-    std::string out = Format("%s预测：\n", "天气");
+    std::string out = TopicHeading(kTopicWeather, "\n");
     std::string f;
     int score = 0;
     bool anyMoving = false;
