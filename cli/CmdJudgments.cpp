@@ -1,9 +1,12 @@
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "cli/Args.h"
 #include "cli/Commands.h"
 #include "cli/Output.h"
 #include "reference/Judgments.h"
+#include "script/TwoScriptNames.h"
 #include "text/AppDir.h"
 #include "text/Gbk.h"
 #include "text/PathText.h"
@@ -43,9 +46,14 @@ int RunJudgments(const Words& words) {
     }
     std::string subject, problem;
     if (!ArgToGbk(args.positional()[0], subject, problem)) return UsageError(problem, Usage());
-    bool known = false;
-    for (const std::string& s : JudgmentSubjects()) known = known || s == subject;
-    if (!known) return UsageError("no subject '" + args.positional()[0] + "'", Usage());
+    // Typed in either script (天氣 is 天气).
+    const std::vector<std::string>& subjects = JudgmentSubjects();
+    auto known = std::find(subjects.begin(), subjects.end(), subject);
+    if (known == subjects.end())
+        known = std::find_if(subjects.begin(), subjects.end(),
+                             [&](const std::string& s) { return SameInEitherScript(s, subject); });
+    if (known == subjects.end()) return UsageError("no subject '" + args.positional()[0] + "'", Usage());
+    subject = *known;
 
     const std::string path = args.value("data-dir").value_or(ApplicationDirectory()) + "/dat/meihy.dat";
     IniFile meihy;

@@ -4,6 +4,7 @@
 #include "cli/Commands.h"
 #include "cli/Output.h"
 #include "divination/AncientDivinations.h"
+#include "script/TwoScriptNames.h"
 #include "text/AppDir.h"
 #include "text/PathText.h"
 
@@ -39,7 +40,13 @@ int RunZazhan(const Words& words) {
     }
     std::string kind;
     if (!ArgToGbk(pos[0], kind, error)) return FailUtf8(error);
-    if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) return FailGbk("没有“" + kind + "”这一类占问");
+    // Typed in either script (耳鳴 is 耳鸣).
+    auto known = std::find(kinds.begin(), kinds.end(), kind);
+    if (known == kinds.end())
+        known =
+            std::find_if(kinds.begin(), kinds.end(), [&](const std::string& k) { return SameInEitherScript(k, kind); });
+    if (known == kinds.end()) return FailGbk("没有“" + kind + "”这一类占问");
+    kind = *known;
     const std::string section = AncientDivinationSection(*lines, kind);
     if (section.empty()) return FailGbk("古代杂占文件 " + PathForMessage(path) + " 中“" + kind + "”一类没有内容");
     PrintGbk(section);

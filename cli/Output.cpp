@@ -4,12 +4,38 @@
 #include <cstring>
 #include <memory>
 
+#include "script/ScriptConverter.h"
 #include "text/Gbk.h"
 #include "text/GbkDecoder.h"
 
 namespace chenglan::cli {
 
-void PrintUtf8(std::string_view utf8) { std::fwrite(utf8.data(), 1, utf8.size(), stdout); }
+namespace {
+
+// The chosen script, set once before the command runs; its conversions are read when first needed.
+Script g_script = Script::Simplified;
+
+const ScriptConverter& Conversion(TextUse use) {
+    static const ScriptConverter content = ScriptConverter::Load(g_script, TextUse::Content);
+    static const ScriptConverter interface = ScriptConverter::Load(g_script, TextUse::Interface);
+    return use == TextUse::Content ? content : interface;
+}
+
+std::string InScript(std::string_view utf8, TextUse use) {
+    if (g_script == Script::Simplified) return std::string(utf8);
+    return Conversion(use).ConvertUtf8(utf8);
+}
+
+void Write(std::string_view utf8, std::FILE* to) { std::fwrite(utf8.data(), 1, utf8.size(), to); }
+
+}  // namespace
+
+void PrintIn(Script script) { g_script = script; }
+
+void PrintUtf8(std::string_view utf8) {
+    if (g_script == Script::Simplified) return Write(utf8, stdout);
+    Write(InScript(utf8, TextUse::Content), stdout);
+}
 
 void PrintGbk(std::string_view gbk) {
     constexpr std::size_t kPiece = 1 << 16;
@@ -36,7 +62,7 @@ void PrintGbk(std::string_view gbk) {
 }
 
 int FailUtf8(std::string_view utf8Message) {
-    std::fwrite(utf8Message.data(), 1, utf8Message.size(), stderr);
+    Write(InScript(utf8Message, TextUse::Interface), stderr);
     std::fputc('\n', stderr);
     return kExitFailure;
 }

@@ -30,6 +30,12 @@ TEST(DivinationCommands, LotsCountTraditionalCharactersAsTheirSimplifiedForms) {
     EXPECT_EQ(traditional.substr(traditional.find('\n')), simplified.substr(simplified.find('\n')));
 }
 
+TEST(DivinationCommands, KindsAreTakenInEitherScript) {
+    const CliRun traditional = Cli(U8(u8"zazhan 耳鳴")), simplified = Cli(U8(u8"zazhan 耳鸣"));
+    EXPECT_EQ(traditional.exit, 0) << traditional.out;
+    EXPECT_EQ(traditional.out, simplified.out);
+}
+
 TEST(DivinationCommands, RefusalsAndUsageErrors) {
     struct Case {
         std::string args;

@@ -31,6 +31,40 @@ TEST(ReadingCommand, PrintsTheGouChart) {
     EXPECT_EQ(r.out.substr(0, expected.size()), expected);
 }
 
+// The script Chinese is printed in: the locale's, or --script wherever it stands; the chart keeps
+// its columns, the names their own traditional forms (乾, not 干), messages follow too.
+TEST(ReadingCommand, PrintsInTheScriptOfTheLocaleOrTheOption) {
+    const std::string taiwan = "env -u LC_ALL -u LC_MESSAGES LANG=zh_TW.UTF-8 " + CliPath() + " ";
+    const std::string china = "env -u LC_ALL -u LC_MESSAGES LANG=zh_CN.UTF-8 " + CliPath() + " ";
+    const std::string traditionalChart =
+        U8(u8"主變卦    天風姤(乾宮)  之  乾為天(乾宮)  [空亡:子、丑]\n\n"
+           u8"朱雀          ━━━  父母戌土      ━━━  父母戌土 世 \n");
+    const std::string simplifiedChart =
+        U8(u8"主变卦    天风姤(乾宫)  之  乾为天(乾宫)  [空亡:子、丑]\n\n"
+           u8"朱雀          ━━━  父母戌土      ━━━  父母戌土 世 \n");
+    struct Case {
+        std::string command;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {taiwan + kGou, traditionalChart},
+        {china + kGou, simplifiedChart},
+        {taiwan + kGou + " --script simplified", simplifiedChart},
+        {china + "--script=traditional " + kGou, traditionalChart},
+        {china + kGou + " --script hk", traditionalChart},
+        {taiwan + U8(u8"strokes 丂"), U8(u8"丂：找不到這個漢字的筆畫\n")},
+    };
+    for (const Case& c : cases) {
+        const CliRun r = Shell(c.command);
+        EXPECT_NE(r.out.find(c.shown), std::string::npos) << c.command << "\n" << r.out;
+    }
+    // Hong Kong's forms are not Taiwan's.
+    EXPECT_NE(Shell(china + "--script hk text 116").out.find(U8(u8"莫之勝説")), std::string::npos);
+    EXPECT_NE(Shell(china + "--script tw text 116").out.find(U8(u8"莫之勝說")), std::string::npos);
+    EXPECT_EQ(Cli(kGou + " --script klingon").exit, 2);
+    EXPECT_EQ(Cli(kGou + " --script").exit, 2);
+}
+
 TEST(ReadingCommand, PanesExplanationsAndJson) {
     struct Case {
         std::string args;

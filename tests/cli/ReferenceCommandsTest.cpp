@@ -93,6 +93,8 @@ TEST(JudgmentsCommand, ListsTheSubjectsAndNumbersTheSentencesOfOne) {
     int lines = 0;
     for (std::size_t at = 0; (at = weather.out.find("\r\n", at)) != std::string::npos; at += 2) ++lines;
     EXPECT_GT(lines, 1);
+    // Typed in traditional characters.
+    EXPECT_EQ(Cli(U8(u8"judgments 天氣 --data-dir ") + CHENGLAN_BINARY_DIR + "/bin").out, weather.out);
     EXPECT_EQ(weather.out.substr(0, 2), "1:");
     EXPECT_NE(weather.out.find("\r\n" + std::to_string(lines) + ":"), std::string::npos);
 }
