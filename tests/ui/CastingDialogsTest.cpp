@@ -35,6 +35,8 @@
 #include "ui/casting/TimePickers.h"
 #include "ui/casting/TrigramCastDialog.h"
 
+Q_DECLARE_METATYPE(chenglan::ui::CastingTime)
+
 using namespace chenglan;
 using namespace chenglan::ui;
 
@@ -254,7 +256,7 @@ private slots:
         dialog.show();
         auto* edit = Child<QLineEdit>(dialog, "Edtyear");
         edit->setText(year);
-        Child<QComboBox>(dialog, "cbod")->setCurrentIndex(29);  // 30日 of February: not checked here
+        Child<QComboBox>(dialog, "cbod")->setCurrentIndex(27);
         Child<QComboBox>(dialog, "cbom")->setCurrentIndex(1);
         const QList<SeenBox> boxes = WithBoxes([&] { Child<QPushButton>(dialog, "Btnok")->click(); });
         if (accepted) {
@@ -262,7 +264,7 @@ private slots:
             QCOMPARE(dialog.result(), int(QDialog::Accepted));
             QCOMPARE(int(dialog.Result()->time.year), year.toInt());
             QCOMPARE(int(dialog.Result()->time.month), 2);
-            QCOMPARE(int(dialog.Result()->time.day), 30);
+            QCOMPARE(int(dialog.Result()->time.day), 28);
             QCOMPARE(int(dialog.Result()->time.hour), 7);
         } else {
             QCOMPARE(boxes.size(), 1);
@@ -272,6 +274,45 @@ private slots:
             QVERIFY(!dialog.Result());
             QCOMPARE(dialog.focusWidget(), edit);
         }
+    }
+
+    // A date the calendar does not hold is refused in the dialog, which stays open with the day
+    // list focused; the days around it are taken.
+    void castingTimeDates_data() {
+        QTest::addColumn<CastingTime>("entered");
+        QTest::addColumn<QString>("refusal");
+        const QString noSuchDate = QStringLiteral("不存在这个日期,请重新输入！");
+        QTest::newRow("2026-02-31") << CastingTime{{2026, 2, 31, 0, 54}} << noSuchDate;
+        QTest::newRow("2024-02-29") << CastingTime{{2024, 2, 29, 0, 54}} << QString();
+        QTest::newRow("2023-02-29") << CastingTime{{2023, 2, 29, 0, 54}} << noSuchDate;
+        QTest::newRow("2026-04-31") << CastingTime{{2026, 4, 31, 12, 0}} << noSuchDate;
+        QTest::newRow("lunar 2026-2-30") << CastingTime{{2026, 2, 30, 8, 0}, true} << noSuchDate;
+        QTest::newRow("lunar 2026-1-30") << CastingTime{{2026, 1, 30, 8, 0}, true} << QString();
+        QTest::newRow("lunar leap 2026-3")
+            << CastingTime{{2026, 3, 1, 8, 0}, true, true} << QStringLiteral("此年没有闰3月,请重新确定月份！");
+        QTest::newRow("lunar leap 2025-6") << CastingTime{{2025, 6, 1, 8, 0}, true, true} << QString();
+        QTest::newRow("2050-12-31 23h") << CastingTime{{2050, 12, 31, 23, 0}}
+                                        << QStringLiteral("时间越界，年份在1900-2050之间");
+    }
+    void castingTimeDates() {
+        QFETCH(CastingTime, entered);
+        QFETCH(QString, refusal);
+        CastingTimeDialog dialog(CastingTime{{2001, 5, 6, 7, 8}});
+        dialog.show();
+        dialog.Pickers()->Load(entered);
+        const QList<SeenBox> boxes = WithBoxes([&] { Child<QPushButton>(dialog, "Btnok")->click(); });
+        if (refusal.isEmpty()) {
+            QVERIFY(boxes.isEmpty());
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+            QCOMPARE(dialog.Result()->time, entered.time);
+            QCOMPARE(dialog.Result()->leap, entered.leap);
+            return;
+        }
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].caption, QStringLiteral("时间错误"));
+        QCOMPARE(boxes[0].text, refusal);
+        QVERIFY(dialog.isVisible() && !dialog.Result());
+        QCOMPARE(dialog.focusWidget(), Child<QComboBox>(dialog, "cbod"));
     }
 
     void castingTimeLoadsAndStoresTheFlags() {

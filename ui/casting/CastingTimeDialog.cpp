@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "calendar/CastMoment.h"
 #include "calendar/YearRange.h"
 #include "calendar/YearRangeText.h"
 #include "ui/common/DialogButtons.h"
@@ -12,6 +13,24 @@
 #include "ui/common/MessageBoxes.h"
 
 namespace chenglan::ui {
+
+namespace {
+
+// Why a date entered here cannot be a casting time, as this dialog says it; empty when it can.
+QString DateRefusal(const CastingTime& t) {
+    const CastMoment moment = ResolveCastMoment(t.time, t.lunar, t.leap);
+    switch (moment.fault) {
+        case CastMomentFault::None:
+        case CastMomentFault::YearOutOfRange: break;  // the year was checked before
+        case CastMomentFault::NoSuchTime:
+        case CastMomentFault::NoSuchDate: return QStringLiteral("不存在这个日期,请重新输入！");
+        case CastMomentFault::NoSuchLunarDate: return FromGbk(moment.lunarMessage);
+        case CastMomentFault::BeyondCalendar: return FromGbk(BeyondCalendarText());
+    }
+    return {};
+}
+
+}  // namespace
 
 CastingTimeDialog::CastingTimeDialog(const CastingTime& current, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrmTime"));
@@ -44,7 +63,14 @@ void CastingTimeDialog::onConfirm() {
         pickers_->FocusYear();
         return;
     }
-    result_ = pickers_->Read(0);
+    // A date the calendar does not hold is refused here, not at the next cast.
+    const CastingTime entered = pickers_->Read(0);
+    if (const QString refusal = DateRefusal(entered); !refusal.isEmpty()) {
+        Tell(this, QStringLiteral("时间错误"), refusal, QMessageBox::Warning);
+        pickers_->FocusDay();
+        return;
+    }
+    result_ = entered;
     accept();
 }
 

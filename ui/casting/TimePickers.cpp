@@ -160,4 +160,6 @@ void TimePickers::FocusYear() {
     yearEdit_->selectAll();
 }
 
+void TimePickers::FocusDay() { dayList_->setFocus(); }
+
 }  // namespace chenglan::ui

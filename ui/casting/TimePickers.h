@@ -40,6 +40,7 @@ public:
     // "现在时间": 公历, no leap month, the clock's date and time (see ClockMoment).
     void SetNow();
     void FocusYear();
+    void FocusDay();
     // Dialogs that edit a stored time go without the "现在时间" button.
     void HideNowButton();
     // Gives the year edit and its up-down other object names (the record dialog spells them its
