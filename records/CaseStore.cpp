@@ -53,6 +53,9 @@ std::unique_ptr<StoreSource> EmptyStore(std::uint8_t kind) {
     return empty;
 }
 
+// True when no case was chosen, or when the slot still holds the case listed as `chosen`.
+bool Holds(const CaseView& slot, const CaseListing* chosen) { return !chosen || ListingOf(slot) == *chosen; }
+
 }  // namespace
 
 CaseStore::Operation::Operation(CaseStore& store, Access access) : store_(store) {
@@ -271,13 +274,16 @@ std::int32_t CaseStore::AddCase(CaseRecord& record, const CasePanes& panes) {
     return id;
 }
 
-bool CaseStore::WriteRecord(std::int32_t id, const CaseRecord& record) { return Rewrite(id, record, nullptr); }
-
-bool CaseStore::RewriteCase(std::int32_t id, const CaseRecord& record, const CasePanes& panes) {
-    return Rewrite(id, record, &panes);
+bool CaseStore::WriteRecord(std::int32_t id, const CaseRecord& record, const CaseListing* chosen) {
+    return Rewrite(id, record, nullptr, chosen);
 }
 
-bool CaseStore::Rewrite(std::int32_t id, const CaseRecord& record, const CasePanes* panes) {
+bool CaseStore::RewriteCase(std::int32_t id, const CaseRecord& record, const CasePanes& panes,
+                            const CaseListing* chosen) {
+    return Rewrite(id, record, &panes, chosen);
+}
+
+bool CaseStore::Rewrite(std::int32_t id, const CaseRecord& record, const CasePanes* panes, const CaseListing* chosen) {
     Operation op(*this, Access::Change);
     if (!op.ok()) return false;
     if (std::string fault = TextFieldFault(record); !fault.empty()) return Fail(fault);
@@ -288,6 +294,7 @@ bool CaseStore::Rewrite(std::int32_t id, const CaseRecord& record, const CasePan
     const std::uint8_t flag = change.slotBefore[kDeletedOffset];
     if (SlotStateOf(flag) == SlotState::Damaged) return Fail(DamagedSlotError(Source(), id, flag));
     if (SlotStateOf(flag) == SlotState::Deleted) return Fail("编号为" + std::to_string(id) + "的卦例已被删除。");
+    if (!Holds(CaseView(id, change.slotBefore.data()), chosen)) return false;
     CaseRecord stored = record;
     stored.id = id;
     stored.deleted = 0;
@@ -299,11 +306,13 @@ bool CaseStore::Rewrite(std::int32_t id, const CaseRecord& record, const CasePan
     return CarryOut(paths_, change, errorText_);
 }
 
-bool CaseStore::DeleteRecord(std::int32_t id) { return Delete(id, nullptr, true); }
+bool CaseStore::DeleteRecord(std::int32_t id) { return Delete(id, nullptr, true, nullptr); }
 
-bool CaseStore::DeleteCase(std::int32_t id, CaseRecord& deleted) { return Delete(id, &deleted, false); }
+bool CaseStore::DeleteCase(std::int32_t id, CaseRecord& deleted, const CaseListing* chosen) {
+    return Delete(id, &deleted, false, chosen);
+}
 
-bool CaseStore::Delete(std::int32_t id, CaseRecord* deleted, bool deletedIsDone) {
+bool CaseStore::Delete(std::int32_t id, CaseRecord* deleted, bool deletedIsDone, const CaseListing* chosen) {
     Operation op(*this, Access::Change);
     if (!op.ok() || !LoadHeader()) return false;
     if (id < 0 || id >= header_.slotCount) return deletedIsDone ? NoSuchCase(id) : false;
@@ -312,6 +321,7 @@ bool CaseStore::Delete(std::int32_t id, CaseRecord* deleted, bool deletedIsDone)
     const std::uint8_t flag = change.slotBefore[kDeletedOffset];
     if (SlotStateOf(flag) == SlotState::Damaged) return Fail(DamagedSlotError(Source(), id, flag));
     if (SlotStateOf(flag) == SlotState::Deleted) return deletedIsDone;  // the counts stay as they are
+    if (!Holds(CaseView(id, change.slotBefore.data()), chosen)) return false;
     if (deleted) {
         *deleted = CaseRecord::Decode(change.slotBefore.data());
         deleted->id = id;
@@ -332,7 +342,7 @@ bool CaseStore::Delete(std::int32_t id, CaseRecord* deleted, bool deletedIsDone)
 
 bool CaseStore::ReadRecord(std::int32_t id, CaseRecord& record) { return ReadCase(id, record, nullptr); }
 
-bool CaseStore::ReadCase(std::int32_t id, CaseRecord& record, CasePanes* panes) {
+bool CaseStore::ReadCase(std::int32_t id, CaseRecord& record, CasePanes* panes, const CaseListing* chosen) {
     Operation op(*this, Access::Read);
     if (!op.ok() || !LoadHeader()) return false;
     if (id < 0 || id >= header_.slotCount) return false;
@@ -340,6 +350,7 @@ bool CaseStore::ReadCase(std::int32_t id, CaseRecord& record, CasePanes* panes) 
     if (!ReadSlot(id, slot.data())) return false;
     const SlotState state = SlotStateOf(slot[kDeletedOffset]);
     if (state == SlotState::Damaged) return Fail(DamagedSlotError(Source(), id, slot[kDeletedOffset]));
+    if (!Holds(CaseView(id, slot.data()), chosen)) return false;
     record = CaseRecord::Decode(slot.data());
     record.id = id;  // a record's id is its slot, whatever its bytes say
     if (state != SlotState::Live) return false;

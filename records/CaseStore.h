@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "records/CaseListing.h"
 #include "records/CaseView.h"
 #include "records/RecordFormat.h"
 #include "records/Search.h"
@@ -86,15 +87,20 @@ public:
     // that slot goes). Returns the new id, which is also written into record.id (record.deleted
     // becomes 0); -1 on failure, with `record` untouched.
     std::int32_t AddCase(CaseRecord& record, const CasePanes& panes);
+    // The operations on one case take, as `chosen`, the listing of the case the user chose when
+    // the id comes from a list that may be stale: a slot that no longer holds a case listed so is
+    // treated as a slot that is not live (nothing changes, false with errorText() empty).
+
     // Rewrites live case `id` in place: its slot with `record` (which keeps the slot's id and live
     // state whatever it says) and its pane files with `panes`.
-    bool RewriteCase(std::int32_t id, const CaseRecord& record, const CasePanes& panes);
+    bool RewriteCase(std::int32_t id, const CaseRecord& record, const CasePanes& panes,
+                     const CaseListing* chosen = nullptr);
     // Deletes live case `id`: marks its slot deleted and removes its pane files. `deleted`
     // receives the record as it was. False with errorText() empty when the slot is not live.
-    bool DeleteCase(std::int32_t id, CaseRecord& deleted);
+    bool DeleteCase(std::int32_t id, CaseRecord& deleted, const CaseListing* chosen = nullptr);
     // Reads live case `id` and, when `panes` is given, its pane files (a missing pane file is a
     // pane without bytes, not an error). False with errorText() empty when the slot is not live.
-    bool ReadCase(std::int32_t id, CaseRecord& record, CasePanes* panes = nullptr);
+    bool ReadCase(std::int32_t id, CaseRecord& record, CasePanes* panes = nullptr, const CaseListing* chosen = nullptr);
     // Hands every live record that meets `criteria` to `visit`, under one hold of the lock. On a
     // read fault the records found before it have been handed over and the answer is false.
     // header() then tells an empty store (slotCount 0) from one without matches.
@@ -115,8 +121,9 @@ public:
     // bytes), and sets it when the slot could not be read (missing or short record file).
     bool ReadRecord(std::int32_t id, CaseRecord& record);
     // Rewrites live slot `id` with `record`, leaving the pane files as they are; the slot keeps
-    // its id and live state whatever the record says. A deleted or unallocated slot is refused.
-    bool WriteRecord(std::int32_t id, const CaseRecord& record);
+    // its id and live state whatever the record says. A deleted or unallocated slot is refused;
+    // one that no longer holds the `chosen` case is left as it is (false, errorText() empty).
+    bool WriteRecord(std::int32_t id, const CaseRecord& record, const CaseListing* chosen = nullptr);
     // The ids of the live records that meet `criteria`, in ascending order. (Only stores of kind 3
     // are opened, so the matter criterion always applies.) On a read fault `ids` holds the matches
     // found before it and the answer is false.
@@ -179,8 +186,8 @@ private:
     bool ScanSlots(std::int32_t firstId, std::int32_t endId, Visit&& visit);
     bool ScanLive(std::int32_t firstId, std::int32_t endId, const SearchCriteria* criteria, const CaseVisitor& visit);
     std::int32_t Add(CaseRecord& record, const CasePanes& panes);
-    bool Rewrite(std::int32_t id, const CaseRecord& record, const CasePanes* panes);
-    bool Delete(std::int32_t id, CaseRecord* deleted, bool deletedIsDone);
+    bool Rewrite(std::int32_t id, const CaseRecord& record, const CasePanes* panes, const CaseListing* chosen);
+    bool Delete(std::int32_t id, CaseRecord* deleted, bool deletedIsDone, const CaseListing* chosen);
     bool ReadPanes(std::int32_t id, CasePanes& panes);
     bool Recover(Access access);
     bool CheckImportSource(const std::string& firstRecordFile, RecordFileHeader& header);

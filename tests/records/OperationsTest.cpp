@@ -229,6 +229,51 @@ TEST_F(StoreTest, WriteRecordKeepsIdAndLiveStateAndRefusesDeletedSlots) {
     ExpectConsistent(db);
 }
 
+// A list filled earlier names its case by the fields it shows. Once another program has deleted
+// that case and a new one has taken its slot, no operation given the old listing touches the slot,
+// and a listing that differs in any shown field is not the case in the slot.
+TEST_F(StoreTest, OperationsOnAChosenCaseLeaveAnotherCaseInItsSlotAlone) {
+    for (int i = 0; i < 31; ++i) AddCase(i == 0 ? "旧" : "某人");
+    CaseRecord listed;
+    ASSERT_TRUE(db.ReadRecord(0, listed));
+    const CaseListing chosen = ListingOf(listed);
+    CaseStore other;
+    ASSERT_TRUE(other.Open(dir)) << other.errorText();
+    for (int i = 0; i < 30; ++i) ASSERT_TRUE(other.DeleteRecord(i)) << other.errorText();
+    CaseRecord fresh = SampleRecord("新");
+    ASSERT_EQ(other.AddCase(fresh, PanesOf("新")), 0) << other.errorText();
+
+    CaseRecord r = SampleRecord("原样"), gone;
+    EXPECT_FALSE(db.ReadCase(0, r, nullptr, &chosen));
+    EXPECT_EQ(FieldText(r.asker), "原样");
+    EXPECT_FALSE(db.WriteRecord(0, listed, &chosen));
+    EXPECT_FALSE(db.RewriteCase(0, listed, PanesOf("旧"), &chosen));
+    EXPECT_FALSE(db.DeleteCase(0, gone, &chosen));
+    EXPECT_TRUE(db.errorText().empty()) << db.errorText();
+    CasePanes panes;
+    ASSERT_TRUE(db.ReadCase(0, r, &panes));
+    EXPECT_EQ(FieldText(r.asker), "新");
+    EXPECT_EQ(panes.sixLine, PanesOf("新").sixLine);
+    EXPECT_EQ(panes.plum, PanesOf("新").plum);
+
+    const CaseListing now = ListingOf(r);
+    const auto differing = [&](auto change) {
+        CaseListing l = now;
+        change(l);
+        return l;
+    };
+    for (const CaseListing& wrong :
+         {differing([](CaseListing& l) { l.asker = "旧"; }), differing([](CaseListing& l) { l.date += "1"; }),
+          differing([](CaseListing& l) { l.category = "婚姻"; }), differing([](CaseListing& l) { l.matter = "求官"; })})
+        EXPECT_FALSE(db.ReadCase(0, r, nullptr, &wrong));
+    // The listing of the case in the slot: the operations act.
+    EXPECT_TRUE(db.ReadCase(0, r, nullptr, &now));
+    EXPECT_TRUE(db.WriteRecord(0, r, &now)) << db.errorText();
+    EXPECT_TRUE(db.DeleteCase(0, gone, &now)) << db.errorText();
+    EXPECT_EQ(FieldText(gone.asker), "新");
+    ExpectWhole(db);
+}
+
 // A record file shorter than the header's count is a damaged store: every operation refuses it,
 // none reads part of it as if it were whole.
 TEST_F(StoreTest, TruncatedRecordFileIsReportedNotPassedOver) {
