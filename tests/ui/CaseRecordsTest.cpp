@@ -157,15 +157,16 @@ private slots:
         CaseWorkflow cases({Dir(), session, six, plum, list, save, window});
         cases.Start();
         QStringList said;
-        connect(&cases, &CaseWorkflow::caseOpened, &window, [&](const CaseRecord& r, bool savedTextShown) {
-            said << QStringLiteral("opened %1 %2").arg(FromGbk(FieldText(r.asker))).arg(savedTextShown);
+        connect(&cases, &CaseWorkflow::caseOpened, &window, [&](const CaseRecord& r, SavedPanesShown shown) {
+            said
+                << QStringLiteral("opened %1 %2%3").arg(FromGbk(FieldText(r.asker))).arg(shown.sixLine).arg(shown.plum);
         });
         connect(&cases, &CaseWorkflow::chartGone, &window, [&] { said << QStringLiteral("gone"); });
         connect(&cases, &CaseWorkflow::restartNeeded, &window, [&] { said << QStringLiteral("restart"); });
         list.selectionModel()->select(cases.Model().index(0, 0),
                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         QVERIFY(WithAnswers([&] { cases.OpenSelected(); }).isEmpty());
-        QCOMPARE(said, QStringList{QStringLiteral("opened 甲 0")});
+        QCOMPARE(said, QStringList{QStringLiteral("opened 甲 00")});
         QVERIFY(cases.ViewingStored());
         QVERIFY(!QFile::exists(PaneFile(0, false)) && !QFile::exists(PaneFile(0, true)));
         WithAnswers([&] { cases.DeleteSelected(); }, {QMessageBox::Yes, QMessageBox::Yes});
@@ -260,33 +261,51 @@ private slots:
         QCOMPARE(Texts(Menu("pmenu_r_pai")), QStringList{QStringLiteral("请先选择一个卦例。")});
     }
 
-    void openingWithoutBothPaneFilesWritesThemAnew() {
+    void openingWithoutAPaneFileWritesItAnew() {
         LayOut();
         QVERIFY(SaveNew().isEmpty());
         QVERIFY(QFile::remove(PaneFile(0, true)));
         QTextDocument old;
         old.setPlainText(QStringLiteral("旧文本"));
         QVERIFY(WriteFile(PaneFile(0, false), DocumentToRtf(old)));
+        // Each pane on its own: the saved text where its file is, a fresh reading where it is not,
+        // and the missing file is written from it.
         QVERIFY(OnCase(0, "pmenu_r_pai").isEmpty());
-        QVERIFY(SixLinePane(*w_)->toPlainText().contains(QStringLiteral("地天泰")));
-        QVERIFY(PaneFileText(0, false).contains(QStringLiteral("地天泰")));
+        QCOMPARE(SixLinePane(*w_)->toPlainText(), QStringLiteral("旧文本"));
+        QVERIFY(PlumPane(*w_)->toPlainText().contains(QStringLiteral("地天泰")));
+        QCOMPARE(PaneFileText(0, false), QStringLiteral("旧文本"));
         QVERIFY(PaneFileText(0, true).contains(QStringLiteral("地天泰")));
         QVERIFY(!SixLinePane(*w_)->IsEdited() && !PlumPane(*w_)->IsEdited());
     }
 
-    // A pane file that is there but is no rich text is reported and left alone.
+    // Each pane file is read on its own: a file that is there but is no rich text is named in the
+    // notice and left alone, its pane gets a fresh reading, and the other pane keeps its saved text.
     void aDamagedPaneFileIsReportedAndKept() {
         LayOut();
         QVERIFY(SaveNew().isEmpty());
-        QVERIFY(WriteFile(PaneFile(0, true), "not rich text"));
-        const QList<SeenBox> boxes = OnCase(0, "pmenu_r_pai");
-        QCOMPARE(boxes.size(), 1);
-        QVERIFY(boxes[0].text.contains(QStringLiteral("已损坏")));
-        QVERIFY(w_->Session().ChartReady());
-        QVERIFY(SixLinePane(*w_)->toPlainText().contains(QStringLiteral("地天泰")));
-        QFile again(PaneFile(0, true));
-        QVERIFY(again.open(QIODevice::ReadOnly));
-        QCOMPARE(again.readAll(), QByteArray("not rich text"));
+        QTextDocument old;
+        old.setPlainText(QStringLiteral("旧文本"));
+        for (const bool damagedPlum : {true, false}) {
+            const QByteArray picture("\x89PNG\r\n\x1a\n not rich text", 24);
+            QVERIFY(WriteFile(PaneFile(0, !damagedPlum), DocumentToRtf(old)));
+            QVERIFY(WriteFile(PaneFile(0, damagedPlum), picture));
+            NewCase();
+            const QList<SeenBox> boxes = OnCase(0, "pmenu_r_pai");
+            QCOMPARE(boxes.size(), 1);
+            QVERIFY(boxes[0].text.contains(QStringLiteral("已损坏")));
+            QVERIFY(boxes[0].text.contains(PaneFile(0, damagedPlum)));
+            QVERIFY(!boxes[0].text.contains(PaneFile(0, !damagedPlum)));
+            QVERIFY(w_->Session().ChartReady());
+            ReadingPane* intact = damagedPlum ? SixLinePane(*w_) : PlumPane(*w_);
+            ReadingPane* fresh = damagedPlum ? PlumPane(*w_) : SixLinePane(*w_);
+            QCOMPARE(intact->toPlainText(), QStringLiteral("旧文本"));
+            QVERIFY(fresh->toPlainText().contains(QStringLiteral("地天泰")));
+            QVERIFY(!intact->IsEdited() && !fresh->IsEdited());
+            QFile again(PaneFile(0, damagedPlum));
+            QVERIFY(again.open(QIODevice::ReadOnly));
+            QCOMPARE(again.readAll(), picture);
+            QCOMPARE(PaneFileText(0, !damagedPlum), QStringLiteral("旧文本"));
+        }
 
         // A pane file that cannot be read at all: the case is not opened, the window stays.
         NewCase();
@@ -366,6 +385,44 @@ private slots:
         QCOMPARE(Texts(WithAnswers([&] { Cases().SaveCase(); }, {QMessageBox::Yes})).value(0),
                  QStringLiteral("确定要修改，“李四-公2000-1-1”，这条记录吗？"));
         QCOMPARE(FromGbk(FieldText(Stored(0).asker)), QStringLiteral("李四"));
+    }
+
+    // The list filled at start is stale once another program has deleted a case and a new case
+    // has taken its slot: 删除卦例, 编辑卦例 and 打开 on the old row change nothing, say so and
+    // show the new case in the row.
+    void aStaleRowActsOnNoOtherCase() {
+        FreshDir();
+        std::vector<SlotSpec> cases(31, SlotSpec{QStringLiteral("某人")});
+        cases[0].asker = QStringLiteral("甲");
+        WriteStore(Dir(), cases);
+        StartWindow();
+        QString listed = QStringLiteral("甲");
+        const QStringList newcomers = {QStringLiteral("乙"), QStringLiteral("丙"), QStringLiteral("丁")};
+        const char* actions[] = {"pmenu_r_del", "pmenu_r_edit", "pmenu_r_pai"};
+        for (int i = 0; i < 3; ++i) {
+            // Another program deletes the case of slot 0 (and enough others for slots to be
+            // reused), then adds a case, which takes slot 0.
+            CaseStore other;
+            QVERIFY(OpenStore(other));
+            for (int id = 0; id < 30; ++id) QVERIFY(other.DeleteRecord(id));
+            CaseRecord r = Stored(30);
+            SetField(r.asker, Gbk(newcomers[i]));
+            QCOMPARE(other.AddRecord(r), 0);
+            QCOMPARE(List().index(0, RecordListModel::AskerColumn).data().toString(), listed);
+
+            const QStringList said = Texts(OnCase(0, actions[i], {QMessageBox::Yes, QMessageBox::Yes}));
+            QVERIFY2(said.last().contains(QStringLiteral("已更新")), qPrintable(said.join('|')));
+            QCOMPARE(said.size(), i == 0 ? 2 : 1);  // 删除卦例 asks before it looks
+            bool live = false;
+            QCOMPARE(FromGbk(FieldText(Stored(0, &live).asker)), newcomers[i]);
+            QVERIFY(live);
+            QCOMPARE(List().index(0, RecordListModel::AskerColumn).data().toString(), newcomers[i]);
+            QVERIFY(!Cases().ViewingStored());
+            listed = newcomers[i];
+        }
+        // The refreshed row acts on the case it shows.
+        QVERIFY(OnCase(0, "pmenu_r_pai").isEmpty());
+        QCOMPARE(Child<QLineEdit>(*w_, "Edtname")->text(), QStringLiteral("丁"));
     }
 
     void startUpListsTheFirst300SlotsAndShowAllListsEveryLiveCase() {

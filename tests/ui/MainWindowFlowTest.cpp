@@ -152,6 +152,24 @@ private slots:
         QCOMPARE(boxes[0].caption, QStringLiteral("提示"));
     }
 
+    // A cast made while asker or matter is empty is kept: the box says how to go on, and 布卦
+    // lays out that cast once the field is filled.
+    void aCastWithoutAskerIsKeptForRelaying() {
+        auto* asker = w_->findChild<QLineEdit*>(QStringLiteral("Edtname"));
+        asker->clear();
+        const auto boxes =
+            WithBoxes([&] { Methods()->activated(6); }, QMessageBox::Ok, Answer({QStringLiteral("123456")}));
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(boxes[0].text.startsWith(QStringLiteral("姓名或占问事宜不能为空")));
+        QVERIFY(boxes[0].text.contains(QStringLiteral("布卦")));
+        QVERIFY(!w_->Session().ChartReady());
+        QCOMPARE(w_->focusWidget(), asker);
+        asker->setText(QStringLiteral("某人"));
+        QVERIFY(WithBoxes([&] { w_->findChild<QPushButton*>(QStringLiteral("Btobg"))->click(); }).isEmpty());
+        QVERIFY(w_->Session().ChartReady());
+        QVERIFY(SixLinePane(*w_)->toPlainText().contains(QStringLiteral("数字：123456")));
+    }
+
     void failedReadingShowsTheEngineMessageAndKeepsThePanes() {
         QVERIFY(w_->ComposeAndShow());
         const QString shown = SixLinePane(*w_)->toPlainText();

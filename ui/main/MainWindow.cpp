@@ -421,12 +421,12 @@ bool MainWindow::ComposeAndShow() {
     // A stored case's edits are saved (on Yes) while its chart is still ready to be saved; a query
     // that Compose refuses asks nothing first.
     if (AskerAndMatterGiven() && !cases_->SettlePendingChanges()) return false;
-    return Compose(true);
+    return Compose(true, true);
 }
 
 bool MainWindow::AskerAndMatterGiven() const { return !askerEdit_->text().isEmpty() && !matterEdit_->text().isEmpty(); }
 
-bool MainWindow::Compose(bool toPanes) {
+bool MainWindow::Compose(bool toSixLinePane, bool toPlumPane) {
     session_.SetChartReady(false);
     if (!AskerAndMatterGiven()) {
         Tell(this, HintCaption(), QStringLiteral("姓名或占问事宜不能为空"));
@@ -456,9 +456,11 @@ bool MainWindow::Compose(bool toPanes) {
         return false;
     }
     reading_ = std::move(composed.reading);
-    if (toPanes) {
+    if (toSixLinePane) {
         sixLinePane_->ClearPane();
         sixLinePane_->ShowPaneText(reading_->panes.sixLine);
+    }
+    if (toPlumPane) {
         plumPane_->ClearPane();
         plumPane_->ShowPaneText(reading_->panes.plum);
     }
@@ -471,6 +473,15 @@ bool MainWindow::Compose(bool toPanes) {
 
 void MainWindow::ShowCast(const Cast& cast, const QString& methodName) {
     session_.SetCast(cast, methodName);
+    if (!AskerAndMatterGiven()) {
+        // The cast stays in the session (six coin throws are not lost): 布卦 lays it out once the
+        // fields are filled.
+        session_.SetChartReady(false);
+        Tell(this, HintCaption(),
+             QStringLiteral("姓名或占问事宜不能为空\n\n卦已起好并保留：请填写求测人和占问事宜，再按“布卦”排出。"));
+        (askerEdit_->text().isEmpty() ? askerEdit_ : matterEdit_)->setFocus();
+        return;
+    }
     ComposeAndShow();
 }
 
@@ -579,9 +590,9 @@ void MainWindow::ForgetChart() {
     session_.SetChartReady(false);
 }
 
-void MainWindow::ShowCase(const CaseRecord& record, bool savedTextShown) {
+void MainWindow::ShowCase(const CaseRecord& record, SavedPanesShown shown) {
     ShowCaseFields(record);
-    Compose(!savedTextShown);
+    Compose(!shown.sixLine, !shown.plum);
 }
 
 void MainWindow::ShowCaseFields(const CaseRecord& record) {

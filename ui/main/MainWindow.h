@@ -29,6 +29,7 @@ namespace chenglan::ui {
 
 class CaseWorkflow;
 class ReadingPane;
+struct SavedPanesShown;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -43,9 +44,9 @@ public:
     // Compose and show: hands the current query to the engine and shows the reading (布卦).
     // False when it was refused or the reading failed (the user has been told why).
     bool ComposeAndShow();
-    // The reading of the current query (after the question about a stored case's edits); with
-    // `toPanes` false the panes keep the text they hold (a stored case's saved text).
-    bool Compose(bool toPanes);
+    // The reading of the current query (after the question about a stored case's edits), shown
+    // in the panes chosen; the others keep the text they hold (a stored case's saved text).
+    bool Compose(bool toSixLinePane, bool toPlumPane);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -57,9 +58,9 @@ private:
     void CastByMethod(int m);
     // Sets the cast and the method name of the current query, then composes and shows it.
     void ShowCast(const Cast& cast, const QString& methodName);
-    // A stored case was opened: its fields are shown and its chart laid out, into the panes
-    // unless they show its saved text (`savedTextShown`).
-    void ShowCase(const CaseRecord& record, bool savedTextShown);
+    // A stored case was opened: its fields are shown and its chart laid out, into each pane
+    // that does not show its saved text.
+    void ShowCase(const CaseRecord& record, SavedPanesShown shown);
     // A stored case on view: the query, the asker and matter edits, the use-god list and the
     // method name take its fields.
     void ShowCaseFields(const CaseRecord& record);

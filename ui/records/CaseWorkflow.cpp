@@ -95,9 +95,24 @@ bool CaseWorkflow::CaseIsGone(std::int32_t id) {
     return !store_.ReadRecord(id, probe) && store_.errorText().empty();
 }
 
-void CaseWorkflow::ReportGone(std::int32_t id) {
+bool CaseWorkflow::RefreshRow(std::int32_t id) {
+    CaseRecord now;
+    if (store_.ReadRecord(id, now)) {
+        model_->Update(id, now);
+        return true;
+    }
     model_->Remove(id);
-    Tell(&window_, HintCaption(), QStringLiteral("编号为%1的卦例已不在记录库中（可能已被删除）。").arg(id));
+    return false;
+}
+
+void CaseWorkflow::ReportGone(std::int32_t id) {
+    if (RefreshRow(id))
+        Tell(&window_, HintCaption(),
+             QStringLiteral("选中的卦例已不在记录库中（可能已被删除），编号为%1的位置现在是另一个卦例。\n"
+                            "没有做任何改动，列表中的这一行已更新。")
+                 .arg(id));
+    else
+        Tell(&window_, HintCaption(), QStringLiteral("编号为%1的卦例已不在记录库中（可能已被删除）。").arg(id));
 }
 
 void CaseWorkflow::Start() {
@@ -173,12 +188,12 @@ CaseWorkflow::SaveOutcome CaseWorkflow::SaveCase() {
 }
 
 CaseWorkflow::SaveOutcome CaseWorkflow::RewriteViewedCase() {
-    if (!store_.RewriteCase(viewedId_, current_, PanesOnView())) {
+    if (!store_.RewriteCase(viewedId_, current_, PanesOnView(), &viewedListing_)) {
         const std::string reason = store_.errorText();
-        if (CaseIsGone(viewedId_)) {
-            // Another program deleted the case: its slot is no longer this case's. The text
-            // stays on view and can be saved as a new case.
-            model_->Remove(viewedId_);
+        if (reason.empty() || CaseIsGone(viewedId_)) {
+            // Another program deleted the case (and perhaps another case took its slot): the slot
+            // is no longer this case's. The text stays on view and can be saved as a new case.
+            RefreshRow(viewedId_);
             SetViewedCase(-1);
             Tell(&window_, ErrorCaption(),
                  QStringLiteral("这个卦例已不在记录库中（可能已被删除），没有保存。\n"
@@ -191,6 +206,7 @@ CaseWorkflow::SaveOutcome CaseWorkflow::RewriteViewedCase() {
     }
     ClearPaneEditMarks();
     model_->Update(viewedId_, current_);
+    viewedListing_ = ListingOf(current_);
     return SaveOutcome::Saved;
 }
 
@@ -220,12 +236,15 @@ std::int32_t CaseWorkflow::SelectedId() {
     return model_->IdAt(rows.first().row());
 }
 
+CaseListing CaseWorkflow::ListedAs(std::int32_t id) const { return model_->ListingAt(model_->RowOf(id)); }
+
 void CaseWorkflow::OpenSelected() {
     const std::int32_t id = SelectedId();
     if (id < 0) return;
     CaseRecord record;
     CasePanes panes;
-    if (!store_.ReadCase(id, record, &panes)) {
+    const CaseListing chosen = ListedAs(id);
+    if (!store_.ReadCase(id, record, &panes, &chosen)) {
         if (store_.errorText().empty())
             ReportGone(id);
         else
@@ -234,27 +253,34 @@ void CaseWorkflow::OpenSelected() {
     }
     if (!SettlePendingChanges()) return;
     current_ = record;
+    viewedListing_ = chosen;
     SetViewedCase(id);
 
-    // The saved text is shown as it was saved; a case without its two pane files gets a fresh
-    // reading, which is then saved as its pane files.
-    const bool bothFiles = panes.sixLine && panes.plum;
-    bool loaded = false;
-    if (bothFiles) {
-        loaded = RtfToDocument(Bytes(*panes.sixLine), *sixLinePane_.document()) &&
-                 RtfToDocument(Bytes(*panes.plum), *plumPane_.document());
-        if (loaded)
-            for (ReadingPane* pane : {&sixLinePane_, &plumPane_}) pane->KeepChartRowsWhole();
-        if (!loaded)
-            Tell(&window_, NoticeCaption(),
-                 QStringLiteral(
-                     "卦例的文本文件已损坏，无法读取：\n%1\n%2\n现按卦重新排出；文件保持原样，按“存旧”才会覆盖它们。")
-                     .arg(PathText(store_.PaneFilePath(id, false)), PathText(store_.PaneFilePath(id, true))),
-                 QMessageBox::Warning);
-    }
-    emit caseOpened(record, loaded);
+    // Each pane shows its saved text as it was saved; a pane whose file is missing or damaged
+    // gets a fresh reading. Missing files are then written from the panes; a damaged file is
+    // named in a notice and kept as it is until 存旧 overwrites it.
+    SavedPanesShown shown;
+    QStringList damaged;
+    const auto load = [&](const std::optional<std::string>& bytes, ReadingPane& pane, bool plum) {
+        if (!bytes) return false;
+        if (RtfToDocument(Bytes(*bytes), *pane.document())) {
+            pane.KeepChartRowsWhole();
+            return true;
+        }
+        damaged << PathText(store_.PaneFilePath(id, plum));
+        return false;
+    };
+    shown.sixLine = load(panes.sixLine, sixLinePane_, false);
+    shown.plum = load(panes.plum, plumPane_, true);
+    if (!damaged.isEmpty())
+        Tell(&window_, NoticeCaption(),
+             QStringLiteral("卦例的文本文件已损坏，无法读取：\n%1\n现按卦重新排出；文件保持原样，按“存旧”才会覆盖它。")
+                 .arg(damaged.join(QLatin1Char('\n'))),
+             QMessageBox::Warning);
+    emit caseOpened(record, shown);
     if (!session_.ChartReady()) return;
-    if (!bothFiles && !store_.readOnly() && !store_.RewriteCase(id, record, PanesOnView()))
+    const bool missing = !panes.sixLine || !panes.plum;
+    if (missing && damaged.isEmpty() && !store_.readOnly() && !store_.RewriteCase(id, record, PanesOnView()))
         ReportStoreError(QStringLiteral("卦例的文本文件无法写入，卦例照常显示。"));
     ClearPaneEditMarks();
 }
@@ -263,7 +289,8 @@ void CaseWorkflow::EditSelected() {
     const std::int32_t id = SelectedId();
     if (id < 0 || !Changeable()) return;
     CaseRecord record;
-    if (!store_.ReadRecord(id, record)) {
+    const CaseListing chosen = ListedAs(id);
+    if (!store_.ReadCase(id, record, nullptr, &chosen)) {
         if (store_.errorText().empty())
             ReportGone(id);
         else
@@ -272,9 +299,9 @@ void CaseWorkflow::EditSelected() {
     }
     CaseInfoDialog dialog(appDir_, record, &window_);
     if (dialog.exec() != QDialog::Accepted) return;
-    if (!store_.WriteRecord(id, dialog.Record())) {
+    if (!store_.WriteRecord(id, dialog.Record(), &chosen)) {
         const std::string reason = store_.errorText();
-        if (CaseIsGone(id))
+        if (reason.empty() || CaseIsGone(id))
             ReportGone(id);
         else
             ReportStoreError(QStringLiteral("修改没有保存。"), reason);
@@ -284,6 +311,7 @@ void CaseWorkflow::EditSelected() {
     if (id == viewedId_) {
         // The window's copy takes the edits, so that a later save does not write the old fields back.
         CopyEditedFields(dialog.Record(), current_);
+        viewedListing_ = ListingOf(dialog.Record());
         emit caseFieldsEdited(current_);
     }
 }
@@ -301,7 +329,8 @@ void CaseWorkflow::DeleteSelected() {
         !AskYesNo(&window_, HintCaption(), QStringLiteral("确定要删除当前正在查看的卦例吗？"), QMessageBox::Warning))
         return;
     CaseRecord gone;
-    if (!store_.DeleteCase(id, gone)) {
+    const CaseListing chosen = ListedAs(id);
+    if (!store_.DeleteCase(id, gone, &chosen)) {
         if (store_.errorText().empty())
             ReportGone(id);
         else

@@ -34,6 +34,12 @@ class ReadingPane;
 class RecordListModel;
 
 // What the workflow works on; all of it outlives the workflow.
+// Which panes of an opened case show the text saved in its pane files.
+struct SavedPanesShown {
+    bool sixLine = false;
+    bool plum = false;
+};
+
 struct CaseWorkflowParts {
     QString appDir;                 // holds dat/ and morvel_f/
     const CastingSession& session;  // whether the chart on view is laid out
@@ -93,9 +99,9 @@ public:
 
 signals:
     // Stored case `record` is on view: the window shows its fields and lays out its chart before
-    // the signal returns, into the panes unless they show the case's saved text already
-    // (`savedTextShown`). The workflow then reads from the session whether the chart is laid out.
-    void caseOpened(const CaseRecord& record, bool savedTextShown);
+    // the signal returns, into each pane that does not show the case's saved text already
+    // (`shown`). The workflow then reads from the session whether the chart is laid out.
+    void caseOpened(const CaseRecord& record, SavedPanesShown shown);
     // The stored fields of the case on view were edited: the window shows them.
     void caseFieldsEdited(const CaseRecord& record);
     // The chart on view is gone (its case was deleted): nothing of it may be saved or judged.
@@ -109,6 +115,8 @@ private:
     std::int32_t SelectedId();
     // False, after saying so, when the store is read-only.
     bool Changeable();
+    // What the list shows of case `id`: the store acts on the slot only while it holds that case.
+    CaseListing ListedAs(std::int32_t id) const;
     // The store's error in an error box.
     void ReportStoreError(const QString& what);
     void ReportStoreError(const QString& what, const std::string& gbkReason);
@@ -116,7 +124,11 @@ private:
     void ReportListIncomplete();
     // True when case `id` is not live in the store (deleted, perhaps by another program).
     bool CaseIsGone(std::int32_t id);
-    // Case `id` turned out not to be live: says so and takes it off the list.
+    // The row of slot `id`, whose case turned out to be gone, shows the case that took the slot
+    // (true) or leaves the list.
+    bool RefreshRow(std::int32_t id);
+    // The chosen case `id` turned out not to be in its slot (deleted, or another case took the
+    // slot since the list was filled): says so and refreshes its row.
     void ReportGone(std::int32_t id);
     // Saves the window's case and the panes over the stored case on view.
     SaveOutcome RewriteViewedCase();
@@ -141,6 +153,7 @@ private:
     CaseRecord current_;
     SearchCriteria criteria_;
     std::int32_t viewedId_ = -1;
+    CaseListing viewedListing_;  // the stored case on view as its slot holds it
 };
 
 }  // namespace chenglan::ui

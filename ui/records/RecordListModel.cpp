@@ -149,6 +149,12 @@ std::int32_t RecordListModel::IdAt(int row) const {
     return row >= 0 && row < static_cast<int>(rows_.size()) ? rows_[static_cast<std::size_t>(row)].id : -1;
 }
 
+CaseListing RecordListModel::ListingAt(int row) const {
+    if (row < 0 || row >= static_cast<int>(rows_.size())) return {};
+    const Row& r = rows_[static_cast<std::size_t>(row)];
+    return {r.asker, r.date, r.category, r.matter};
+}
+
 int RecordListModel::RowOf(std::int32_t id) const {
     auto it = std::find_if(rows_.begin(), rows_.end(), [id](const Row& r) { return r.id == id; });
     return it == rows_.end() ? -1 : static_cast<int>(it - rows_.begin());

@@ -45,16 +45,19 @@ public:
 
     // The id of a row (-1 outside the list) and the row of an id (-1 when it is not listed).
     std::int32_t IdAt(int row) const;
+    // The fields a row shows (empty outside the list).
+    CaseListing ListingAt(int row) const;
     int RowOf(std::int32_t id) const;
 
 private:
-    // The listed fields of one case as GBK bytes; each text ends at its first zero byte.
+    // The listed fields of one case as GBK bytes; each text ends at its first zero byte (a field
+    // that fills its record field whole keeps all of it).
     struct Row {
         std::int32_t id = 0;
-        char asker[sizeof CaseRecord::asker] = {};
+        char asker[sizeof CaseRecord::asker + 1] = {};
         char date[kDateTextRoom] = {};
-        char category[sizeof CaseRecord::category] = {};
-        char matter[sizeof CaseRecord::matter] = {};
+        char category[sizeof CaseRecord::category + 1] = {};
+        char matter[sizeof CaseRecord::matter + 1] = {};
     };
     static Row MakeRow(std::int32_t id, std::string_view asker, std::string_view category, std::string_view matter,
                        const YiTime& castTime, std::uint8_t lunarInput, std::uint8_t leapMonth);
