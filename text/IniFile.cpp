@@ -1,5 +1,6 @@
 #include "text/IniFile.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -28,9 +29,34 @@ bool IniFile::Load(const std::string& path) {
     return ReadFileBytes(path, bytes, error) && LoadText(bytes);
 }
 
+namespace {
+
+bool LineEnd(char c) { return c == '\r' || c == '\n'; }
+
+// A section line without its closing bracket ("[winpos" and the line ends) is a line the parser
+// skips, but it still takes the text from that bracket on as the name of the section the next
+// keys go to, a name that runs over the line ends; written back, those keys would read as another
+// section. Such a line is blanked out, so the keys after it stay in the section before it.
+std::string WithoutOpenSectionLines(std::string text) {
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = start;
+        while (end < text.size() && !LineEnd(text[end])) ++end;
+        std::size_t first = start;
+        while (first < end && (text[first] == ' ' || text[first] == '\t')) ++first;
+        if (first < end && text[first] == '[' && text.find(']', first) >= end)
+            std::fill(text.begin() + static_cast<std::ptrdiff_t>(first),
+                      text.begin() + static_cast<std::ptrdiff_t>(end), ' ');
+        start = end + 1;
+    }
+    return text;
+}
+
+}  // namespace
+
 bool IniFile::LoadText(const std::string& text) {
     impl_->ini.Reset();
-    return impl_->ini.LoadData(text.data(), text.size()) >= 0;
+    const std::string cleaned = WithoutOpenSectionLines(text);
+    return impl_->ini.LoadData(cleaned.data(), cleaned.size()) >= 0;
 }
 
 std::string IniFile::Text() const {

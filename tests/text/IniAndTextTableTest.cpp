@@ -22,6 +22,21 @@ TEST(IniFile, ReadsGbkBytesCaseInsensitivelyAndWritesWindowsStyle) {
     EXPECT_EQ(text.find(" = "), std::string::npos);
 }
 
+// A section line that lacks its closing bracket is skipped; the keys after it stay in the section
+// before it, and the file written back reads the same.
+TEST(IniFile, ASectionLineWithoutItsBracketIsSkippedAndTheTextReadsBackTheSame) {
+    IniFile ini;
+    ASSERT_TRUE(
+        ini.LoadText("[winpos]\r\nleft=10\r\n[ming宋体\r\ntop=-3\r\n  [classes\rcount=3\r\n[set]\r\nnagan=1\r\n"));
+    EXPECT_EQ(ini.Sections(), (std::vector<std::string>{"winpos", "set"}));
+    EXPECT_EQ(ini.Keys("winpos"), (std::vector<std::string>{"left", "top", "count"}));
+    IniFile again;
+    ASSERT_TRUE(again.LoadText(ini.Text()));
+    EXPECT_EQ(again.Sections(), ini.Sections());
+    EXPECT_EQ(again.Keys("winpos"), ini.Keys("winpos"));
+    EXPECT_EQ(again.GetInt("winpos", "count", 0), 3);
+}
+
 TEST(IniFile, MissingFileLoadsAsEmpty) {
     IniFile ini;
     EXPECT_FALSE(ini.Load("/nonexistent/dir/set.ini"));
