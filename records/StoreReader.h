@@ -28,14 +28,16 @@ bool ReadSlotBytes(StoreSource& source, std::int32_t id, std::uint8_t* slot, std
 inline constexpr std::int32_t kScanBlockSlots = 256;
 
 // Calls visit(id, slotBytes) for the slots firstId ... endId - 1 below the header's slotCount, in
-// ascending order, reading them in blocks into `block` (one block, whatever the counts say);
+// ascending order, reading them in blocks into `block` (one block of at most kScanBlockSlots slots);
 // visit returns false to stop. False (error set) when a record file cannot be read or ends early.
 template <typename Visit>
 bool ScanSlots(StoreSource& source, const RecordFileHeader& header, std::int32_t firstId, std::int32_t endId,
                std::vector<std::uint8_t>& block, Visit&& visit, std::string& error) {
     endId = std::min(endId, header.slotCount);
-    block.resize(static_cast<std::size_t>(kScanBlockSlots) * kRecordSize);
-    for (std::int32_t first = std::max(firstId, 0); first < endId;) {
+    firstId = std::max(firstId, 0);
+    // A block of at most kScanBlockSlots slots, and no more than the scan reads.
+    block.resize(static_cast<std::size_t>(std::clamp(endId - firstId, 0, kScanBlockSlots)) * kRecordSize);
+    for (std::int32_t first = firstId; first < endId;) {
         const int file = SlotFile(first);
         const std::int32_t n = std::min({kScanBlockSlots, endId - first, (file + 1) * SlotsPerFile - first});
         const std::size_t want = static_cast<std::size_t>(n) * kRecordSize;
