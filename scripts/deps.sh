@@ -12,6 +12,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
   fonts-noto-cjk xvfb xauth
   dpkg-dev file lintian appstream desktop-file-utils help2man librsvg2-bin
+  clang libclang-rt-dev
 )
 
 missing=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the full build, the Debian package made
 # from it (when the packaging tools are at hand), then the core tests again under AddressSanitizer
-# and UndefinedBehaviorSanitizer. Both builds treat warnings as errors.
+# and UndefinedBehaviorSanitizer, and a short run (10 s each) of the fuzz targets when clang is at
+# hand. Both regular builds treat warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -22,3 +23,9 @@ fi
 cmake -S . -B build-asan -G Ninja -DCHENGLAN_CORE_ONLY=ON -DCHENGLAN_SANITIZE=ON -DCHENGLAN_BENCH=OFF -DCHENGLAN_WERROR=ON
 cmake --build build-asan
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j2)
+
+if command -v clang++ >/dev/null; then
+  scripts/fuzz.sh 10
+else
+  echo "fuzz run skipped: clang++ not installed"
+fi
