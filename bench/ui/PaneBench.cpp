@@ -1,12 +1,15 @@
 // Showing a reading in the window's panes against composing it: the engine composes a reading
 // (the floor), then each pane shows its text with the reading's colours and is laid out, and the
-// pane on view is painted, offscreen, at the window's size. Ends by printing the showing as
-// multiples of the composing.
+// pane on view is painted, offscreen, at the window's size; the same in traditional characters,
+// and switching the script with a reading on view. Ends by printing the showing as multiples of
+// the composing.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QProxyStyle>
 #include <QString>
+#include <QStyleFactory>
 #include <QTabWidget>
 #include <cstdlib>
 #include <memory>
@@ -18,6 +21,7 @@
 #include "bench/common/SampleQuery.h"
 #include "engine/ReadingEngine.h"
 #include "text/AppDir.h"
+#include "ui/common/ScriptDisplay.h"
 #include "ui/panes/ReadingPane.h"
 
 namespace chenglan {
@@ -116,9 +120,58 @@ void BM_ShowFirstReading(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowFirstReading)->Unit(benchmark::kMicrosecond);
 
+// The display of the program, in `script` (made at the first use: the benchmarks before it run
+// without one, as the window did before there was a choice of script).
+ui::ScriptDisplay& Display(Script script) {
+    static ui::ScriptDisplay& display =
+        ui::ScriptDisplay::Install(*qApp, new QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))), script);
+    display.SetScript(script);
+    return display;
+}
+
+// Readings one after another as the window shows them in simplified characters, through the display
+// that would convert them (what the display costs when it converts nothing).
+void BM_ShowReadingSimplifiedThroughTheDisplay(benchmark::State& state) {
+    Display(Script::Simplified);
+    const std::vector<ReadingPanes>& readings = Readings();
+    Panes panes;
+    int i = 0;
+    for (auto _ : state) Show(panes, readings[static_cast<std::size_t>(i++ % 8)]);
+}
+BENCHMARK(BM_ShowReadingSimplifiedThroughTheDisplay)->Unit(benchmark::kMicrosecond);
+
+// The same in Taiwan's traditional characters: each pane's text converted as it goes in.
+void BM_ShowReadingTraditional(benchmark::State& state) {
+    Display(Script::Taiwan);
+    const std::vector<ReadingPanes>& readings = Readings();
+    Panes panes;
+    int i = 0;
+    for (auto _ : state) Show(panes, readings[static_cast<std::size_t>(i++ % 8)]);
+    Display(Script::Simplified);
+}
+BENCHMARK(BM_ShowReadingTraditional)->Unit(benchmark::kMicrosecond);
+
+// Switching the script with a reading on view: both panes converted in place and repainted.
+void BM_SwitchScriptWithAReadingOnView(benchmark::State& state) {
+    ui::ScriptDisplay& display = Display(Script::Simplified);
+    Panes panes;
+    Show(panes, Readings()[0]);
+    bool traditional = false;
+    for (auto _ : state) {
+        traditional = !traditional;
+        display.SetScript(traditional ? Script::Taiwan : Script::Simplified);
+        panes.tabs.repaint();
+    }
+    Display(Script::Simplified);
+}
+BENCHMARK(BM_SwitchScriptWithAReadingOnView)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace chenglan
 
 int main(int argc, char** argv) {
-    return chenglan::RunQtBenchmarks(argc, argv, "BM_ComposeReading", {"BM_ShowReading", "BM_ShowFirstReading"});
+    return chenglan::RunQtBenchmarks(
+        argc, argv, "BM_ComposeReading",
+        {"BM_ShowReading", "BM_ShowFirstReading", "BM_ShowReadingSimplifiedThroughTheDisplay",
+         "BM_ShowReadingTraditional", "BM_SwitchScriptWithAReadingOnView"});
 }
