@@ -7,8 +7,10 @@
 #include <opencc/MarisaDict.hpp>
 #include <opencc/SerializableDict.hpp>
 
+#include <algorithm>
 #include <vector>
 
+#include "script/GbkCharacters.h"
 #include "script/PhraseTable.h"
 #include "script/TwoScriptNames.h"
 #include "script/Utf16.h"
@@ -29,14 +31,17 @@ namespace {
 std::u16string Utf16FromGbk(std::string_view gbk) { return Utf16FromUtf8(Utf8ForDisplay(gbk)); }
 
 // Adds the words of one of OpenCC's dictionaries (its first choice for each); for content only the
-// words whose conversion keeps the length.
+// words whose conversion keeps the length and that GBK can hold (content may be saved: a pane's
+// file is GBK).
 void AddDictionary(PhraseTable& table, const std::string& dir, const char* name, TextUse use) {
     const opencc::DictPtr dict = opencc::SerializableDict::NewFromFile<opencc::MarisaDict>(dir + "/" + name + ".ocd2");
     const opencc::LexiconPtr lexicon = dict->GetLexicon();
     for (const auto& entry : *lexicon) {
         const std::u16string key = Utf16FromUtf8(entry->Key());
         const std::u16string value = Utf16FromUtf8(entry->GetDefault());
-        if (use == TextUse::Content && key.size() != value.size()) continue;
+        if (use == TextUse::Content &&
+            (key.size() != value.size() || !std::all_of(value.begin(), value.end(), GbkHolds)))
+            continue;
         table.Add(key, value);
     }
 }
@@ -98,8 +103,13 @@ ScriptConverter ScriptConverter::Load(Script script, TextUse use, const std::str
             PhraseTable& words = tables->stages.emplace_back();
             AddDictionary(words, dictionaryDir, "STPhrases", use);
             AddDictionary(words, dictionaryDir, "STCharacters", use);
-            if (script == Script::Taiwan && use == TextUse::Interface)
-                AddDictionary(tables->stages.emplace_back(), dictionaryDir, "TWPhrases", use);
+            if (script == Script::Taiwan && use == TextUse::Interface) {
+                PhraseTable& regional = tables->stages.emplace_back();
+                // Taiwan's computing words that mean something else here: the 圖像 of 河洛圖像 are
+                // the pictures of the He Tu and the Luo Shu, not images (影象).
+                regional.Add(u"圖像", u"圖像");
+                AddDictionary(regional, dictionaryDir, "TWPhrases", use);
+            }
             AddDictionary(tables->stages.emplace_back(), dictionaryDir,
                           script == Script::Taiwan ? "TWVariants" : "HKVariants", use);
         } catch (const opencc::Exception& e) {

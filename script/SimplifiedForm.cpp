@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "script/GbkCharacters.h"
 #include "script/ScriptConverter.h"
 #include "script/Utf16.h"
 #include "text/Gbk.h"
@@ -39,25 +40,14 @@ void AddCharacters(std::unordered_map<char16_t, char16_t>& map, const char* name
     }
 }
 
-// Every GBK double-byte character decoded at once, then each one's simplified form looked up and
-// encoded back through the same list. Without OpenCC's dictionaries every character stays.
+// Each GBK double-byte character's simplified form looked up and encoded back. Without OpenCC's
+// dictionaries every character stays.
 CodeMap BuildCodeMap() {
     CodeMap map;
     for (std::size_t i = 0; i < map.size(); ++i) map[i] = static_cast<std::uint16_t>(i);
-    std::string all;
-    std::vector<std::uint16_t> codes;
-    for (unsigned lead = 0x81; lead <= 0xFE; ++lead)
-        for (unsigned trail = 0x40; trail <= 0xFE; ++trail) {
-            if (trail == 0x7F) continue;
-            all += static_cast<char>(lead);
-            all += static_cast<char>(trail);
-            codes.push_back(Code(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail)));
-        }
-    const std::u16string decoded = Utf16FromUtf8(Utf8ForDisplay(all));
-    if (decoded.size() != codes.size()) return map;  // every code is one BMP character (or U+FFFD)
+    const std::vector<GbkCharacter>& characters = GbkDoubleByteCharacters();
     std::unordered_map<char16_t, std::uint16_t> codeOf;
-    for (std::size_t i = 0; i < codes.size(); ++i)
-        if (decoded[i] != 0xFFFD) codeOf.try_emplace(decoded[i], codes[i]);
+    for (const GbkCharacter& g : characters) codeOf.try_emplace(g.unicode, g.code);
 
     std::unordered_map<char16_t, char16_t> variants, simplified;
     try {
@@ -67,11 +57,11 @@ CodeMap BuildCodeMap() {
     } catch (const opencc::Exception&) {
         return map;
     }
-    for (std::size_t i = 0; i < codes.size(); ++i) {
-        char16_t c = decoded[i];
+    for (const GbkCharacter& g : characters) {
+        char16_t c = g.unicode;
         if (auto v = variants.find(c); v != variants.end()) c = v->second;
         if (auto s = simplified.find(c); s != simplified.end()) c = s->second;
-        if (auto code = codeOf.find(c); code != codeOf.end()) map[codes[i]] = code->second;
+        if (auto code = codeOf.find(c); code != codeOf.end()) map[g.code] = code->second;
     }
     return map;
 }

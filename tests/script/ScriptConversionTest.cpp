@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/Hexagrams.h"
 #include "engine/Symbols.h"
+#include "script/GbkCharacters.h"
 #include "script/Script.h"
 #include "script/ScriptConverter.h"
 #include "script/SimplifiedForm.h"
@@ -71,7 +74,7 @@ TEST_F(ConverterTest, ReadingsKeepTheSubjectsWords) {
 
 TEST_F(ConverterTest, ContentKeepsEveryPositionAndConvertsInPlaceAlike) {
     // Every text of the text table: one character for one character, so that the style spans of
-    // a reading still cover what they covered.
+    // a reading still cover what they covered, and every one a character GBK holds.
     std::size_t checked = 0;
     for (int k = 0; k < TextTable::Count(); ++k) {
         const int id = TextTable::IdAt(k);
@@ -79,6 +82,8 @@ TEST_F(ConverterTest, ContentKeepsEveryPositionAndConvertsInPlaceAlike) {
         for (const ScriptConverter* converter : {taiwan, hongKong}) {
             const std::u16string converted = converter->Convert(text);
             ASSERT_EQ(converted.size(), text.size()) << id;
+            // Saved as GBK when a pane is saved while it is on view.
+            ASSERT_TRUE(std::all_of(converted.begin(), converted.end(), GbkHolds)) << id;
             std::u16string inPlace = text;
             converter->ConvertInPlace(inPlace.data(), inPlace.size());
             ASSERT_EQ(inPlace, converted) << id;
@@ -92,6 +97,7 @@ TEST_F(ConverterTest, InterfaceWordsTakeTaiwansRegionalWords) {
     EXPECT_EQ(taiwanInterface->Convert(u"文件(&F)"), u"檔案(&F)");
     EXPECT_EQ(taiwan->Convert(u"文件"), u"文件");
     EXPECT_EQ(taiwanInterface->Convert(u"占问事宜"), u"占問事宜");
+    EXPECT_EQ(taiwanInterface->Convert(u"河洛图像"), u"河洛圖像");
     std::u16string left = u"文件";
     taiwanInterface->ConvertInPlace(left.data(), left.size());  // may change lengths: not in place
     EXPECT_EQ(left, u"文件");
