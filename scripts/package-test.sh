@@ -85,6 +85,37 @@ depends_on_libraries() {
 }
 check "dependencies are computed from the shared libraries" depends_on_libraries
 
+# A machine that installs with --no-install-recommends gets what the window needs to start: the
+# X11 platform plugin and every library it links come from packages that the Depends pull in
+# without recommendations (apt's dependency tree of this machine), and a Chinese font is among them.
+window_needs_no_recommends() {
+  local depends plugin names lib real pkg i missing=0
+  local -a libs=()
+  depends=$(dpkg-deb -f "$deb" Depends)
+  plugin=$(dpkg -S '*/qt6/plugins/platforms/libqxcb.so' 2>/dev/null | head -1 | sed 's/^.*: //')
+  [ -n "$plugin" ] || { echo "no X11 platform plugin on this machine"; return 1; }
+  names=$(tr ',|' '\n\n' <<<"$depends" | sed 's/(.*)//; s/ //g' | grep .)
+  # shellcheck disable=SC2086
+  apt-cache depends --recurse --no-recommends --no-suggests --no-conflicts --no-breaks --no-replaces \
+    --no-enhances $names 2>/dev/null | grep -v '^ ' | sed 's/:.*//' | sort -u >"$scratch/closure"
+  # Each library under the name it was found by and its real path (dpkg knows one of the two).
+  for lib in "$plugin" $(ldd "$plugin" | awk '/=> \//{print $3}'); do libs+=("$lib" "$(realpath "$lib")"); done
+  dpkg -S "${libs[@]}" 2>/dev/null >"$scratch/owners" || true
+  for ((i = 0; i < ${#libs[@]}; i += 2)); do
+    lib=${libs[i]}
+    real=${libs[i + 1]}
+    pkg=$(awk -v a="$lib" -v b="$real" '{ p = $0; sub(/: .*/, "", p); f = $0; sub(/^[^ ]*: /, "", f) }
+      f == a || f == b { sub(/:.*/, "", p); print p; exit }' "$scratch/owners")
+    if ! grep -qx "$pkg" "$scratch/closure"; then
+      echo "the window needs $lib of ${pkg:-no package}, which the Depends do not pull in"
+      missing=1
+    fi
+  done
+  [[ $depends == *fonts-noto-cjk* ]] || { echo "no Chinese font among the Depends: $depends"; missing=1; }
+  return $missing
+}
+check "the window needs nothing that only a recommendation installs" window_needs_no_recommends
+
 # The programs unpacked into the scratch root, run by a user whose home is empty.
 home=$scratch/home
 mkdir -p "$home"
