@@ -228,6 +228,27 @@ TEST_F(TransferTest, ClearLeavesAnEmptyStoreWhoseFirstRecordIsZero) {
     EXPECT_EQ(restarted.AddRecord(r), 0);
 }
 
+TEST_F(TransferTest, ClearKilledAtAnyStepLeavesTheStoreOrAnEmptyOneAndNoCopy) {
+    const auto before = ReadBytes(File0());
+    const std::vector<std::string> panes = PaneNames(db.PaneDir());
+    using store::StoreStep;
+    for (StoreStep step : {StoreStep::ReplacementJournalWritten, StoreStep::ReplacementStaged,
+                           StoreStep::FirstOldFileSetAside, StoreStep::OldStoreSetAside, StoreStep::FirstNewFileMovedIn,
+                           StoreStep::NewStoreMovedIn, StoreStep::ReplacementCommitted}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        ASSERT_TRUE(RunAndKill(dir, step, [](CaseStore& mine) { mine.ClearAll(); }));
+        CaseStore again;
+        ASSERT_TRUE(again.Open(dir)) << again.errorText();
+        // Until the journal says the empty store counts, the clear is undone; after, finished.
+        const bool undone = step != StoreStep::ReplacementCommitted;
+        EXPECT_EQ(again.RecordCount(), undone ? 3 : 0);
+        EXPECT_EQ(ReadBytes(File0()).size(), undone ? before.size() : 20u);
+        EXPECT_EQ(PaneNames(again.PaneDir()), undone ? panes : std::vector<std::string>{});
+        EXPECT_FALSE(fs::exists(dir + "dat/morvel.import"));
+        EXPECT_FALSE(fs::exists(File0() + ".part"));
+    }
+}
+
 TEST_F(TransferTest, ExportReportsAMissingRecordFile) {
     RecordFileHeader h;
     h.slotCount = 50001;
