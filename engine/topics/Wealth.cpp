@@ -41,8 +41,6 @@ const char* const kTradeByElement[5] = {
 struct Pass {
     int relation;
     const char* heading;
-    const char* format;  // line number
-    const char* label;
     const char* verdict[3];
     const char* none;
     const char* two;
@@ -50,15 +48,11 @@ struct Pass {
 const Pass kPasses[2] = {
     {kOffspring,
      "\n★原神：",
-     "%d子孙",
-     "子孙",
      {"原神偏弱，财源较小，难有大财。", "原神平和，财源正常。", "原神偏强，财源大且广，钱财不断。"},
      "原神子孙未上卦，没有财源或求财不得。",
      "\n◆原神两现，财源多。"},
     {kBrother,
      "\n★忌神：",
-     "%d兄弟",
-     "兄弟",
      {"忌神偏弱，财爻有用，利于求财。", "忌神平和，需待机发可求财。", "忌神偏强，财星被制，求财困难。"},
      "忌神兄弟未上卦，求财阻力小，容易得财。'",
      "\n◆忌神两现，求财阻力多。"},
@@ -165,8 +159,9 @@ std::string AnalyseWealth(const ChartData& chart) {
             if (t.rel(k) != pass.relation) continue;
             ++found;
             int score = 0;
-            f += Format(pass.format, k + 1);
-            f += t.describe(pass.label, k, t.branch(k), &score);
+            const std::string_view name = RelationName(pass.relation);
+            f += Format("%d%s", k + 1, name.data());
+            f += t.describe(name, k, t.branch(k), &score);
             f += pass.verdict[score];
         }
         if (found == 0) f += pass.none;

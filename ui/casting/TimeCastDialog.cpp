@@ -12,6 +12,7 @@
 
 #include "calendar/YearRange.h"
 #include "casting/StrokeTable.h"
+#include "engine/CastMethod.h"
 #include "ui/casting/ChartSettingsDialog.h"
 #include "ui/casting/TimePickers.h"
 #include "ui/common/DialogButtons.h"
@@ -81,7 +82,7 @@ TimeCastDialog::TimeCastDialog(TimeCastSettings& settings, const QString& appDir
     timeTab->addWidget(timeCastButton, 0, 3, 3, 1, Qt::AlignCenter);
     for (QRadioButton* r : {noAdditionRadio_, addCharacterRadio_, addNumberRadio_})
         connect(r, &QRadioButton::toggled, this, &TimeCastDialog::ShowAddKind);
-    kindTabs_->addTab(timeSheet, QStringLiteral("时间起卦"));
+    kindTabs_->addTab(timeSheet, FromGbk(CastMethodName(kMethodTime)));
 
     auto* lifetimeSheet = new QWidget;
     auto* lifeTab = new QGridLayout(lifetimeSheet);
@@ -95,7 +96,7 @@ TimeCastDialog::TimeCastDialog(TimeCastSettings& settings, const QString& appDir
     lifeTab->addWidget(byStemRadio_, 0, 0);
     lifeTab->addWidget(byBranchRadio_, 1, 0);
     lifeTab->addWidget(lifetimeButton, 0, 1, 2, 1, Qt::AlignCenter);
-    kindTabs_->addTab(lifetimeSheet, QStringLiteral("终身卦"));
+    kindTabs_->addTab(lifetimeSheet, FromGbk(LifetimeMethodName()));
     column->addWidget(kindTabs_);
 
     auto* buttons = new QHBoxLayout;
