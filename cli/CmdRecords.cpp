@@ -14,6 +14,8 @@
 #include "records/CaseStore.h"
 #include "records/PaneFiles.h"
 #include "records/QueryRecord.h"
+#include "records/TextIndex.h"
+#include "reference/ClassicTextPage.h"
 #include "text/AppDir.h"
 #include "text/Gbk.h"
 #include "text/IniFile.h"
@@ -28,7 +30,15 @@ const std::string kUsage = Utf8Literal(
     "  records show ID                  every field of one record\n"
     "  records search [--asker T] [--asker-whole] [--category T] [--category-whole]\n"
     "                 [--matter T] [--matter-whole] [--years 2008-2010]\n"
-    "                                   texts match as part of the field, or whole with --*-whole\n"
+    "                 [--main NAME] [--changed NAME] [--moving none|any|1,3] [--use-god R]\n"
+    "                 [--method-name T] [--method-name-whole] [--text T]\n"
+    "                                   texts match as part of the field, or whole with --*-whole, in\n"
+    "                                   either script; --main and --changed take a hexagram's name\n"
+    "                                   (天风姤, 天風姤, 姤); --moving: no moving line, any, or exactly\n"
+    "                                   these lines; --use-god: 兄弟 子孙 妻财 官鬼 父母 or 0-4;\n"
+    "                                   --text: anywhere in the note and the two pane files, through\n"
+    "                                   the search index dat/morvel_search.sqlite (rebuilt when missing\n"
+    "                                   or out of date, with a progress line on stderr)\n"
     "  records add --lines L --time T [reading options] --category C --note N\n"
     "                                   lay out the chart as 'chenglan-cli reading' does and save it\n"
     "                                   as a new case with its two pane files morvel_f/ID.rtf, IDm.rtf\n"
@@ -51,10 +61,13 @@ std::string Field(std::string_view text, bool lineBreaks = false) {
 // The rows of the live records that meet `criteria` (under the column heads), built from the
 // slots under one hold of the store's lock; printed by the caller after it. `found` tells whether
 // there was any.
-int ListRows(CaseStore& db, const SearchCriteria& criteria, std::string& rows, bool& found) {
+// With `onlyIds`, only the cases among them (ascending) are listed.
+int ListRows(CaseStore& db, const SearchCriteria& criteria, std::string& rows, bool& found,
+             const std::vector<std::int32_t>* onlyIds = nullptr) {
     rows = CaseListHead();
     found = false;
     bool ok = db.ScanCases(criteria, [&](const CaseView& c) {
+        if (onlyIds && !std::binary_search(onlyIds->begin(), onlyIds->end(), c.id())) return;
         AppendCaseListRow(rows, c);
         found = true;
     });
@@ -123,6 +136,7 @@ int Add(CaseStore& db, const Args& args, const std::string& dataDir) {
     CasePanes panes = PaneFileBytes(composed.reading->panes, settings.GetString("minggao", "fname", "宋体"),
                                     settings.GetInt("minggao", "fsize", 12));
     if (db.AddCase(r, panes) < 0) return FailGbk(db.errorText());
+    TextIndex(db).FollowChange();
     PrintGbk("已保存卦例" + std::to_string(r.id) + "（" + Field(FieldText(r.asker)) + "-" + DateText(r) + "）。\n");
     return kExitOk;
 }
@@ -158,17 +172,80 @@ int TextCriterion(const Args& args, const std::string& name, std::string& text, 
     return kExitOk;
 }
 
+// --main or --changed: the static lines of the hexagram it names.
+int HexagramCriterion(const Args& args, const std::string& name, std::string& lines) {
+    auto value = args.value(name);
+    if (!value) return kExitOk;
+    std::string gbk, error;
+    const int number = ArgToGbk(*value, gbk, error) ? HexagramNumberOfName(gbk) : -1;
+    if (number < 0) return UsageError("--" + name + " needs the name of a hexagram (天风姤, 姤)", kUsage);
+    lines = HexagramLines(number);
+    return kExitOk;
+}
+
+// --moving none, any, or the moving lines as 1,3 (1 is the first line).
+int MovingCriterion(const Args& args, SearchCriteria& c) {
+    auto value = args.value("moving");
+    if (!value) return kExitOk;
+    if (*value == "none") {
+        c.moving = MovingLines::None;
+        return kExitOk;
+    }
+    if (*value == "any") {
+        c.moving = MovingLines::Some;
+        return kExitOk;
+    }
+    c.moving = MovingLines::Exactly;
+    c.movingMask = 0;
+    std::size_t begin = 0;
+    while (begin <= value->size()) {
+        std::size_t comma = value->find(',', begin);
+        if (comma == std::string::npos) comma = value->size();
+        int line = 0;
+        if (!ParseInt(value->substr(begin, comma - begin), line) || line < 1 || line > 6)
+            return UsageError("--moving needs none, any or lines 1-6 such as 1,3", kUsage);
+        c.movingMask = static_cast<std::uint8_t>(c.movingMask | (1u << (line - 1)));
+        begin = comma + 1;
+    }
+    return kExitOk;
+}
+
+// The index's progress while it is rebuilt, as one line on stderr redrawn in place.
+TextIndex::Progress ProgressLine() {
+    return [](std::int64_t done, std::int64_t total) {
+        std::fprintf(stderr, "%s %lld/%lld%s", Utf8Literal(u8"\r正在重建搜索索引：").c_str(),
+                     static_cast<long long>(done), static_cast<long long>(total), done == total ? "\n" : "");
+        std::fflush(stderr);
+    };
+}
+
 int Search(CaseStore& db, const Args& args) {
     SearchCriteria c;
     if (int rc = TextCriterion(args, "asker", c.asker, c.askerMatch)) return rc;
     if (int rc = TextCriterion(args, "category", c.category, c.categoryMatch)) return rc;
     if (int rc = TextCriterion(args, "matter", c.matter, c.matterMatch)) return rc;
+    if (int rc = TextCriterion(args, "method-name", c.method, c.methodMatch)) return rc;
     if (auto years = args.value("years"))
         if (int rc = ParseYears(*years, c)) return rc;
+    if (int rc = HexagramCriterion(args, "main", c.mainHexagram)) return rc;
+    if (int rc = HexagramCriterion(args, "changed", c.changedHexagram)) return rc;
+    if (int rc = MovingCriterion(args, c)) return rc;
+    if (auto god = args.value("use-god")) {
+        c.useGod = static_cast<std::int8_t>(UseGodOfArg(*god));
+        if (c.useGod < 0) return UsageError("--use-god needs a relation name or 0-4", kUsage);
+    }
+    std::vector<std::int32_t> textIds;
+    const auto text = args.value("text");
+    if (text) {
+        std::string gbk, error;
+        if (!ArgToGbk(*text, gbk, error)) return FailUtf8(error);
+        TextIndex index(db);
+        if (!index.Find(gbk, textIds, ProgressLine())) return FailGbk(index.errorText());
+    }
     // One scan tells an empty store, a search without matches and the matches themselves apart.
     std::string rows;
     bool found = false;
-    if (int rc = ListRows(db, c, rows, found)) return rc;
+    if (int rc = ListRows(db, c, rows, found, text ? &textIds : nullptr)) return rc;
     if (db.header().slotCount == 0) return FailGbk("没有记录，无从查找。");
     if (!found) return FailGbk("没有找到符合条件的卦例。");
     PrintGbk(rows);
@@ -179,6 +256,7 @@ int Delete(CaseStore& db, std::int32_t id) {
     CaseRecord r;
     if (!db.DeleteCase(id, r))
         return FailGbk(db.errorText().empty() ? "没有编号为" + std::to_string(id) + "的卦例。" : db.errorText());
+    TextIndex(db).FollowChange();
     PrintGbk("已删除卦例" + std::to_string(id) + "（" + Field(FieldText(r.asker)) + "）。\n");
     return kExitOk;
 }
@@ -186,8 +264,10 @@ int Delete(CaseStore& db, std::int32_t id) {
 }  // namespace
 
 int RunRecords(const Words& words) {
-    Args args(words, WithQueryOptions(kQueryValued, {"data-dir", "category", "matter", "years", "note"}),
-              WithQueryOptions(kQueryFlags, {"asker-whole", "category-whole", "matter-whole", "yes"}));
+    Args args(
+        words,
+        WithQueryOptions(kQueryValued, {"data-dir", "category", "matter", "years", "note", "main", "moving", "text"}),
+        WithQueryOptions(kQueryFlags, {"asker-whole", "category-whole", "matter-whole", "method-name-whole", "yes"}));
     if (!args.error().empty()) return UsageError(args.error(), kUsage);
     if (args.has("help")) {
         PrintUtf8(kUsage);

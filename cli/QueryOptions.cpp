@@ -67,14 +67,8 @@ int ParseQueryOptions(const Args& args, QueryInfo& q, const std::string& usage) 
 
     std::string error;
     if (auto god = args.value("use-god")) {
-        int r = -1;
-        std::string gbk;
-        if (!ParseInt(*god, r)) {
-            if (!ArgToGbk(*god, gbk, error)) return UsageError(error, usage);
-            for (int i = 0; i < kRelationCount; ++i)
-                if (gbk == RelationName(i)) r = i;
-        }
-        if (r < 0 || r > 4) return UsageError("--use-god needs a relation name or 0-4", usage);
+        const int r = UseGodOfArg(*god);
+        if (r < 0) return UsageError("--use-god needs a relation name or 0-4", usage);
         q.useGodRelation = static_cast<std::uint8_t>(r);
     }
     if (!SetField(q.asker, args.value("asker").value_or(Utf8Literal(u8"某人")), "--asker", error) ||
@@ -96,6 +90,17 @@ int ParseQueryOptions(const Args& args, QueryInfo& q, const std::string& usage) 
         *field = static_cast<std::int16_t>(v);
     }
     return kExitOk;
+}
+
+int UseGodOfArg(const std::string& value) {
+    int r = -1;
+    std::string gbk, error;
+    if (!ParseInt(value, r)) {
+        if (!ArgToGbk(value, gbk, error)) return -1;
+        for (int i = 0; i < kRelationCount; ++i)
+            if (gbk == RelationName(i)) r = i;
+    }
+    return r >= 0 && r < kRelationCount ? r : -1;
 }
 
 }  // namespace chenglan::cli

@@ -21,4 +21,7 @@ std::set<std::string> WithQueryOptions(const std::set<std::string>& options, std
 // error it has already reported with `usage`.
 int ParseQueryOptions(const Args& args, QueryInfo& q, const std::string& usage);
 
+// A use-god relation as --use-god gives it: its name (兄弟 .. 父母) or 0-4; -1 when it is neither.
+int UseGodOfArg(const std::string& value);
+
 }  // namespace chenglan::cli

@@ -11,6 +11,7 @@
 #include "records/Journal.h"
 #include "records/StoreReader.h"
 #include "records/StoreReplacement.h"
+#include "records/StoreStamp.h"
 #include "text/SystemError.h"
 
 namespace chenglan {
@@ -267,7 +268,7 @@ std::int32_t CaseStore::AddCase(CaseRecord& record, const CasePanes& panes) {
     change.id = id;
     change.slotAfter = stored.Encode();
     change.panes = PlanPanes(paths_, id, &panes);
-    if (!CarryOut(paths_, change, errorText_)) return -1;
+    if (!CarryOutChange(change)) return -1;
     header_ = after;
     record.id = id;
     record.deleted = 0;
@@ -303,7 +304,7 @@ bool CaseStore::Rewrite(std::int32_t id, const CaseRecord& record, const CasePan
     change.slotExisted = true;
     change.slotAfter = stored.Encode();
     change.panes = PlanPanes(paths_, id, panes);
-    return CarryOut(paths_, change, errorText_);
+    return CarryOutChange(change);
 }
 
 bool CaseStore::DeleteRecord(std::int32_t id) { return Delete(id, nullptr, true, nullptr); }
@@ -335,8 +336,16 @@ bool CaseStore::Delete(std::int32_t id, CaseRecord* deleted, bool deletedIsDone,
     if (change.headerAfter.freeCount >= ReuseThreshold) change.headerAfter.reuseFree = 1;
     const CasePanes none;
     change.panes = PlanPanes(paths_, id, &none);
-    if (!CarryOut(paths_, change, errorText_)) return false;
+    if (!CarryOutChange(change)) return false;
     header_ = change.headerAfter;
+    return true;
+}
+
+// Carries out a change under the lock the caller holds, with the store's stamps around it.
+bool CaseStore::CarryOutChange(const CaseChange& change) {
+    std::string before = StoreStamp(paths_);
+    if (!CarryOut(paths_, change, errorText_)) return false;
+    lastChange_ = {change.id, std::move(before), StoreStamp(paths_)};
     return true;
 }
 
@@ -397,6 +406,11 @@ bool CaseStore::Search(const SearchCriteria& criteria, std::vector<std::int32_t>
 std::int32_t CaseStore::RecordCount() {
     Operation op(*this, Access::Read);
     return op.ok() && LoadHeader() ? header_.slotCount : -1;
+}
+
+std::string CaseStore::Stamp() {
+    Operation op(*this, Access::Read);
+    return op.ok() ? StoreStamp(paths_) : std::string();
 }
 
 }  // namespace chenglan

@@ -41,11 +41,23 @@
 
 namespace chenglan {
 
+namespace store {
+struct CaseChange;
+}
+
 // The two pane files of a case as the bytes of their RTF documents: morvel_f/<id>.rtf (the
 // six-line pane) and morvel_f/<id>m.rtf (the plum-blossom pane). A pane without bytes has no file.
 struct CasePanes {
     std::optional<std::string> sixLine;
     std::optional<std::string> plum;
+};
+
+// The stamps of the store (see records/StoreStamp.h) just before and just after the last change of
+// a case this store made, both taken under the lock of that change: what keeps the text index
+// beside the store current without a second look that another program's change could slip into.
+struct CaseChangeStamps {
+    std::int32_t id = -1;  // -1: no change yet
+    std::string before, after;
 };
 
 // Called with each live record a scan finds, in ascending id order.
@@ -130,6 +142,10 @@ public:
     bool Search(const SearchCriteria& criteria, std::vector<std::int32_t>& ids);
     // The header's slotCount (live and deleted slots), -1 on failure.
     std::int32_t RecordCount();
+    // The store's stamp now, under its lock (empty on failure).
+    std::string Stamp();
+    // The last successful AddCase, RewriteCase, DeleteCase (and their record forms) of this store.
+    const CaseChangeStamps& lastChange() const { return lastChange_; }
 
     // Copies the record files and every pane file into `dir` (created with its missing parents):
     // dir/morvel0.dat, ... and dir/morvel_f/*.rtf, replacing files of those names. What is copied
@@ -155,6 +171,8 @@ public:
     std::string PaneDir() const { return paths_.PaneDir(); }
     // morvel_f/<id>.rtf (six-line pane) or morvel_f/<id>m.rtf (plum-blossom pane).
     std::string PaneFilePath(std::int32_t id, bool plum) const { return paths_.PaneFile(id, plum); }
+    // dat/morvel_search.sqlite, the text index beside the store (records/TextIndex.h).
+    std::string TextIndexFile() const { return paths_.TextIndexFile(); }
 
 private:
     enum class Access { Read, Change };
@@ -194,6 +212,7 @@ private:
     bool StageImport(const std::string& firstRecordFile, const RecordFileHeader& header);
     bool ReplaceWithStaged(const char* whatFailed);
     bool CreateEmptyStore();
+    bool CarryOutChange(const store::CaseChange& change);
 
     store::StorePaths paths_;
     std::uint8_t kind_ = kMorvelKind;
@@ -206,6 +225,7 @@ private:
     std::string notice_;
     std::unique_ptr<store::StoreSource> source_;  // while an operation runs
     std::vector<std::uint8_t> scanBlock_;
+    CaseChangeStamps lastChange_;
     std::string errorText_;
 };
 

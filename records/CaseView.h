@@ -30,6 +30,13 @@ public:
     }
     std::uint8_t lunarInput() const { return slot_[kLunarInputOffset]; }
     std::uint8_t leapMonth() const { return slot_[kLeapMonthOffset]; }
+    std::string_view note() const { return Text(kNoteOffset, sizeof CaseRecord::note); }
+    std::string_view mainLines() const { return Text(kMainLinesOffset, sizeof CaseRecord::mainLines); }
+    std::string_view methodName() const { return Text(kMethodNameOffset, sizeof CaseRecord::methodName); }
+    std::int32_t useGodRelation() const {
+        return static_cast<std::int32_t>(Word(kUseGodOffset) |
+                                         (static_cast<std::uint32_t>(Word(kUseGodOffset + 2)) << 16));
+    }
     const std::uint8_t* bytes() const { return slot_; }
     CaseRecord record() const { return CaseRecord::Decode(slot_); }
 

@@ -32,9 +32,9 @@ static_assert(rec::changedLines + sizeof(CaseRecord::changedLines) == rec::metho
 static_assert(rec::methodName + sizeof(CaseRecord::methodName) == kRecordSize);
 static_assert(rec::deleted == kDeletedOffset && rec::asker == kAskerOffset && rec::category == kCategoryOffset &&
               rec::castTime == kYearOffset && rec::lunarInput == kLunarInputOffset &&
-              rec::leapMonth == kLeapMonthOffset && rec::note == kNoteOffset && rec::matter == kMatterOffset &&
-              rec::mainLines == kMainLinesOffset && rec::changedLines == kChangedLinesOffset &&
-              rec::methodName == kMethodNameOffset);
+              rec::leapMonth == kLeapMonthOffset && rec::note == kNoteOffset && rec::useGodRelation == kUseGodOffset &&
+              rec::matter == kMatterOffset && rec::mainLines == kMainLinesOffset &&
+              rec::changedLines == kChangedLinesOffset && rec::methodName == kMethodNameOffset);
 static_assert(sizeof(float) == 4 && std::numeric_limits<float>::is_iec559);
 
 namespace hdr {

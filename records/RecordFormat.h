@@ -109,6 +109,7 @@ inline constexpr std::size_t kLunarInputOffset = 42;
 inline constexpr std::size_t kLeapMonthOffset = 43;
 inline constexpr std::size_t kNoteOffset = 60;
 inline constexpr std::size_t kMatterOffset = 1062;
+inline constexpr std::size_t kUseGodOffset = 1104;
 inline constexpr std::size_t kMainLinesOffset = 1176;
 inline constexpr std::size_t kChangedLinesOffset = 1183;
 inline constexpr std::size_t kMethodNameOffset = 1190;

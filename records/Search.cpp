@@ -33,7 +33,49 @@ bool TextMatches(MatchMode mode, const std::string& wanted, std::string_view fie
     return true;  // an unknown mode byte applies no criterion
 }
 
+// The hexagram of a cast's six characters top first with its moving lines made static, or turned
+// when `turned` (the changed hexagram); empty when the characters are no cast.
+std::string HexagramOf(std::string_view lines, bool turned) {
+    if (lines.size() != 6) return {};
+    std::string out(lines);
+    for (char& c : out) {
+        if (c < '1' || c > '4') return {};
+        if (c > '2') c = turned ? static_cast<char>('1' + '4' - c) : static_cast<char>(c - 2);
+    }
+    return out;
+}
+
+bool CastMatches(const SearchCriteria& c, const CaseView& slot) {
+    const std::string_view lines = slot.mainLines();
+    if (!c.mainHexagram.empty() && HexagramOf(lines, false) != c.mainHexagram) return false;
+    const std::uint8_t mask = MovingMaskOf(lines);
+    if (!c.changedHexagram.empty() && (mask == 0 || HexagramOf(lines, true) != c.changedHexagram)) return false;
+    switch (c.moving) {
+        case MovingLines::Any: break;
+        case MovingLines::None:
+            if (mask != 0) return false;
+            break;
+        case MovingLines::Some:
+            if (mask == 0) return false;
+            break;
+        case MovingLines::Exactly:
+            if (mask != c.movingMask) return false;
+            break;
+    }
+    if (c.useGod >= 0 && slot.useGodRelation() != c.useGod) return false;
+    return TextMatches(c.methodMatch, c.method, slot.methodName());
+}
+
 }  // namespace
+
+std::uint8_t MovingMaskOf(std::string_view lines) {
+    std::uint8_t mask = 0;
+    if (lines.size() != 6) return mask;
+    for (int k = 0; k < 6; ++k)
+        if (lines[static_cast<std::size_t>(5 - k)] == '3' || lines[static_cast<std::size_t>(5 - k)] == '4')
+            mask = static_cast<std::uint8_t>(mask | (1u << k));
+    return mask;
+}
 
 bool SlotMatches(const SearchCriteria& c, const CaseView& slot) {
     if (!TextMatches(c.askerMatch, c.asker, slot.asker())) return false;
@@ -43,7 +85,7 @@ bool SlotMatches(const SearchCriteria& c, const CaseView& slot) {
         std::int16_t year = slot.castTime().year;
         if (year < c.yearFrom || year > c.yearTo) return false;
     }
-    return true;
+    return CastMatches(c, slot);
 }
 
 }  // namespace chenglan

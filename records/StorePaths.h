@@ -1,7 +1,8 @@
 // Where the files of a case store lie, below the program directory: the record files
 // dat/morvel0.dat, dat/morvel1.dat, ..., the pane files morvel_f/<id>.rtf and morvel_f/<id>m.rtf,
 // and the store's own lock file, journal and the folder in which a replacement of the whole store
-// (an import or a clear) is prepared and the replaced store is set aside.
+// (an import or a clear) is prepared and the replaced store is set aside; beside them also the text index, which is
+// derived from the store and no part of it.
 #pragma once
 
 #include <cstdint>
@@ -51,6 +52,8 @@ public:
     StoreLayout Aside() const { return In(AsideDir()); }
     // An exported store in `dir`: dir/morvel0.dat, ..., dir/morvel_f.
     StoreLayout In(const std::string& dir) const { return {dir + "/" + code_, dir + "/" + code_ + "_f", {}}; }
+    // The text index derived from the store (records/TextIndex.h): not part of the store.
+    std::string TextIndexFile() const { return Prefix() + "_search.sqlite"; }
 
 private:
     std::string Prefix() const { return DataDir() + "/" + code_; }

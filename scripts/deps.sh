@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsimpleini-dev nlohmann-json3-dev
+  libsimpleini-dev nlohmann-json3-dev libsqlite3-dev
   libnova-dev
   libopencc-dev libopencc-data opencc unicode-data libbz2-dev
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n

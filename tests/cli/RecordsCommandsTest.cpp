@@ -100,6 +100,61 @@ TEST_F(RecordsCommand, ListShowAndSearch) {
     EXPECT_EQ(Records("frobnicate").exit, 2);
 }
 
+TEST_F(RecordsCommand, SearchesByWhatWasCastAndByText) {
+    CaseRecord r;
+    ASSERT_TRUE(db.ReadRecord(2, r));
+    SetField(r.mainLines, "111112");  // 天风姤 without a moving line
+    SetField(r.changedLines, "111112");
+    SetField(r.methodName, "时间起卦");
+    SetField(r.note, "後來應驗");
+    r.useGodRelation = 3;
+    ASSERT_TRUE(db.WriteRecord(2, r));
+    const std::string none = U8(u8"没有找到符合条件的卦例。\n");
+    struct Case {
+        std::string args;
+        std::string out;
+    } cases[] = {
+        {U8(u8"search --main 地天泰"), kHead + kRow0 + kRow1},
+        {U8(u8"search --main 泰 --asker 李"), none},
+        {U8(u8"search --main 天風姤"), kHead + kRow2},
+        {U8(u8"search --changed 地火明夷"), kHead + kRow0 + kRow1},
+        {U8(u8"search --changed 天风姤"), none},  // a static case has no changed hexagram
+        {"search --moving none", kHead + kRow2},
+        {"search --moving any", kHead + kRow0 + kRow1},
+        {"search --moving 2", kHead + kRow0 + kRow1},
+        {"search --moving 1,2", none},
+        {U8(u8"search --use-god 官鬼"), kHead + kRow2},
+        {U8(u8"search --method-name 时间"), kHead + kRow2},
+        {U8(u8"search --text 应验"), kHead + kRow2},  // either script
+        {U8(u8"search --text 第二 --asker 张"), kHead + kRow0 + kRow1},
+    };
+    for (const auto& c : cases) {
+        CliRun run = Records(c.args);
+        const std::size_t progress = run.out.find(U8(u8"正在重建搜索索引："));
+        if (progress != std::string::npos) run.out.erase(0, run.out.find('\n', progress) + 1);
+        EXPECT_EQ(run.out, c.out) << c.args;
+    }
+    EXPECT_EQ(Records(U8(u8"search --main 无此卦")).exit, 2);
+    EXPECT_EQ(Records("search --moving 7").exit, 2);
+
+    // The index follows the command's own changes without being rebuilt.
+    CliRun add =
+        Records(U8(u8"add --lines 222131 --time 2008-10-17T09:30 --asker 赵六 --matter 问财 --category 财运 "
+                   u8"--note 果然应验"));
+    ASSERT_EQ(add.exit, 0) << add.out;
+    CliRun found = Records(U8(u8"search --text 应验"));
+    EXPECT_EQ(found.out.find(U8(u8"正在重建")), std::string::npos) << found.out;
+    EXPECT_NE(found.out.find(U8(u8"3\t赵六")), std::string::npos) << found.out;
+    ASSERT_EQ(Records("delete 3").exit, 0);
+    EXPECT_EQ(Records(U8(u8"search --text 果然")).out, none);
+    // A store changed behind its back is searched after a rebuild, announced on stderr.
+    SetField(r.note, "果然");
+    ASSERT_TRUE(db.WriteRecord(2, r));
+    CliRun rebuilt = Records(U8(u8"search --text 果然"));
+    EXPECT_NE(rebuilt.out.find(U8(u8"正在重建搜索索引： 3/3\n")), std::string::npos) << rebuilt.out;
+    EXPECT_NE(rebuilt.out.find(kHead + kRow2), std::string::npos) << rebuilt.out;
+}
+
 TEST_F(RecordsCommand, DeleteExportImportClear) {
     CliRun del = Records("delete 0");
     EXPECT_EQ(del.exit, 0) << del.out;
