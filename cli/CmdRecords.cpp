@@ -10,6 +10,7 @@
 #include "cli/QueryOptions.h"
 #include "engine/ReadingEngine.h"
 #include "engine/Symbols.h"
+#include "records/CaseListCsv.h"
 #include "records/CaseListText.h"
 #include "records/CaseStore.h"
 #include "records/PaneFiles.h"
@@ -45,6 +46,9 @@ const std::string kUsage = Utf8Literal(
     "                                   (the reading options: chenglan-cli reading --help)\n"
     "  records delete ID                delete a record and its pane files\n"
     "  records export DIR               copy the record files and pane files into DIR\n"
+    "  records export --csv FILE        every live case as one row of a spreadsheet (CSV, UTF-8 with a\n"
+    "                                   byte-order mark): ID, asker, both dates, class, matter, main\n"
+    "                                   and changed hexagram, moving lines, use god, method, note\n"
     "  records import FILE              replace the store with the one whose first record file is FILE\n"
     "  records clear --yes              delete every record and pane file\n"
     "Options:\n"
@@ -266,7 +270,8 @@ int Delete(CaseStore& db, std::int32_t id) {
 int RunRecords(const Words& words) {
     Args args(
         words,
-        WithQueryOptions(kQueryValued, {"data-dir", "category", "matter", "years", "note", "main", "moving", "text"}),
+        WithQueryOptions(kQueryValued,
+                         {"data-dir", "category", "matter", "years", "note", "main", "moving", "text", "csv"}),
         WithQueryOptions(kQueryFlags, {"asker-whole", "category-whole", "matter-whole", "method-name-whole", "yes"}));
     if (!args.error().empty()) return UsageError(args.error(), kUsage);
     if (args.has("help")) {
@@ -280,7 +285,7 @@ int RunRecords(const Words& words) {
     bool known = sub == "add" || sub == "list" || sub == "show" || sub == "search" || sub == "delete" ||
                  sub == "export" || sub == "import" || sub == "clear";
     if (!known) return UsageError("unknown records subcommand '" + sub + "'", kUsage);
-    bool oneArg = sub == "show" || sub == "delete" || sub == "export" || sub == "import";
+    bool oneArg = sub == "show" || sub == "delete" || (sub == "export" && !args.has("csv")) || sub == "import";
     if (!wantArgs(oneArg ? 1 : 0))
         return UsageError("records " + sub + (oneArg ? " needs one argument" : " takes no argument"), kUsage);
     if (sub == "clear" && !args.has("yes")) return UsageError("records clear deletes every record: add --yes", kUsage);
@@ -312,6 +317,13 @@ int RunRecords(const Words& words) {
     }
     if (sub == "search") return Search(db, args);
     if (sub == "delete") return Delete(db, id);
+    if (sub == "export" && args.has("csv")) {
+        const std::string file = *args.value("csv");
+        std::string error;
+        if (!WriteCaseListCsv(db, file, error)) return FailGbk(error);
+        PrintGbk("卦例列表已导出到" + store::PathText(file) + "\n");
+        return kExitOk;
+    }
     if (sub == "export") {
         if (!db.ExportTo(pos[1])) return FailGbk(db.errorText());
         PrintGbk("成功导出，已保存到" + store::PathText(pos[1]) + "目录下\n");

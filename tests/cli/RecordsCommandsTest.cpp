@@ -155,6 +155,25 @@ TEST_F(RecordsCommand, SearchesByWhatWasCastAndByText) {
     EXPECT_NE(rebuilt.out.find(kHead + kRow2), std::string::npos) << rebuilt.out;
 }
 
+TEST_F(RecordsCommand, ExportsTheCaseListAsASpreadsheet) {
+    CaseRecord r;
+    ASSERT_TRUE(db.ReadRecord(2, r));
+    SetField(r.note, "=1+1, \"引\"");  // a formula, a comma and quotes
+    ASSERT_TRUE(db.WriteRecord(2, r));
+    const std::string file = dir + "/cases.csv";
+    CliRun run = Records("export --csv " + file);
+    ASSERT_EQ(run.exit, 0) << run.out;
+    const std::vector<char> bytes = ReadFile(file);
+    const std::string csv(bytes.begin(), bytes.end());
+    EXPECT_EQ(csv, U8(u8"\uFEFF编号,求测人,公历,农历,类别,占问事宜,本卦,变卦,动爻,用神,起卦方式,附加信息\r\n"
+                      u8"0,张三,2008-07-03 23:30,2008年六月初一,财运,求财,地天泰,地火明夷,2,兄弟,铜钱摇卦,"
+                      u8"\"第一行\r\n第二行\"\r\n"
+                      u8"1,小张,2006-08-26 23:30,2006年闰七月初三,婚姻,问婚事,地天泰,地火明夷,2,兄弟,铜钱摇卦,"
+                      u8"\"第一行\r\n第二行\"\r\n"
+                      u8"2,李四,2010-07-03 23:30,2010年五月廿二,财运,出行,地天泰,地火明夷,2,兄弟,铜钱摇卦,"
+                      u8"\"'=1+1, \"\"引\"\"\"\r\n"));
+}
+
 TEST_F(RecordsCommand, DeleteExportImportClear) {
     CliRun del = Records("delete 0");
     EXPECT_EQ(del.exit, 0) << del.out;
