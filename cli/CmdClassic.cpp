@@ -5,18 +5,21 @@
 #include "cli/Output.h"
 #include "cli/ParseInt.h"
 #include "reference/ClassicTextPage.h"
+#include "reference/ReceivedOrder.h"
 #include "text/Gbk.h"
 
 namespace chenglan::cli {
 namespace {
 
 const std::string kUsage = Utf8Literal(
-    u8"usage: chenglan-cli classic NAME-OR-NUMBER\n"
+    u8"usage: chenglan-cli classic NAME-OR-NUMBER [--palace-order]\n"
     u8"Prints one hexagram of the I-Ching as the text viewer shows it (UTF-8, CR LF line ends):\n"
     u8"its name, its six lines drawn top line first, then the judgment with its 彖 and 象\n"
     u8"commentaries and the six line texts from the bottom up (乾 and 坤 add 用九 and 用六).\n"
     u8"  NAME-OR-NUMBER  a name as in the name table (天风姤, 火天大有) or its short form (姤, 大有,\n"
-    u8"                  乾), or the number in palace order, 0 (乾为天) to 63 (水地比), as\n"
+    u8"                  乾), in either script (天風姤), or its number in the received order of the\n"
+    u8"                  printed I-Ching, 1 (乾) to 64 (未济), 44 being 姤\n"
+    u8"  --palace-order  the number is in palace order instead, 0 (乾为天) to 63 (水地比), as\n"
     u8"                  `reading --json` prints it\n");
 
 // The palace-order number of a hexagram name (UTF-8); -1, with the refusal in `problem`, when none.
@@ -31,7 +34,7 @@ int HexagramOfName(const std::string& word, std::string& problem) {
 }  // namespace
 
 int RunClassic(const Words& words) {
-    Args args(words, {}, {});
+    Args args(words, {}, {"palace-order"});
     if (!args.error().empty()) return UsageError(args.error(), kUsage);
     if (args.has("help")) {
         PrintUtf8(kUsage);
@@ -41,7 +44,12 @@ int RunClassic(const Words& words) {
     const std::string& word = args.positional()[0];
     int number = -1;
     if (ParseInt(word, number)) {
-        if (number < 0 || number > 63) return UsageError("the number must be 0-63", kUsage);
+        if (args.has("palace-order")) {
+            if (number < 0 || number > 63) return UsageError("the number must be 0-63 in palace order", kUsage);
+        } else {
+            number = HexagramOfReceivedNumber(number);
+            if (number < 0) return UsageError("the number must be 1-64", kUsage);
+        }
     } else {
         std::string problem;
         number = HexagramOfName(word, problem);

@@ -19,9 +19,10 @@ TEST(ClassicCommand, NameShortNameAndNumberShowTheSamePage) {
     EXPECT_EQ(byName.out.substr(0, head.size()), head);
     EXPECT_NE(byName.out.find(U8(u8"\r\n★初六:系于金柅")), std::string::npos);
     EXPECT_EQ(Cli(U8(u8"classic 姤")).out, byName.out);
-    EXPECT_EQ(Cli("classic 1").out, byName.out);
+    EXPECT_EQ(Cli("classic 44").out, byName.out);  // the received order of the printed classic
+    EXPECT_EQ(Cli("classic 1 --palace-order").out, byName.out);
 
-    const CliRun kun = Cli("classic 56");
+    const CliRun kun = Cli("classic 2");
     EXPECT_EQ(kun.exit, 0);
     EXPECT_NE(kun.out.find(U8(u8"★上六:")), std::string::npos);
     EXPECT_NE(kun.out.find(U8(u8"★用六：")), std::string::npos);
@@ -34,7 +35,9 @@ TEST(ReferenceCommands, RefusalsAndUsageErrors) {
         std::string start;
     } cases[] = {
         {U8(u8"classic 天天"), 1, U8(u8"没有“天天”这个卦名\n")},
-        {"classic 64", 2, "chenglan-cli: the number must be 0-63"},
+        {"classic 65", 2, "chenglan-cli: the number must be 1-64"},
+        {"classic 0", 2, "chenglan-cli: the number must be 1-64"},
+        {"classic 64 --palace-order", 2, "chenglan-cli: the number must be 0-63 in palace order"},
         {"classic", 2, "chenglan-cli: classic needs one"},
         {"classic 1 --bogus", 2, "chenglan-cli: "},
         {U8(u8"judgments 乱"), 2, U8(u8"chenglan-cli: no subject '乱'")},
