@@ -176,7 +176,6 @@ CaseWorkflow::SaveOutcome CaseWorkflow::SaveCase() {
         ReportStoreError(QStringLiteral("卦例没有保存。"));
         return SaveOutcome::Failed;
     }
-    textIndex_.FollowChange();
     current_ = record;
     model_->Append(id, record);
     // A class typed in 分类保存 joins the class list for the next case. The case is saved
@@ -205,7 +204,6 @@ CaseWorkflow::SaveOutcome CaseWorkflow::RewriteViewedCase() {
         ReportStoreError(QStringLiteral("卦例没有保存。"), reason);
         return SaveOutcome::Failed;
     }
-    textIndex_.FollowChange();
     ClearPaneEditMarks();
     model_->Update(viewedId_, current_);
     viewedListing_ = ListingOf(current_);
@@ -282,12 +280,8 @@ void CaseWorkflow::OpenSelected() {
     emit caseOpened(record, shown);
     if (!session_.ChartReady()) return;
     const bool missing = !panes.sixLine || !panes.plum;
-    if (missing && damaged.isEmpty() && !store_.readOnly()) {
-        if (store_.RewriteCase(id, record, PanesOnView()))
-            textIndex_.FollowChange();
-        else
-            ReportStoreError(QStringLiteral("卦例的文本文件无法写入，卦例照常显示。"));
-    }
+    if (missing && damaged.isEmpty() && !store_.readOnly() && !store_.RewriteCase(id, record, PanesOnView()))
+        ReportStoreError(QStringLiteral("卦例的文本文件无法写入，卦例照常显示。"));
     ClearPaneEditMarks();
 }
 
@@ -313,7 +307,6 @@ void CaseWorkflow::EditSelected() {
             ReportStoreError(QStringLiteral("修改没有保存。"), reason);
         return;
     }
-    textIndex_.FollowChange();
     model_->Update(id, dialog.Record());
     if (id == viewedId_) {
         // The window's copy takes the edits, so that a later save does not write the old fields back.
@@ -344,7 +337,6 @@ void CaseWorkflow::DeleteSelected() {
             ReportStoreError(QStringLiteral("卦例没有删除。"));
         return;
     }
-    textIndex_.FollowChange();
     model_->Remove(id);
     if (onView) {
         // The freed slot is no longer this case's: back to the new-case state.

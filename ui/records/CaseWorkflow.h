@@ -17,7 +17,6 @@
 
 #include "records/CaseStore.h"
 #include "records/Search.h"
-#include "records/TextIndex.h"
 
 class QMenu;
 class QToolButton;
@@ -151,8 +150,6 @@ private:
     RecordListModel* model_;
     QMenu* listMenu_ = nullptr;
     CaseStore store_;
-    // Follows every change of a case this window makes, once the change has committed.
-    TextIndex textIndex_{store_};
     CaseRecord current_;
     SearchCriteria criteria_;
     std::int32_t viewedId_ = -1;
