@@ -64,6 +64,9 @@
 namespace chenglan::ui {
 namespace {
 
+// Why a reading is not laid out while the asker or the matter is empty.
+const QString kAskerOrMatterMissing = QStringLiteral("姓名或占问事宜不能为空");
+
 QWidget* Labelled(const QString& caption, QWidget* field, const QColor& colour = QColor()) {
     auto* box = new QWidget;
     auto* layout = new QVBoxLayout(box);
@@ -429,7 +432,7 @@ bool MainWindow::AskerAndMatterGiven() const { return !askerEdit_->text().isEmpt
 bool MainWindow::Compose(bool toSixLinePane, bool toPlumPane) {
     session_.SetChartReady(false);
     if (!AskerAndMatterGiven()) {
-        Tell(this, HintCaption(), QStringLiteral("姓名或占问事宜不能为空"));
+        Tell(this, HintCaption(), kAskerOrMatterMissing);
         return false;
     }
     std::string asker, matter, method;
@@ -478,7 +481,7 @@ void MainWindow::ShowCast(const Cast& cast, const QString& methodName) {
         // fields are filled.
         session_.SetChartReady(false);
         Tell(this, HintCaption(),
-             QStringLiteral("姓名或占问事宜不能为空\n\n卦已起好并保留：请填写求测人和占问事宜，再按“布卦”排出。"));
+             kAskerOrMatterMissing + QStringLiteral("\n\n卦已起好并保留：请填写求测人和占问事宜，再按“布卦”排出。"));
         (askerEdit_->text().isEmpty() ? askerEdit_ : matterEdit_)->setFocus();
         return;
     }
