@@ -227,15 +227,20 @@ void PerpetualCalendarWindow::RefuseOnce(const QString& caption, const QString& 
     if (reportedFault_.IsNew(caption + text)) Refuse(caption, text);
 }
 
-bool PerpetualCalendarWindow::Redraw() {
+std::optional<int> PerpetualCalendarWindow::TypedYear() const {
     bool numeric = false;
-    int year = yearEdit_->text().trimmed().toInt(&numeric);
-    if (!numeric) year = 0;
-    if (!InCalendarYears(year)) {
+    const int year = yearEdit_->text().trimmed().toInt(&numeric);
+    if (!numeric || !InCalendarYears(year)) return std::nullopt;
+    return year;
+}
+
+bool PerpetualCalendarWindow::Redraw() {
+    const std::optional<int> year = TypedYear();
+    if (!year) {
         RefuseOnce(QStringLiteral("年份不对"), FromGbk(YearRangeText()));
         return false;
     }
-    const YiTime moment{static_cast<int16_t>(year), static_cast<int16_t>(monthList_->currentIndex() + 1),
+    const YiTime moment{static_cast<int16_t>(*year), static_cast<int16_t>(monthList_->currentIndex() + 1),
                         static_cast<int16_t>(dayList_->currentIndex() + 1),
                         static_cast<int16_t>(hourList_->currentIndex()),
                         static_cast<int16_t>(minuteList_->currentIndex())};
@@ -248,7 +253,7 @@ bool PerpetualCalendarWindow::Redraw() {
     reportedFault_.Clear();
     {
         const QSignalBlocker quiet(yearUpDown_);
-        yearUpDown_->setValue(year - kCalendarFirstYear);
+        yearUpDown_->setValue(*year - kCalendarFirstYear);
     }
     grid_->ShowMonth(*month, moment.day);
     jieMemo_->setPlainText(FromGbk(TermMomentText(month->jie)));
@@ -304,9 +309,7 @@ void PerpetualCalendarWindow::ShowNow() {
 }
 
 void PerpetualCalendarWindow::YearEntered() {
-    bool numeric = false;
-    const int year = yearEdit_->text().trimmed().toInt(&numeric);
-    if (!numeric || !InCalendarYears(year)) {
+    if (!TypedYear()) {
         Refuse(QStringLiteral("错误"), FromGbk(YearRangeText()));
         return;
     }
@@ -318,9 +321,7 @@ void PerpetualCalendarWindow::YearLeft() {
     // be shown is refused and the edit shows the year on view again, never a year beside another
     // year's grid.
     if (shown_.year == 0 || yearEdit_->text().trimmed() == QString::number(shown_.year)) return;
-    bool numeric = false;
-    const int year = yearEdit_->text().trimmed().toInt(&numeric);
-    const bool inRange = numeric && InCalendarYears(year);
+    const bool inRange = TypedYear().has_value();
     if (inRange && Redraw()) return;
     yearEdit_->setText(QString::number(shown_.year));
     if (!inRange) Refuse(QStringLiteral("错误"), FromGbk(YearRangeText()));  // a missing day was said by Redraw

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 
 #include "calendar/ChineseCalendar.h"
 #include "ui/common/FaultOnce.h"
@@ -55,6 +56,8 @@ private:
     void SetPickers(const YiTime& moment);
     void GoToDay(int year, int month, int day);
     void GoToDayOfMonth(int year, int month);
+    // The year in the year edit, when it is a number within the calendar's years.
+    std::optional<int> TypedYear() const;
     // Enter in the year edit.
     void YearEntered();
     // The focus left the year edit.
