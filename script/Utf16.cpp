@@ -1,5 +1,7 @@
 #include "script/Utf16.h"
 
+#include "text/Gbk.h"
+
 namespace chenglan {
 namespace {
 
@@ -12,24 +14,6 @@ void Append(std::u16string& out, char32_t c) {
         c -= 0x10000;
         out += static_cast<char16_t>(0xD800 + (c >> 10));
         out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
-    }
-}
-
-void Append(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
     }
 }
 
@@ -72,7 +56,7 @@ std::string Utf8FromUtf16(std::u16string_view utf16) {
         } else if (c >= 0xD800 && c < 0xE000) {
             c = kReplacement;
         }
-        Append(out, c);
+        AppendUtf8(out, c);
     }
     return out;
 }

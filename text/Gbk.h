@@ -27,6 +27,9 @@ Converted Utf8FromGbk(std::string_view gbk);
 // GBK -> UTF-8 for display of text the core produced: undecodable bytes become U+FFFD.
 std::string Utf8ForDisplay(std::string_view gbk);
 
+// Appends the UTF-8 bytes of the code point `c` (at most U+10FFFF) to `out`.
+void AppendUtf8(std::string& out, char32_t c);
+
 // True when all of `gbk` is text the codec converts: ASCII and the double-byte characters GBK
 // defines (not its unassigned and user-defined codes, not a lead byte without its trail byte).
 bool IsGbkText(std::string_view gbk);

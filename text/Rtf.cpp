@@ -201,30 +201,12 @@ std::uint32_t CodePointOf1252(unsigned char byte) {
     return byte;
 }
 
-std::string Utf8OfCodePoint(std::uint32_t cp) {
-    std::string s;
-    if (cp < 0x80) {
-        s += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        s += static_cast<char>(0xC0 | (cp >> 6));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        s += static_cast<char>(0xE0 | (cp >> 12));
-        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        s += static_cast<char>(0xF0 | (cp >> 18));
-        s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    return s;
-}
-
 // A code point as GBK bytes; '?' when GBK has no such character.
 std::string GbkOfCodePoint(std::uint32_t cp) {
     if (cp >= 0xD800 && cp < 0xE000) return "?";
-    const Converted c = GbkFromUtf8(Utf8OfCodePoint(cp));
+    std::string utf8;
+    AppendUtf8(utf8, cp);
+    const Converted c = GbkFromUtf8(utf8);
     return c.ok() ? c.text : std::string("?");
 }
 
