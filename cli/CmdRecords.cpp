@@ -9,7 +9,6 @@
 #include "cli/ParseInt.h"
 #include "cli/QueryOptions.h"
 #include "engine/ReadingEngine.h"
-#include "engine/Symbols.h"
 #include "records/CaseListCsv.h"
 #include "records/CaseListText.h"
 #include "records/CaseStore.h"
@@ -81,9 +80,7 @@ int ListRows(CaseStore& db, const SearchCriteria& criteria, std::string& rows, b
 void PrintRecord(const CaseStore& db, const CaseRecord& r) {
     char time[32];
     std::snprintf(time, sizeof time, " %02d:%02d", r.castTime.hour, r.castTime.minute);
-    const std::string relation = r.useGodRelation >= 0 && r.useGodRelation < kRelationCount
-                                     ? std::string(RelationName(r.useGodRelation))
-                                     : std::to_string(r.useGodRelation);
+    const std::string relation = UseGodText(r.useGodRelation);
     auto pane = [&](bool plum) {
         std::string path = db.PaneFilePath(r.id, plum);
         return store::PathText(path) + (store::FileExists(path) ? "" : "（无）");

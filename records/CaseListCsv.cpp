@@ -6,7 +6,7 @@
 #include "calendar/ChineseCalendar.h"
 #include "calendar/LunarDateName.h"
 #include "engine/Hexagrams.h"
-#include "engine/Symbols.h"
+#include "records/CaseListText.h"
 #include "records/StoreFiles.h"
 #include "text/Gbk.h"
 
@@ -98,8 +98,7 @@ void AppendCaseCsvRow(std::string& out, const CaseRecord& r) {
     out += ',';
     AppendCast(out, FieldText(r.mainLines));
     out += ',';
-    AppendCell(out, r.useGodRelation >= 0 && r.useGodRelation < kRelationCount ? RelationName(r.useGodRelation)
-                                                                               : std::to_string(r.useGodRelation));
+    AppendCell(out, UseGodText(r.useGodRelation));
     out += ',';
     AppendCell(out, FieldText(r.methodName));
     out += ',';

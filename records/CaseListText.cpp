@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "engine/Symbols.h"
+
 namespace chenglan {
 
 namespace {
@@ -58,6 +60,10 @@ void AppendCaseListRow(std::string& out, const CaseView& slot) {
     p = WriteShown(p, slot.matter(), false);
     *p++ = '\n';
     out.append(row, static_cast<std::size_t>(p - row));
+}
+
+std::string UseGodText(std::int32_t relation) {
+    return relation >= 0 && relation < kRelationCount ? std::string(RelationName(relation)) : std::to_string(relation);
 }
 
 }  // namespace chenglan

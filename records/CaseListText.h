@@ -3,6 +3,7 @@
 // character (which an imported store may hold) becomes \xNN and never reaches a terminal raw.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,5 +19,9 @@ void AppendCaseListRow(std::string& out, const CaseView& slot);
 // Appends `gbk`, text read from a record, with each control character as \xNN; with
 // `lineBreaks` (the note), CR and LF stay as they are.
 void AppendShownText(std::string& out, std::string_view gbk, bool lineBreaks = false);
+
+// A record's use-god relation as it is shown: its name (兄弟 .. 父母), or its number when it is
+// none of them (an imported store may hold any), in GBK.
+std::string UseGodText(std::int32_t relation);
 
 }  // namespace chenglan
