@@ -5,6 +5,7 @@
 
 #include "calendar/ChineseCalendar.h"
 #include "calendar/LunarDateName.h"
+#include "calendar/YearRange.h"
 #include "engine/Hexagrams.h"
 #include "records/CaseListText.h"
 #include "records/StoreFiles.h"
@@ -51,7 +52,7 @@ void AppendDates(std::string& out, const CaseRecord& r) {
         if (calendar.LunarToSolar(r.castTime, r.leapMonth, solar, message) == 1) gregorian = Gregorian(solar);
     } else {
         gregorian = Gregorian(r.castTime);
-        if (calendar.IsValidDate(r.castTime) == 1 && r.castTime.year >= 1900 && r.castTime.year <= 2050) {
+        if (calendar.IsValidDate(r.castTime) == 1 && InCalendarYears(r.castTime.year)) {
             YiTime lunarTime;
             const bool leap = calendar.SolarToLunar(r.castTime, lunarTime) == 1;
             lunar = Lunar(lunarTime, leap);
