@@ -1,5 +1,6 @@
 #include "records/Search.h"
 
+#include "engine/Hexagrams.h"
 #include "records/CaseView.h"
 #include "script/SimplifiedForm.h"
 #include "text/Gbk.h"
@@ -36,13 +37,8 @@ bool TextMatches(MatchMode mode, const std::string& wanted, std::string_view fie
 // The hexagram of a cast's six characters top first with its moving lines made static, or turned
 // when `turned` (the changed hexagram); empty when the characters are no cast.
 std::string HexagramOf(std::string_view lines, bool turned) {
-    if (lines.size() != 6) return {};
-    std::string out(lines);
-    for (char& c : out) {
-        if (c < '1' || c > '4') return {};
-        if (c > '2') c = turned ? static_cast<char>('1' + '4' - c) : static_cast<char>(c - 2);
-    }
-    return out;
+    if (!IsValidCast(lines)) return {};
+    return turned ? ChangedLines(lines) : StaticLines(lines);
 }
 
 bool CastMatches(const SearchCriteria& c, const CaseView& slot) {
