@@ -42,7 +42,7 @@ std::string FileError(const char* what, const std::string& path, const std::stri
     return std::string(what) + " " + PathText(path) + "：" + reason;
 }
 
-std::string ShortFileError(const std::string& path) { return "记录文件不完整（文件过短） " + PathText(path); }
+std::string ShortFileError(const std::string& shownName) { return "记录文件不完整（文件过短） " + shownName; }
 
 std::string DirectoryOf(const std::string& path) {
     auto slash = path.find_last_of('/');
@@ -104,17 +104,6 @@ bool ReadAt(const FileHandle& file, std::int64_t offset, void* buffer, std::size
         }
         if (n == 0) break;
         got += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-bool ReadExactly(const FileHandle& file, std::int64_t offset, void* buffer, std::size_t size, const std::string& path,
-                 std::string& error) {
-    std::size_t got = 0;
-    if (!ReadAt(file, offset, buffer, size, got, path, error)) return false;
-    if (got < size) {
-        error = ShortFileError(path);
-        return false;
     }
     return true;
 }

@@ -34,8 +34,9 @@ std::string PathText(const std::string& path);
 std::string FileError(const char* what, const std::string& path);
 std::string FileError(const char* what, const std::string& path, const std::string& reason);
 
-// The message for a record file that ends before the slot it should hold.
-std::string ShortFileError(const std::string& path);
+// The message for a record file (`shownName`, as messages name it) that ends before the slot it
+// should hold.
+std::string ShortFileError(const std::string& shownName);
 
 // The directory part of `path` ("." when it has none, "/" for a file in the root).
 std::string DirectoryOf(const std::string& path);
@@ -53,9 +54,6 @@ bool OpenFile(const std::string& path, int flags, FileHandle& file, std::string&
 // Reads up to `size` bytes at `offset`; `got` receives how many were there (less at the end).
 bool ReadAt(const FileHandle& file, std::int64_t offset, void* buffer, std::size_t size, std::size_t& got,
             const std::string& path, std::string& error);
-// Reads exactly `size` bytes at `offset`; a short file is an error naming `path`.
-bool ReadExactly(const FileHandle& file, std::int64_t offset, void* buffer, std::size_t size, const std::string& path,
-                 std::string& error);
 bool WriteAt(const FileHandle& file, std::int64_t offset, const void* data, std::size_t size, const std::string& path,
              std::string& error);
 // Writes `bytes` as the whole new content of `path` and syncs it (no temporary: for files that

@@ -8,14 +8,26 @@
 
 namespace chenglan::store {
 
-bool ReadStoreHeader(StoreSource& source, std::uint8_t kind, RecordFileHeader& header, std::string& error) {
-    RecordFileHeader::Bytes bytes;
+namespace {
+
+// Reads exactly `size` bytes at `offset` of record file `file`; a file that ends before them is an
+// error naming it.
+bool ReadExactly(StoreSource& source, int file, std::int64_t offset, void* buffer, std::size_t size,
+                 std::string& error) {
     std::size_t got = 0;
-    if (!source.ReadRecordFile(0, 0, bytes.data(), bytes.size(), got, error)) return false;
-    if (got < bytes.size()) {
-        error = "记录文件不完整（文件过短） " + source.RecordFileName(0);
+    if (!source.ReadRecordFile(file, offset, buffer, size, got, error)) return false;
+    if (got < size) {
+        error = ShortFileError(source.RecordFileName(file));
         return false;
     }
+    return true;
+}
+
+}  // namespace
+
+bool ReadStoreHeader(StoreSource& source, std::uint8_t kind, RecordFileHeader& header, std::string& error) {
+    RecordFileHeader::Bytes bytes;
+    if (!ReadExactly(source, 0, 0, bytes.data(), bytes.size(), error)) return false;
     const RecordFileHeader h = RecordFileHeader::Decode(bytes);
     if (std::string fault = HeaderFault(h); !fault.empty()) {
         error = source.RecordFileName(0) + " " + fault;
@@ -45,13 +57,7 @@ std::string DamagedSlotError(StoreSource& source, std::int32_t id, std::uint8_t 
 }
 
 bool ReadSlotBytes(StoreSource& source, std::int32_t id, std::uint8_t* slot, std::string& error) {
-    std::size_t got = 0;
-    if (!source.ReadRecordFile(SlotFile(id), SlotOffset(id), slot, kRecordSize, got, error)) return false;
-    if (got < kRecordSize) {
-        error = "记录文件不完整（文件过短） " + source.RecordFileName(SlotFile(id));
-        return false;
-    }
-    return true;
+    return ReadExactly(source, SlotFile(id), SlotOffset(id), slot, kRecordSize, error);
 }
 
 namespace {

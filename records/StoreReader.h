@@ -48,7 +48,7 @@ bool ScanSlots(StoreSource& source, const RecordFileHeader& header, std::int32_t
         for (std::int32_t i = 0; i < whole; ++i)
             if (!visit(first + i, block.data() + static_cast<std::size_t>(i) * kRecordSize)) return true;
         if (got < want) {
-            error = "记录文件不完整（文件过短） " + source.RecordFileName(file);
+            error = ShortFileError(source.RecordFileName(file));
             return false;
         }
         first += n;
