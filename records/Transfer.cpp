@@ -10,6 +10,13 @@ namespace chenglan {
 
 using namespace store;
 
+namespace {
+
+// Added to the message of an import or a clear that failed with the store left as it was.
+constexpr const char* kStoreUnchanged = "\r\n现有的历史记录没有改变。";
+
+}  // namespace
+
 bool CaseStore::ExportTo(const std::string& dir) {
     Operation op(*this, Access::Read);
     if (!op.ok() || !LoadHeader()) return false;
@@ -82,7 +89,7 @@ bool CaseStore::ReplaceWithStaged(const char* whatFailed) {
     source_ = std::make_unique<DiskStore>(paths_.Own());  // the files read so far may be gone
     if (done) return true;
     return Fail(errorText_ +
-                (restored ? std::string("\r\n现有的历史记录没有改变。")
+                (restored ? std::string(kStoreUnchanged)
                           : std::string("\r\n") + whatFailed + "没有完成；原有的历史记录将在下一次使用记录库时恢复。"));
 }
 
@@ -92,7 +99,7 @@ bool CaseStore::ImportFrom(const std::string& firstRecordFile) {
     if (!op.ok() || !CheckImportSource(firstRecordFile, source) || !BeginReplacement(paths_, errorText_)) return false;
     if (!StageImport(firstRecordFile, source)) {
         AbandonReplacement(paths_);
-        return Fail(errorText_ + "\r\n现有的历史记录没有改变。");
+        return Fail(errorText_ + kStoreUnchanged);
     }
     return ReplaceWithStaged("导入");
 }
@@ -106,7 +113,7 @@ bool CaseStore::ClearAll() {
     if (!WriteWholeFile(paths_.Staged().RecordFile(0), {reinterpret_cast<const char*>(bytes.data()), bytes.size()},
                         errorText_)) {
         AbandonReplacement(paths_);
-        return Fail(errorText_ + "\r\n现有的历史记录没有改变。");
+        return Fail(errorText_ + kStoreUnchanged);
     }
     StepDone(StoreStep::ReplacementStaged);
     if (!ReplaceWithStaged("清除")) return false;
