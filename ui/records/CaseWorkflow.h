@@ -33,13 +33,13 @@ class CastingSession;
 class ReadingPane;
 class RecordListModel;
 
-// What the workflow works on; all of it outlives the workflow.
 // Which panes of an opened case show the text saved in its pane files.
 struct SavedPanesShown {
     bool sixLine = false;
     bool plum = false;
 };
 
+// What the workflow works on; all of it outlives the workflow.
 struct CaseWorkflowParts {
     QString appDir;                 // holds dat/ and morvel_f/
     const CastingSession& session;  // whether the chart on view is laid out
