@@ -177,11 +177,13 @@ private slots:
         QCOMPARE(FormatAt(reopened, 6).fontPointSize(), FormatAt(pane, 6).fontPointSize());
         QVERIFY(FormatAt(reopened, 0).foreground().color() != QColor(255, 0, 0));
 
-        // A folder that cannot be written is reported, not announced as saved.
+        // A folder that cannot be written is reported, not announced as saved, with the system's reason.
         target = dir.filePath(QStringLiteral("missing/folder/reading"));
         boxes = WithBoxes([&] { SavePaneAs(&pane); });
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].caption, QStringLiteral("错误"));
+        const QString refusal = QStringLiteral("无法保存文件 %1.rtf：").arg(target);
+        QVERIFY2(boxes[0].text.startsWith(refusal) && boxes[0].text.size() > refusal.size(), qPrintable(boxes[0].text));
     }
 
     void failedImportLeavesThePaneEmpty_data() {

@@ -228,12 +228,16 @@ void ImportPaneFile(ReadingPane* pane) {
         Tell(pane, QStringLiteral("重试一次"), QStringLiteral("导入文件出错,请重试一次"), QMessageBox::Warning);
 }
 
-bool WritePaneFile(const ReadingPane* pane, const QString& path, bool richText) {
+bool WritePaneFile(const ReadingPane* pane, const QString& path, bool richText, QString& reason) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
+    const auto failed = [&] {
+        reason = file.errorString();
+        return false;
+    };
+    if (!file.open(QIODevice::WriteOnly)) return failed();
     const QByteArray bytes = richText ? DocumentToRtf(*pane->document()) : DocumentToGbkText(*pane->document());
-    if (file.write(bytes) != bytes.size()) return false;
-    return file.commit();
+    if (file.write(bytes) != bytes.size()) return failed();
+    return file.commit() || failed();
 }
 
 void SavePaneAs(ReadingPane* pane) {
@@ -244,8 +248,9 @@ void SavePaneAs(ReadingPane* pane) {
     const QString extension = filter == 1 ? QStringLiteral(".txt") : QStringLiteral(".rtf");
     // A name that already carries the extension keeps it once.
     if (!path.endsWith(extension, Qt::CaseInsensitive)) path += extension;
-    if (!WritePaneFile(pane, path, filter != 1)) {
-        Tell(pane, ErrorCaption(), QStringLiteral("无法保存文件 %1").arg(path), QMessageBox::Critical);
+    if (QString reason; !WritePaneFile(pane, path, filter != 1, reason)) {
+        Tell(pane, ErrorCaption(), QStringLiteral("无法保存文件 %1").arg(path) + QStringLiteral("：") + reason,
+             QMessageBox::Critical);
         return;
     }
     Tell(pane, ProgramCaption(), QStringLiteral("已保存！"));

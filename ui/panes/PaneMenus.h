@@ -50,8 +50,9 @@ void PrintPane(ReadingPane* pane);
 // Loads a file into the pane (rich text when the file is RTF, else plain text); the pane is
 // cleared first and left empty on failure.
 bool LoadPaneFile(ReadingPane* pane, const QString& path);
-// Writes the pane to `path` as RTF or as plain GBK text; the pane keeps its formatting.
-bool WritePaneFile(const ReadingPane* pane, const QString& path, bool richText);
+// Writes the pane to `path` as RTF or as plain GBK text; the pane keeps its formatting. False
+// with the system's reason in `reason` when the file cannot be written.
+bool WritePaneFile(const ReadingPane* pane, const QString& path, bool richText, QString& reason);
 
 // 命稿设置: 默认, 字体设置, 背景色设置 on both panes; each ends with "设置完成".
 void ApplyDefaultPaneLook(QWidget* parent, ReadingPane* sixLine, ReadingPane* plum);
