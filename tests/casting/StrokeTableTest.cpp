@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,7 +26,7 @@ std::string ReadFile(const std::string& path) {
 class ScratchTable {
 public:
     explicit ScratchTable(const std::string& name)
-        : path_((fs::path(testing::TempDir()) / ("hzlen_" + name + ".dat")).string()) {
+        : path_((fs::path(testing::TempDir()) / ("hzlen_" + name + "_" + std::to_string(getpid()) + ".dat")).string()) {
         fs::copy_file(kTable, path_, fs::copy_options::overwrite_existing);
     }
     ~ScratchTable() {
@@ -40,7 +41,8 @@ private:
 };
 
 TEST(StrokeTable, CommittedTableIsWhatTheGeneratorMakes) {
-    const std::string out = (fs::path(testing::TempDir()) / "hzlen_regenerated.dat").string();
+    const std::string out =
+        (fs::path(testing::TempDir()) / ("hzlen_regenerated_" + std::to_string(getpid()) + ".dat")).string();
     const std::string command = std::string(CHENGLAN_BINARY_DIR) + "/tools/make_hzlen " + out;
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     const std::string generated = ReadFile(out);

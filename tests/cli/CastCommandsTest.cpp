@@ -1,6 +1,7 @@
 // chenglan-cli cast and strokes, run as a user runs them (UTF-8 in and out).
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <string>
 
@@ -94,7 +95,7 @@ TEST(CastCommand, ReadingOfTheCast) {
 }
 
 TEST(StrokesCommand, LooksUpAndRewritesARecord) {
-    const fs::path table = fs::path(testing::TempDir()) / "cli_hzlen.dat";
+    const fs::path table = fs::path(testing::TempDir()) / ("cli_hzlen_" + std::to_string(getpid()) + ".dat");
     fs::copy_file(fs::path(CHENGLAN_SOURCE_DIR) / "dat/hzlen.dat", table, fs::copy_options::overwrite_existing);
     const std::string opt = " --table " + table.string();
 

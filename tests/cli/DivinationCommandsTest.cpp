@@ -1,6 +1,7 @@
 // chenglan-cli liuren, lot and zazhan, run as a user runs them (UTF-8 in and out).
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -64,7 +65,7 @@ TEST(DivinationCommands, RefusalsAndUsageErrors) {
 }
 
 TEST(DivinationCommands, ZazhanListsKindsAndShowsOneFromTheDataDirectory) {
-    const fs::path dir = fs::path(testing::TempDir()) / "zazhan_cli";
+    const fs::path dir = fs::path(testing::TempDir()) / ("zazhan_cli_" + std::to_string(getpid()));
     fs::create_directories(dir / "dat");
     // GBK bytes of 求财,出行, / [出行] / 宜东 / [end]
     std::ofstream(dir / "dat/zazhan.txt", std::ios::binary)

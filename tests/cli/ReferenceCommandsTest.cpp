@@ -1,6 +1,7 @@
 // chenglan-cli classic and judgments, run as a user runs them (UTF-8 in and out).
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <string>
 
@@ -57,7 +58,7 @@ TEST(ReferenceCommands, RefusalsAndUsageErrors) {
 // A judgments file that gives nothing for the subject is said to, with a failure exit: empty,
 // without the subject's section or sentences, binary, or a directory in its place.
 TEST(JudgmentsCommand, AFileWithoutTheSentencesIsRefusedNotPrintedEmpty) {
-    const fs::path dir = fs::path(testing::TempDir()) / "judgments_cli";
+    const fs::path dir = fs::path(testing::TempDir()) / ("judgments_cli_" + std::to_string(getpid()));
     fs::create_directories(dir / "dat");
     const std::string meihy = (dir / "dat/meihy.dat").string();
     const struct {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -13,11 +14,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A stroke table that knows only the counts given to it, removed at the end of the test.
+// A stroke table that knows only the counts given to it, removed at the end of the test. Its name
+// carries the process id: the tests of this file run as separate processes at once, and one
+// test must not remove the table under another's reads.
 class SmallStrokeTable {
 public:
     explicit SmallStrokeTable(const std::map<std::string, int>& counts)
-        : path_((fs::path(testing::TempDir()) / "hzlen_lots.dat").string()) {
+        : path_((fs::path(testing::TempDir()) / ("hzlen_lots_" + std::to_string(getpid()) + ".dat")).string()) {
         std::string bytes(kStrokeRecordCount * kStrokeRecordSize, '\0');
         for (const auto& [character, count] : counts) {
             const int record = *StrokeRecordNumber(character);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <fstream>
 
 #include "AnalysisFixture.h"
@@ -91,7 +92,7 @@ TEST(PlumReading, MissingFileOrSectionGivesNoTopics) {
     const ChartData chart = HandChart("111112", kGou, kGou, kMonth, kDay);
     const std::string marker = "\n★梅花易数断：\n★主卦解说：";
     EXPECT_NE(PlumReading(chart, ::testing::TempDir() + "no_such_meihy.dat").find(marker), std::string::npos);
-    const std::string path = ::testing::TempDir() + "plum_meihy_other.dat";
+    const std::string path = ::testing::TempDir() + "plum_meihy_other_" + std::to_string(getpid()) + ".dat";
     std::ofstream(path, std::ios::binary) << "[乾卦]\r\n婚姻=乾婚\r\n";
     EXPECT_NE(PlumReading(chart, path).find(marker), std::string::npos);
     std::remove(path.c_str());
