@@ -159,11 +159,29 @@ bool CaseStore::CreateEmptyStore() {
 
 bool CaseStore::LoadHeader() { return ReadStoreHeader(Source(), kind_, header_, errorText_); }
 
-bool CaseStore::ReadSlot(std::int32_t id, std::uint8_t* slot) { return ReadSlotBytes(Source(), id, slot, errorText_); }
+// A slot whose deleted flag is neither 0 nor 1 is an error wherever the store reads one.
+bool CaseStore::ReadSlot(std::int32_t id, std::uint8_t* slot) {
+    if (!ReadSlotBytes(Source(), id, slot, errorText_)) return false;
+    if (SlotStateOf(slot[kDeletedOffset]) == SlotState::Damaged)
+        return Fail(DamagedSlotError(Source(), id, slot[kDeletedOffset]));
+    return true;
+}
 
 template <typename Visit>
 bool CaseStore::ScanSlots(std::int32_t firstId, std::int32_t endId, Visit&& visit) {
-    return store::ScanSlots(Source(), header_, firstId, endId, scanBlock_, visit, errorText_);
+    bool damaged = false;
+    const bool read = store::ScanSlots(
+        Source(), header_, firstId, endId, scanBlock_,
+        [&](std::int32_t id, const std::uint8_t* slot) {
+            if (SlotStateOf(slot[kDeletedOffset]) == SlotState::Damaged) {
+                damaged = true;
+                errorText_ = DamagedSlotError(Source(), id, slot[kDeletedOffset]);
+                return false;
+            }
+            return visit(id, slot);
+        },
+        errorText_);
+    return read && !damaged;
 }
 
 // Finishes or undoes what a killed process left in the journal, and chooses what the operation
@@ -223,22 +241,12 @@ std::int32_t CaseStore::AddCase(CaseRecord& record, const CasePanes& panes) {
     RecordFileHeader& after = change.headerAfter;
     std::int32_t id = -1;
     if (header_.reuseFree == 1) {
-        bool damaged = false;
-        if (!ScanSlots(0, header_.slotCount,
-                       [&](std::int32_t slot, const std::uint8_t* bytes) {
-                           switch (SlotStateOf(bytes[kDeletedOffset])) {
-                               case SlotState::Live: return true;
-                               case SlotState::Damaged:
-                                   damaged = true;
-                                   errorText_ = DamagedSlotError(Source(), slot, bytes[kDeletedOffset]);
-                                   return false;
-                               case SlotState::Deleted: break;
-                           }
-                           id = slot;
-                           std::copy_n(bytes, kRecordSize, change.slotBefore.begin());
-                           return false;
-                       }) ||
-            damaged)
+        if (!ScanSlots(0, header_.slotCount, [&](std::int32_t slot, const std::uint8_t* bytes) {
+                if (SlotStateOf(bytes[kDeletedOffset]) != SlotState::Deleted) return true;
+                id = slot;
+                std::copy_n(bytes, kRecordSize, change.slotBefore.begin());
+                return false;
+            }))
             return -1;
         if (id >= 0) {
             change.slotExisted = true;
@@ -292,9 +300,8 @@ bool CaseStore::Rewrite(std::int32_t id, const CaseRecord& record, const CasePan
     if (id < 0 || id >= header_.slotCount) return NoSuchCase(id);
     CaseChange change;
     if (!ReadSlot(id, change.slotBefore.data())) return false;
-    const std::uint8_t flag = change.slotBefore[kDeletedOffset];
-    if (SlotStateOf(flag) == SlotState::Damaged) return Fail(DamagedSlotError(Source(), id, flag));
-    if (SlotStateOf(flag) == SlotState::Deleted) return Fail("编号为" + std::to_string(id) + "的卦例已被删除。");
+    if (SlotStateOf(change.slotBefore[kDeletedOffset]) == SlotState::Deleted)
+        return Fail("编号为" + std::to_string(id) + "的卦例已被删除。");
     if (!Holds(CaseView(id, change.slotBefore.data()), chosen)) return false;
     CaseRecord stored = record;
     stored.id = id;
@@ -319,9 +326,8 @@ bool CaseStore::Delete(std::int32_t id, CaseRecord* deleted, bool deletedIsDone,
     if (id < 0 || id >= header_.slotCount) return deletedIsDone ? NoSuchCase(id) : false;
     CaseChange change;
     if (!ReadSlot(id, change.slotBefore.data())) return false;
-    const std::uint8_t flag = change.slotBefore[kDeletedOffset];
-    if (SlotStateOf(flag) == SlotState::Damaged) return Fail(DamagedSlotError(Source(), id, flag));
-    if (SlotStateOf(flag) == SlotState::Deleted) return deletedIsDone;  // the counts stay as they are
+    if (SlotStateOf(change.slotBefore[kDeletedOffset]) == SlotState::Deleted)
+        return deletedIsDone;  // the counts stay as they are
     if (!Holds(CaseView(id, change.slotBefore.data()), chosen)) return false;
     if (deleted) {
         *deleted = CaseRecord::Decode(change.slotBefore.data());
@@ -357,12 +363,10 @@ bool CaseStore::ReadCase(std::int32_t id, CaseRecord& record, CasePanes* panes, 
     if (id < 0 || id >= header_.slotCount) return false;
     CaseRecord::Bytes slot;
     if (!ReadSlot(id, slot.data())) return false;
-    const SlotState state = SlotStateOf(slot[kDeletedOffset]);
-    if (state == SlotState::Damaged) return Fail(DamagedSlotError(Source(), id, slot[kDeletedOffset]));
     if (!Holds(CaseView(id, slot.data()), chosen)) return false;
     record = CaseRecord::Decode(slot.data());
     record.id = id;  // a record's id is its slot, whatever its bytes say
-    if (state != SlotState::Live) return false;
+    if (SlotStateOf(slot[kDeletedOffset]) != SlotState::Live) return false;
     return !panes || ReadPanes(id, *panes);
 }
 
@@ -383,19 +387,11 @@ bool CaseStore::ScanLive(std::int32_t firstId, std::int32_t endId, const SearchC
                          const CaseVisitor& visit) {
     Operation op(*this, Access::Read);
     if (!op.ok() || !LoadHeader()) return false;
-    bool damaged = false;
-    return ScanSlots(firstId, endId,
-                     [&](std::int32_t id, const std::uint8_t* slot) {
-                         CaseView view(id, slot);
-                         if (view.state() == SlotState::Damaged) {
-                             damaged = true;
-                             errorText_ = DamagedSlotError(Source(), id, slot[kDeletedOffset]);
-                             return false;
-                         }
-                         if (view.live() && (!criteria || SlotMatches(*criteria, view))) visit(view);
-                         return true;
-                     }) &&
-           !damaged;
+    return ScanSlots(firstId, endId, [&](std::int32_t id, const std::uint8_t* slot) {
+        CaseView view(id, slot);
+        if (view.live() && (!criteria || SlotMatches(*criteria, view))) visit(view);
+        return true;
+    });
 }
 
 bool CaseStore::Search(const SearchCriteria& criteria, std::vector<std::int32_t>& ids) {
