@@ -36,10 +36,10 @@ public:
     const std::string& programDir() const { return programDir_; }
     const std::string& code() const { return code_; }
     std::string DataDir() const { return programDir_ + "dat"; }
-    std::string RecordFile(int file) const { return Prefix() + std::to_string(file) + ".dat"; }
+    std::string RecordFile(int file) const { return Own().RecordFile(file); }
     std::string PaneDir() const { return programDir_ + code_ + "_f"; }
     // morvel_f/<id>.rtf (six-line pane) or morvel_f/<id>m.rtf (plum-blossom pane).
-    std::string PaneFile(std::int32_t id, bool plum) const { return PaneDir() + "/" + PaneFileName(id, plum); }
+    std::string PaneFile(std::int32_t id, bool plum) const { return Own().PaneFile(PaneFileName(id, plum)); }
     std::string LockFile() const { return Prefix() + ".lock"; }
     std::string JournalFile() const { return Prefix() + ".journal"; }
     // dat/morvel.import: the new store being prepared (its record files and morvel_f) ...
