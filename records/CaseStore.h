@@ -203,7 +203,6 @@ private:
     template <typename Visit>
     bool ScanSlots(std::int32_t firstId, std::int32_t endId, Visit&& visit);
     bool ScanLive(std::int32_t firstId, std::int32_t endId, const SearchCriteria* criteria, const CaseVisitor& visit);
-    std::int32_t Add(CaseRecord& record, const CasePanes& panes);
     bool Rewrite(std::int32_t id, const CaseRecord& record, const CasePanes* panes, const CaseListing* chosen);
     bool Delete(std::int32_t id, CaseRecord* deleted, bool deletedIsDone, const CaseListing* chosen);
     bool ReadPanes(std::int32_t id, CasePanes& panes);
