@@ -10,7 +10,6 @@ void Statement::Finalizer::operator()(sqlite3_stmt* stmt) const { sqlite3_finali
 bool Database::Open(const std::string& path, bool create) {
     db_.reset();
     error_.clear();
-    damaged_ = false;
     sqlite3* raw = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
     const int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
@@ -30,8 +29,6 @@ bool Database::Fail() {
         error_ = "SQLite: out of memory";
         return false;
     }
-    const int code = sqlite3_errcode(db_.get());
-    damaged_ = code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
     error_ = sqlite3_errmsg(db_.get());
     return false;
 }

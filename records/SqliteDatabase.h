@@ -22,21 +22,18 @@ public:
     bool open() const { return db_ != nullptr; }
     // Runs statements without results; false with error() set.
     bool Execute(const char* sql);
-    // The last error's message and whether it said the file is no database or is damaged.
+    // The last error's message.
     const std::string& error() const { return error_; }
-    bool damaged() const { return damaged_; }
     std::int64_t lastInsertId() const;
-
-    bool Fail();  // takes the connection's message; always false
 
 private:
     friend class Statement;
+    bool Fail();  // takes the connection's message; always false
     struct Closer {
         void operator()(sqlite3* db) const;
     };
     std::unique_ptr<sqlite3, Closer> db_;
     std::string error_;
-    bool damaged_ = false;
 };
 
 class Statement {
