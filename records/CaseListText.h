@@ -1,6 +1,7 @@
 // The record list as text, as chenglan-cli prints it: a head line, then one tab-separated row a
 // case (ID, 求测人, 日期, 类别, 占问事宜), in GBK. Text from the store is shown safely: a control
-// character (which an imported store may hold) becomes \xNN and never reaches a terminal raw.
+// character (which an imported store may hold) becomes \xNN and never reaches a terminal raw. Also
+// the shown text of a record's use-god relation, which the CLI and the CSV export share.
 #pragma once
 
 #include <cstdint>
