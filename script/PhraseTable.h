@@ -15,7 +15,6 @@ public:
 
     // Adds a word; a word already in the table keeps what it had (the first dictionary given wins).
     void Add(std::u16string_view key, std::u16string_view value);
-    bool Empty() const { return values_.empty(); }
 
     struct Match {
         std::size_t length = 0;  // 0: no word starts here

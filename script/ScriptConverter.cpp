@@ -19,7 +19,6 @@
 namespace chenglan {
 
 struct ScriptConverter::Tables {
-    Script script = Script::Simplified;
     TextUse use = TextUse::Content;
     std::string error;
     PhraseTable kept;                 // names and kept words, ahead of every other word
@@ -54,8 +53,9 @@ void AddKeptWords(PhraseTable& kept) {
     for (std::string_view word : KeptWords()) kept.Add(Utf16FromGbk(word), Utf16FromGbk(word));
 }
 
-// One stage over `text` into `out` (which may be `text` itself when every value keeps its key's
-// length). Words of `kept` win wherever they start: no other word may run into one.
+// One stage over `text`: put(position, what it becomes) for each word, and for each character no
+// word starts at (put may write over `text` itself when every value keeps its key's length).
+// Words of `kept` win wherever they start: no other word may run into one.
 template <typename Out>
 void ApplyStage(const PhraseTable& words, const PhraseTable* kept, std::u16string_view text, Out&& put) {
     const std::size_t n = text.size();
@@ -71,17 +71,17 @@ void ApplyStage(const PhraseTable& words, const PhraseTable* kept, std::u16strin
     while (i < n) {
         if (i == nextKept) {
             const PhraseTable::Match m = kept->Longest(text, i, n);
-            put(i, m.length, *m.value);
+            put(i, *m.value);
             i += m.length;
             nextKept = findKept(i);
             continue;
         }
         const PhraseTable::Match m = words.Longest(text, i, nextKept);
         if (m.length == 0) {
-            put(i, 1, text.substr(i, 1));
+            put(i, text.substr(i, 1));
             ++i;
         } else {
-            put(i, m.length, *m.value);
+            put(i, *m.value);
             i += m.length;
         }
     }
@@ -95,7 +95,6 @@ ScriptConverter::ScriptConverter() : tables_(std::make_shared<Tables>()) {}
 
 ScriptConverter ScriptConverter::Load(Script script, TextUse use, const std::string& dictionaryDir) {
     auto tables = std::make_shared<Tables>();
-    tables->script = script;
     tables->use = use;
     if (script != Script::Simplified) {
         try {
@@ -123,7 +122,6 @@ ScriptConverter ScriptConverter::Load(Script script, TextUse use, const std::str
     return converter;
 }
 
-Script ScriptConverter::script() const { return tables_->script; }
 const std::string& ScriptConverter::error() const { return tables_->error; }
 bool ScriptConverter::ConvertsNothing() const { return tables_->stages.empty(); }
 
@@ -134,7 +132,7 @@ std::u16string ScriptConverter::Convert(std::u16string_view text) const {
         std::u16string out;
         out.reserve(current.size());
         ApplyStage(stage, first ? &tables_->kept : nullptr, current,
-                   [&](std::size_t, std::size_t, std::u16string_view value) { out += value; });
+                   [&](std::size_t, std::u16string_view value) { out += value; });
         current = std::move(out);
         first = false;
     }
@@ -152,7 +150,7 @@ void ScriptConverter::ConvertInPlace(char16_t* text, std::size_t length) const {
     for (const PhraseTable& stage : tables_->stages) {
         // Every value has its key's length, so each stage writes over what it has just read.
         ApplyStage(stage, first ? &tables_->kept : nullptr, std::u16string_view(text, length),
-                   [&](std::size_t at, std::size_t, std::u16string_view value) {
+                   [&](std::size_t at, std::u16string_view value) {
                        if (value.data() != text + at) value.copy(text + at, value.size());
                    });
         first = false;

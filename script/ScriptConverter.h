@@ -33,7 +33,6 @@ public:
     // converts nothing and error() says which (UTF-8).
     static ScriptConverter Load(Script script, TextUse use, const std::string& dictionaryDir = OpenCcDictionaryDir());
 
-    Script script() const;
     const std::string& error() const;
     bool ConvertsNothing() const;
 
