@@ -68,9 +68,7 @@ std::string ReadingHeader(const Reading& r, std::string_view methodName) {
     h += StemName(chart.yearPillar() % 10);
     h += BranchName(chart.yearPillar() % 12);
     h += "年 " + LunarMonthName(lunarDate.month, query.leapMonth != 0) + " " + LunarDayName(lunarDate.day) + "日 ";
-    int hour = lunarDate.hour;
-    if (hour % 2 == 1) hour = (hour + 1) % 24;
-    h += BranchName((hour / 2 + 1) % 12);
+    h += BranchName(chart.hourPillar() % 12);  // the double hour, as the hour pillar has it
     h += "时。\n";
     return h;
 }
