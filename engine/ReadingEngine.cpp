@@ -29,7 +29,7 @@ std::string_view Field(const char (&field)[N]) {
 }
 
 // A query the chart can be laid out from: a six-line cast and a relation index.
-bool IsUsableQuery(const QueryInfo& q) { return IsValidCast(Field(q.mainLines)) && q.useGodRelation <= 4; }
+bool IsUsableQuery(const QueryInfo& q) { return IsValidCast(Field(q.mainLines)) && q.useGodRelation < kRelationCount; }
 
 // The changed lines of the query when they are six static lines, else derived from the cast.
 std::string ChangedLinesOf(const QueryInfo& q) {
