@@ -5,27 +5,21 @@
 // (u8, u, U, L) keep their UTF-8. A GBK byte 0x5C (a trail byte, the backslash) in a literal that
 // takes escapes is written \134, so that it stays a byte of its character.
 // Usage: gbk_literals INPUT OUTPUT
-#include <iconv.h>
-
 #include <cctype>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <string>
+#include <utility>
+
+#include "text/Gbk.h"
 
 namespace {
 
 // The GBK bytes of one UTF-8 character; empty when GBK has none.
 std::string Gbk(const std::string& utf8) {
-    iconv_t cd = iconv_open("GBK", "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1)) return {};
-    char out[8];
-    char* in = const_cast<char*>(utf8.data());
-    char* o = out;
-    std::size_t il = utf8.size(), ol = sizeof out;
-    const bool ok = iconv(cd, &in, &il, &o, &ol) != static_cast<std::size_t>(-1) && il == 0;
-    iconv_close(cd);
-    return ok ? std::string(out, static_cast<std::size_t>(o - out)) : std::string();
+    chenglan::Converted gbk = chenglan::GbkFromUtf8(utf8);
+    return gbk.ok() ? std::move(gbk.text) : std::string();
 }
 
 std::size_t Utf8Length(unsigned char lead) { return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4; }
