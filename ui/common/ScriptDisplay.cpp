@@ -21,11 +21,14 @@ namespace chenglan::ui {
 
 namespace {
 
-// What a converted object's text was before conversion and what it shows (properties of the
-// object): a text found as shown is still the same text; any other was set anew (by the program or
-// the user) and is the source.
-constexpr const char* kSourceText = "chenglanSource_document";
-constexpr const char* kShownText = "chenglanShown_document";
+// What a converted object's text `what` (its title, its text, a placeholder, a document's) was
+// before conversion and what it shows, kept under these properties of the object: a text found as
+// shown is still the same text; any other was set anew (by the program or the user) and is the
+// source.
+QByteArray SourceKey(const char* what) { return QByteArray("chenglanSource_") + what; }
+QByteArray ShownKey(const char* what) { return QByteArray("chenglanShown_") + what; }
+const QByteArray kSourceText = SourceKey("document");
+const QByteArray kShownText = ShownKey("document");
 constexpr const char* kWatched = "chenglanWatched";
 constexpr const char* kReplacedWhole = "chenglanReplacedWhole";
 
@@ -175,8 +178,8 @@ void ScriptDisplay::ApplyToWidget(QWidget& widget) {
 
 void ScriptDisplay::ApplyToText(QObject& object, const char* key, const QString& current,
                                 const std::function<void(const QString&)>& set, bool onlyWhenSetAnew) {
-    const QByteArray sourceKey = QByteArray("chenglanSource_") + key;
-    const QByteArray shownKey = QByteArray("chenglanShown_") + key;
+    const QByteArray sourceKey = SourceKey(key);
+    const QByteArray shownKey = ShownKey(key);
     if (onlyWhenSetAnew && object.property(shownKey).toString() == current) return;
     const QString source = SourceOf(object, current, sourceKey, shownKey);
     const QString shown = Interface(source);
