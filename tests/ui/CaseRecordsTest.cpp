@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QTreeView>
 #include <QtTest>
@@ -18,6 +19,7 @@
 #include "Screenshot.h"
 #include "records/CaseStore.h"
 #include "records/ClassList.h"
+#include "records/TextIndex.h"
 #include "ui/casting/CastingSession.h"
 #include "ui/casting/TimePickers.h"
 #include "ui/common/PathBytes.h"
@@ -471,6 +473,61 @@ private slots:
                  QTimer::singleShot(0, d, &QDialog::reject);
              }));
         QCOMPARE(shown, QStringLiteral("张"));
+    }
+
+    // A text search lists the cases whose readings hold the text; opening one selects the text's
+    // first place in its pane and brings that pane to the front. The window's own saves and
+    // deletes keep the index current in place (no rebuild), and its searches stay right.
+    void aTextSearchFindsWhatWasWrittenAndOpensAtIt() {
+        LayOut(QStringLiteral("甲"));
+        QVERIFY(SaveNew().isEmpty());
+        LayOut(QStringLiteral("乙"));
+        QVERIFY(SaveNew().isEmpty());
+        const auto findText = [&](const QString& text) {
+            return Texts(Menu("pmenu_r_serach", {QMessageBox::Yes}, Drive<CaseSearchDialog>([=](CaseSearchDialog* d) {
+                                  Child<QLineEdit>(*d, "LedtText")->setText(text);
+                                  auto* button = Child<QPushButton>(*d, "BtnSearch");
+                                  // A search that lists nothing leaves the dialog open: cancel it.
+                                  connect(button, &QPushButton::clicked, d, [d] {
+                                      if (d->isVisible()) d->reject();
+                                  });
+                                  ClickLater(button);
+                              })));
+        };
+        const auto indexCurrent = [&] {
+            CaseStore other;
+            return OpenStore(other) && TextIndex(other).Current();
+        };
+        QCOMPARE(findText(QStringLiteral("应验")), QStringList{QStringLiteral("没有找到符合条件的卦例。")});
+        QVERIFY(indexCurrent());
+        // 乙's six-line pane and 甲's plum pane are annotated and saved over their cases.
+        const auto annotate = [&](std::int32_t id, ReadingPane* pane, const QString& text) {
+            QVERIFY(OnCase(id, "pmenu_r_pai").isEmpty());
+            QTextCursor end(pane->document());
+            end.movePosition(QTextCursor::End);
+            end.insertText(text);
+            QCOMPARE(Texts(WithAnswers([&] { Cases().SaveCase(); }, {QMessageBox::Yes})).value(1),
+                     QStringLiteral("已保存编辑后的文本。"));
+        };
+        annotate(1, SixLinePane(*w_), QStringLiteral("后来應驗了"));
+        annotate(0, PlumPane(*w_), QStringLiteral("梅花也应验"));
+        QVERIFY(indexCurrent());
+        QCOMPARE(findText(QStringLiteral("应验")),
+                 QStringList{QStringLiteral("共找到2条记录，要显示到卦例列表中吗？")});
+        QCOMPARE(ListedIds(), (std::vector<std::int32_t>{0, 1}));
+        auto* tabs = Child<QTabWidget>(*w_, "Page1");
+        QVERIFY(OnCase(1, "pmenu_r_pai").isEmpty());
+        QCOMPARE(SixLinePane(*w_)->textCursor().selectedText(), QStringLiteral("應驗"));
+        QCOMPARE(tabs->currentIndex(), 0);
+        SaveScreenshot(*w_, QStringLiteral("found-case"));
+        QVERIFY(OnCase(0, "pmenu_r_pai").isEmpty());
+        QCOMPARE(PlumPane(*w_)->textCursor().selectedText(), QStringLiteral("应验"));
+        QCOMPARE(tabs->currentIndex(), 1);
+        QCOMPARE(Texts(OnCase(1, "pmenu_r_del", {QMessageBox::Yes})).size(), 1);
+        QVERIFY(indexCurrent());
+        QCOMPARE(findText(QStringLiteral("應验")),
+                 QStringList{QStringLiteral("共找到1条记录，要显示到卦例列表中吗？")});
+        QCOMPARE(ListedIds(), std::vector<std::int32_t>{0});
     }
 
     void historyIsExportedClearedAndImportedThroughTheFileMenu() {

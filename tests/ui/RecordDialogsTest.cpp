@@ -12,6 +12,7 @@
 #include "ModalDriver.h"
 #include "Screenshot.h"
 #include "records/CaseStore.h"
+#include "records/TextIndex.h"
 #include "ui/records/CaseInfoDialog.h"
 #include "ui/records/CaseSearchDialog.h"
 #include "ui/records/ClassListDialog.h"
@@ -146,8 +147,10 @@ private slots:
     void searchDialogChecksTheYearsAndAnEmptyStore() {
         CaseStore store;
         QVERIFY(store.Open(QFile::encodeName(dir_.path()).toStdString()));
-        SearchCriteria criteria;
-        CaseSearchDialog d(dir_.path(), store, criteria);
+        TextIndex index(store);
+        CaseQuery query;
+        const SearchCriteria& criteria = query.criteria;
+        CaseSearchDialog d(dir_.path(), store, index, query);
         SaveScreenshot(d, QStringLiteral("dialog-search"));
         auto* from = Child<QLineEdit>(d, "LedtY1");
         auto* to = Child<QLineEdit>(d, "LedtY2");
@@ -160,6 +163,20 @@ private slots:
         Child<QCheckBox>(d, "ChkName")->setChecked(true);
         QCOMPARE(Said([&] { d.onSearch(); }), QStringList{QStringLiteral("没有记录，无从查找。")});
         QVERIFY(criteria.yearRange == 1 && criteria.yearFrom == 2008 && criteria.askerMatch == MatchMode::Whole);
+        // A hexagram is named in either script or by its short name; anything else is refused,
+        // and so are chosen moving lines without a line.
+        auto* main = Child<QLineEdit>(d, "LedtMain");
+        main->setText(QStringLiteral("天天"));
+        QCOMPARE(Said([&] { d.onSearch(); }), QStringList{QStringLiteral("没有名为“天天”的卦。")});
+        main->setText(QStringLiteral("天風姤"));
+        Child<QComboBox>(d, "CboMoving")->setCurrentIndex(3);
+        QCOMPARE(Said([&] { d.onSearch(); }), QStringList{QStringLiteral("请选择要查找的动爻。")});
+        QVERIFY(criteria.mainHexagram.empty());
+        Child<QCheckBox>(d, "ChkLine1")->setChecked(true);
+        Child<QComboBox>(d, "CboUseGod")->setCurrentIndex(5);
+        QCOMPARE(Said([&] { d.onSearch(); }), QStringList{QStringLiteral("没有记录，无从查找。")});
+        QVERIFY(criteria.mainHexagram == "111112" && criteria.moving == MovingLines::Exactly &&
+                criteria.movingMask == 1 && criteria.useGod == 4);
         // 清除 empties the boxes; the criteria change only at the next search.
         QCOMPARE(Said([&] { d.onClearAll(); }).size(), 1);
         QVERIFY(from->text().isEmpty() && !Child<QCheckBox>(d, "ChkName")->isChecked());

@@ -214,6 +214,8 @@ void MainWindow::BuildBottomPanel(QWidget* panel) {
     connect(cases_, &CaseWorkflow::caseFieldsEdited, this, &MainWindow::ShowCaseFields);
     connect(cases_, &CaseWorkflow::chartGone, this, &MainWindow::ForgetChart);
     connect(cases_, &CaseWorkflow::restartNeeded, this, &QWidget::close);
+    connect(cases_, &CaseWorkflow::textHitSelected, this,
+            [this](bool plum) { readingTabs_->setCurrentIndex(plum ? 1 : 0); });
     connect(saveCaseButton_, &QToolButton::clicked, cases_, [this] { cases_->SaveCase(); });
 
     composeButton_ = new QPushButton(QStringLiteral("布卦"));

@@ -4,10 +4,13 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMenu>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QTreeView>
 #include <limits>
 
+#include "records/CaseText.h"
 #include "records/ClassList.h"
 #include "records/QueryRecord.h"
 #include "ui/casting/CastingSession.h"
@@ -176,6 +179,7 @@ CaseWorkflow::SaveOutcome CaseWorkflow::SaveCase() {
         ReportStoreError(QStringLiteral("卦例没有保存。"));
         return SaveOutcome::Failed;
     }
+    textIndex_.FollowChange();
     current_ = record;
     model_->Append(id, record);
     // A class typed in 分类保存 joins the class list for the next case. The case is saved
@@ -204,6 +208,7 @@ CaseWorkflow::SaveOutcome CaseWorkflow::RewriteViewedCase() {
         ReportStoreError(QStringLiteral("卦例没有保存。"), reason);
         return SaveOutcome::Failed;
     }
+    textIndex_.FollowChange();
     ClearPaneEditMarks();
     model_->Update(viewedId_, current_);
     viewedListing_ = ListingOf(current_);
@@ -278,11 +283,37 @@ void CaseWorkflow::OpenSelected() {
                  .arg(damaged.join(QLatin1Char('\n'))),
              QMessageBox::Warning);
     emit caseOpened(record, shown);
+    SelectFirstTextHit();
     if (!session_.ChartReady()) return;
     const bool missing = !panes.sixLine || !panes.plum;
-    if (missing && damaged.isEmpty() && !store_.readOnly() && !store_.RewriteCase(id, record, PanesOnView()))
-        ReportStoreError(QStringLiteral("卦例的文本文件无法写入，卦例照常显示。"));
+    if (missing && damaged.isEmpty() && !store_.readOnly()) {
+        if (store_.RewriteCase(id, record, PanesOnView()))
+            textIndex_.FollowChange();
+        else
+            ReportStoreError(QStringLiteral("卦例的文本文件无法写入，卦例照常显示。"));
+    }
     ClearPaneEditMarks();
+}
+
+void CaseWorkflow::SelectFirstTextHit() {
+    if (listedText_.empty()) return;
+    for (ReadingPane* pane : {&sixLinePane_, &plumPane_}) {
+        std::string text;
+        QString error;
+        if (!ToGbk(pane->document()->toPlainText(), text, error)) continue;
+        const std::size_t at = FirstTextHit(text, listedText_);
+        if (at == std::string::npos) continue;
+        // A hit is as long as the text searched for (characters keep their length across scripts).
+        const auto from = static_cast<int>(FromGbk(std::string_view(text).substr(0, at)).size());
+        const auto length = static_cast<int>(FromGbk(std::string_view(text).substr(at, listedText_.size())).size());
+        QTextCursor cursor(pane->document());
+        cursor.setPosition(from);
+        cursor.setPosition(from + length, QTextCursor::KeepAnchor);
+        pane->setTextCursor(cursor);
+        emit textHitSelected(pane == &plumPane_);
+        pane->ensureCursorVisible();
+        return;
+    }
 }
 
 void CaseWorkflow::EditSelected() {
@@ -307,6 +338,7 @@ void CaseWorkflow::EditSelected() {
             ReportStoreError(QStringLiteral("修改没有保存。"), reason);
         return;
     }
+    textIndex_.FollowChange();
     model_->Update(id, dialog.Record());
     if (id == viewedId_) {
         // The window's copy takes the edits, so that a later save does not write the old fields back.
@@ -337,6 +369,7 @@ void CaseWorkflow::DeleteSelected() {
             ReportStoreError(QStringLiteral("卦例没有删除。"));
         return;
     }
+    textIndex_.FollowChange();
     model_->Remove(id);
     if (onView) {
         // The freed slot is no longer this case's: back to the new-case state.
@@ -355,14 +388,17 @@ void CaseWorkflow::FillList(const std::vector<std::int32_t>& ids) {
 }
 
 void CaseWorkflow::FindCases() {
-    CaseSearchDialog dialog(appDir_, store_, criteria_, &window_);
-    if (dialog.exec() == QDialog::Accepted) FillList(dialog.Ids());
+    CaseSearchDialog dialog(appDir_, store_, textIndex_, query_, &window_);
+    if (dialog.exec() != QDialog::Accepted) return;
+    FillList(dialog.Ids());
+    listedText_ = query_.text;
 }
 
 void CaseWorkflow::ShowAll() {
     if (!StoreHasRecords(&window_, store_)) return;
     // Every live case in one scan; a store without one keeps the list as it is.
     const int found = model_->FillRange(store_, 0, std::numeric_limits<std::int32_t>::max(), true);
+    if (found > 0) listedText_.clear();
     if (found < 0)
         ReportListIncomplete();
     else if (found == 0)

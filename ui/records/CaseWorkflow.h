@@ -17,6 +17,8 @@
 
 #include "records/CaseStore.h"
 #include "records/Search.h"
+#include "records/TextIndex.h"
+#include "ui/records/CaseSearchDialog.h"
 
 class QMenu;
 class QToolButton;
@@ -92,7 +94,9 @@ public:
     // The stored case on view; -1 in the new-case state.
     std::int32_t ViewedId() const { return viewedId_; }
     const CaseRecord& CurrentCase() const { return current_; }
-    const SearchCriteria& Criteria() const { return criteria_; }
+    const SearchCriteria& Criteria() const { return query_.criteria; }
+    // The text the cases listed were found by (GBK); empty when the list is not a text search's.
+    const std::string& ListedText() const { return listedText_; }
     CaseStore& Store() { return store_; }
     RecordListModel& Model() const { return *model_; }
     QMenu& ListMenu() const { return *listMenu_; }
@@ -108,6 +112,9 @@ signals:
     void chartGone();
     // The store was replaced or cleared: the program ends, and its next start opens the new store.
     void restartNeeded();
+    // The case opened from a text search's list shows the first place of the text selected in a
+    // pane (`plum`: the plum-blossom pane): the window brings that pane to the front.
+    void textHitSelected(bool plum);
 
 private:
     void BuildListMenu();
@@ -134,6 +141,8 @@ private:
     SaveOutcome RewriteViewedCase();
     CasePanes PanesOnView() const;
     void ClearPaneEditMarks();
+    // Selects the first place of the listed text in the six-line pane, else in the plum pane.
+    void SelectFirstTextHit();
     // Stored case `id` is on view, or (-1) the new-case state.
     void SetViewedCase(std::int32_t id);
     void FillList(const std::vector<std::int32_t>& ids);
@@ -150,8 +159,11 @@ private:
     RecordListModel* model_;
     QMenu* listMenu_ = nullptr;
     CaseStore store_;
+    // Follows every change of a case this window makes, once the change has committed.
+    TextIndex textIndex_{store_};
     CaseRecord current_;
-    SearchCriteria criteria_;
+    CaseQuery query_;
+    std::string listedText_;
     std::int32_t viewedId_ = -1;
     CaseListing viewedListing_;  // the stored case on view as its slot holds it
 };
