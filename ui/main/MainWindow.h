@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <memory>
 #include <optional>
 
 #include "casting/Cast.h"
