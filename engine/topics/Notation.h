@@ -6,7 +6,6 @@
 #pragma once
 
 #include <array>
-#include <cstdarg>
 #include <optional>
 #include <string>
 #include <string_view>
