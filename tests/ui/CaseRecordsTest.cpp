@@ -540,6 +540,14 @@ private slots:
                  QStringList{QStringLiteral("成功导出，已保存到") + to + QStringLiteral("目录下")});
         QCOMPARE(QFileInfo(to + QStringLiteral("morvel0.dat")).size(), 20 + 2 * 1212);
         QCOMPARE(QDir(to + QStringLiteral("morvel_f")).entryList(QDir::Files).size(), 4);
+        // 导出卦例列表 writes the list through the same writer as records export --csv.
+        const QString csv = to + QStringLiteral("卦例.csv");
+        QCOMPARE(Texts(Menu("fileCsv", {}, ChooseFile(csv))), QStringList{QStringLiteral("卦例列表已导出到") + csv});
+        QFile csvFile(csv);
+        QVERIFY(csvFile.open(QIODevice::ReadOnly));
+        const QByteArray rows = csvFile.readAll();
+        QVERIFY(rows.startsWith("\xEF\xBB\xBF") && rows.count("\r\n") == 3);
+        QVERIFY(QString::fromUtf8(rows).contains(QStringLiteral("\n1,某人,")));
 
         // A source that is no store is refused and the store stays.
         const QString junk = to + QStringLiteral("junk.dat");

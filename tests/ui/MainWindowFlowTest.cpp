@@ -1,8 +1,10 @@
 // The main window's casting and reading flows: re-lay, number casting, refusals, explanations.
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -15,6 +17,7 @@
 #include "ModalDriver.h"
 #include "Screenshot.h"
 #include "ui/casting/TimePickers.h"
+#include "ui/common/GbkQt.h"
 #include "ui/main/MainWindow.h"
 #include "ui/panes/ReadingPane.h"
 
@@ -189,6 +192,37 @@ private slots:
         QVERIFY(ClickLine(19, true).startsWith(QStringLiteral("1爻")));
         QCOMPARE(ClickLine(10, true), QString());
         QCOMPARE(ClickLine(9, false), QString());
+    }
+
+    // 复制盘面 puts the header and chart on the clipboard, lined up when a CJK character takes two
+    // columns; 复制盘面和分析 adds the memo. Both are in the File menu and the panes' menus.
+    void copyChartPutsTheLinedUpChartOnTheClipboard() {
+        auto* copy = w_->findChild<QAction*>(QStringLiteral("mnuF_copyChart"));
+        auto* copyAll = w_->findChild<QAction*>(QStringLiteral("mnuF_copyChartAnalysis"));
+        QVERIFY(copy && copyAll);
+        for (const char* menu : {"PopRdtly", "PopRdtMh"})
+            QVERIFY(w_->findChild<QMenu*>(QLatin1String(menu))->actions().contains(copy));
+        QApplication::clipboard()->clear();
+        QCOMPARE(Texts(WithBoxes([&] { copy->trigger(); })), QStringList{QStringLiteral("请先排盘，再复制盘面。")});
+        QVERIFY(QApplication::clipboard()->text().isEmpty());
+        QVERIFY(w_->ComposeAndShow());
+        copy->trigger();
+        const QString chart = QApplication::clipboard()->text();
+        QVERIFY2(chart.startsWith(QStringLiteral("求测人：")) && chart.contains(QStringLiteral("地天泰")) &&
+                     !chart.contains(QStringLiteral("爻像解析")),
+                 qPrintable(chart));
+        QSet<int> columns;  // where the main hexagram's drawing starts in each line row
+        for (const QString& row : chart.split(QLatin1Char('\n'))) {
+            const int at = static_cast<int>(row.indexOf(QChar(0x2501)));
+            if (at < 0) continue;
+            int column = 0;
+            for (int i = 0; i < at; ++i) column += GbkWidth(row[i]);
+            columns.insert(column);
+        }
+        QCOMPARE(columns.size(), 1);
+        copyAll->trigger();
+        const QString withAnalysis = QApplication::clipboard()->text();
+        QVERIFY(withAnalysis.startsWith(chart + QLatin1Char('\n') + QStringLiteral("爻像解析：")));
     }
 
     void rowsAreExplainedByTheReadingOnViewAfterACancelledCast() {

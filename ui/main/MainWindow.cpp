@@ -49,6 +49,7 @@
 #include "ui/common/TextColour.h"
 #include "ui/divination/LiuRenWindow.h"
 #include "ui/divination/ZaZhanWindow.h"
+#include "ui/main/ChartSharing.h"
 #include "ui/main/InputCasts.h"
 #include "ui/main/ProgramTitle.h"
 #include "ui/main/ScriptMenu.h"
@@ -273,6 +274,20 @@ void MainWindow::BuildMenus() {
     save->setObjectName(QStringLiteral("mnuF_save"));
     save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(save, &QAction::triggered, cases_, [this] { cases_->SaveCase(); });
+    // 复制盘面, alone or with the memo's analysis: in the File menu and the panes' pop-up menus.
+    QAction* copyChart = file->addAction(QStringLiteral("复制盘面"));
+    copyChart->setObjectName(QStringLiteral("mnuF_copyChart"));
+    copyChart->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    QAction* copyWithAnalysis = file->addAction(QStringLiteral("复制盘面和分析"));
+    copyWithAnalysis->setObjectName(QStringLiteral("mnuF_copyChartAnalysis"));
+    connect(copyChart, &QAction::triggered, this, [this] { onCopyChart(false); });
+    connect(copyWithAnalysis, &QAction::triggered, this, [this] { onCopyChart(true); });
+    for (const char* name : {"PopRdtly", "PopRdtMh"}) {
+        QMenu* paneMenu = findChild<QMenu*>(QLatin1String(name));
+        paneMenu->addSeparator();
+        paneMenu->addAction(copyChart);
+        paneMenu->addAction(copyWithAnalysis);
+    }
     file->addSeparator();
     const struct {
         const char* name;
@@ -280,6 +295,7 @@ void MainWindow::BuildMenus() {
         void (CaseWorkflow::*run)();
     } history[] = {{"filesend", QStringLiteral("导入历史记录"), &CaseWorkflow::ImportHistory},
                    {"fileImport", QStringLiteral("导出历史记录"), &CaseWorkflow::ExportHistory},
+                   {"fileCsv", QStringLiteral("导出卦例列表"), &CaseWorkflow::ExportCaseList},
                    {"mnuF_gl", QStringLiteral("清除历史记录"), &CaseWorkflow::ClearHistory}};
     for (const auto& entry : history) {
         QAction* action = file->addAction(entry.caption);
@@ -623,6 +639,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::onCopyChart(bool withAnalysis) {
+    if (!session_.ChartReady()) {
+        Tell(this, HintCaption(), QStringLiteral("请先排盘，再复制盘面。"));
+        return;
+    }
+    CopyChartText(this, *sixLinePane_, withAnalysis ? memo_->toPlainText() : QString());
 }
 
 void MainWindow::onUseGodRightClick() {

@@ -78,6 +78,8 @@ private:
     void onTopic(int topic);
     void onSixLinePanePressed(const QPoint& position);
     void onUseGodRightClick();
+    // 复制盘面: the chart on view as text on the clipboard, with the memo's analysis when asked.
+    void onCopyChart(bool withAnalysis);
     void OpenHelpFile(const QString& name);
     void onEditCastingTime();
     void onFollowClockToggled(bool follow);

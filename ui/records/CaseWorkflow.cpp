@@ -10,6 +10,7 @@
 #include <QTreeView>
 #include <limits>
 
+#include "records/CaseListCsv.h"
 #include "records/CaseText.h"
 #include "records/ClassList.h"
 #include "records/QueryRecord.h"
@@ -416,6 +417,22 @@ void CaseWorkflow::ExportHistory() {
         return;
     }
     Tell(&window_, HintCaption(), QStringLiteral("成功导出，已保存到") + dir + QStringLiteral("目录下"));
+}
+
+void CaseWorkflow::ExportCaseList() {
+    const QString folder = RememberedFolder(window_, kHistoryFolder);
+    const QString name = QStringLiteral("卦例列表.csv");
+    const QString file = QFileDialog::getSaveFileName(&window_, QStringLiteral("导出卦例列表"),
+                                                      folder.isEmpty() ? name : folder + QLatin1Char('/') + name,
+                                                      QStringLiteral("CSV (*.csv)"));
+    if (file.isEmpty()) return;
+    RememberFolder(window_, kHistoryFolder, QFileInfo(file).absolutePath());
+    std::string error;
+    if (!WriteCaseListCsv(store_, PathBytes(file), error)) {
+        ReportStoreError(QStringLiteral("卦例列表没有导出。"), error);
+        return;
+    }
+    Tell(&window_, HintCaption(), QStringLiteral("卦例列表已导出到") + file);
 }
 
 void CaseWorkflow::ImportHistory() {

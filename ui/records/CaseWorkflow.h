@@ -87,6 +87,8 @@ public:
 
     // The history commands of the File menu.
     void ExportHistory();
+    // 导出卦例列表: every live case as a row of a CSV file the user names.
+    void ExportCaseList();
     void ImportHistory();
     void ClearHistory();
 
