@@ -16,14 +16,6 @@
 namespace chenglan {
 namespace {
 
-// An open file descriptor, closed when it goes.
-struct FileDescriptor {
-    int fd = -1;
-    ~FileDescriptor() {
-        if (fd >= 0) ::close(fd);
-    }
-};
-
 unsigned char Byte(std::string_view text, std::size_t i) { return static_cast<unsigned char>(text[i]); }
 
 bool InTable(std::optional<int> record) { return record && *record >= 0 && *record < kStrokeRecordCount; }
@@ -69,18 +61,18 @@ int StrokesInTable(std::string_view table, std::string_view gbkChar) {
 int LookupStrokes(const std::string& tablePath, std::string_view gbkChar) {
     const std::optional<int> record = StrokeRecordNumber(StrokeTableCharacter(gbkChar));
     if (!InTable(record)) return 0;
-    FileDescriptor file;
+    FileHandle file;
     unsigned char bytes[kStrokeRecordSize];
-    if (!OpenRegularFile(tablePath, O_RDONLY, file.fd).empty() || !ReadRecord(file.fd, *record, bytes)) return 0;
+    if (!OpenRegularFile(tablePath, O_RDONLY, file).empty() || !ReadRecord(file.fd(), *record, bytes)) return 0;
     return CountOf(bytes);
 }
 
 StrokeEditResult CheckStrokeTable(const std::string& tablePath) {
     struct stat st;
     if (::stat(tablePath.c_str(), &st) != 0 && errno == ENOENT) return Refuse("汉字库文件丢失！", "错误");
-    FileDescriptor file;
-    std::string reason = OpenRegularFile(tablePath, O_RDONLY, file.fd);
-    if (reason.empty() && (::fstat(file.fd, &st) != 0 || st.st_size < kStrokeRecordCount * kStrokeRecordSize))
+    FileHandle file;
+    std::string reason = OpenRegularFile(tablePath, O_RDONLY, file);
+    if (reason.empty() && (::fstat(file.fd(), &st) != 0 || st.st_size < kStrokeRecordCount * kStrokeRecordSize))
         reason = "文件不完整";
     if (reason.empty()) return {true, "", ""};
     return {false, "笔画库文件 " + PathForMessage(tablePath) + " 不能用：" + reason, "错误"};
@@ -104,14 +96,14 @@ StrokeEditResult RewriteStrokes(const std::string& tablePath, std::string_view t
         return Refuse("请输入一个汉字,且笔画数在1--50之间", "错误");
     if (!InTable(record)) return Refuse("找不到这个汉字的笔画", "错误");
 
-    FileDescriptor file;
-    if (!OpenRegularFile(tablePath, O_RDWR, file.fd).empty())
+    FileHandle file;
+    if (!OpenRegularFile(tablePath, O_RDWR, file).empty())
         return {false, "无法打开笔画库文件 hzlen.dat，没有修改", "错误"};
     unsigned char bytes[kStrokeRecordSize];
-    if (!ReadRecord(file.fd, *record, bytes)) return {false, "笔画库文件 hzlen.dat 不完整，没有修改", "错误"};
+    if (!ReadRecord(file.fd(), *record, bytes)) return {false, "笔画库文件 hzlen.dat 不完整，没有修改", "错误"};
     bytes[2] = static_cast<unsigned char>(count & 0xFF);
     bytes[3] = static_cast<unsigned char>((count >> 8) & 0xFF);
-    if (!WriteRecord(file.fd, *record, bytes) || ::fsync(file.fd) != 0)
+    if (!WriteRecord(file.fd(), *record, bytes) || ::fsync(file.fd()) != 0)
         return {false, "无法写入笔画库文件 hzlen.dat", "错误"};
     return {true, "完成修改", "完成"};
 }

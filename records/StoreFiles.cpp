@@ -19,19 +19,6 @@
 
 namespace chenglan::store {
 
-FileHandle::~FileHandle() {
-    if (fd_ >= 0) ::close(fd_);
-}
-
-FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
-    if (this != &other) {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = other.fd_;
-        other.fd_ = -1;
-    }
-    return *this;
-}
-
 std::string PathText(const std::string& path) { return PathForMessage(path); }
 
 std::string FileError(const char* what, const std::string& path) {
@@ -74,8 +61,8 @@ std::int64_t FileSize(const std::string& path, std::string& error) {
 }
 
 bool OpenFile(const std::string& path, int flags, FileHandle& file, std::string& error) {
-    int fd = -1;
     if ((flags & O_DIRECTORY) != 0) {
+        int fd = -1;
         do {
             fd = ::open(path.c_str(), flags | O_CLOEXEC);
         } while (fd < 0 && errno == EINTR);
@@ -83,11 +70,11 @@ bool OpenFile(const std::string& path, int flags, FileHandle& file, std::string&
             error = FileError("无法打开目录", path);
             return false;
         }
-    } else if (std::string reason = OpenRegularFile(path, flags, fd); !reason.empty()) {
+        file = FileHandle(fd);
+    } else if (std::string reason = OpenRegularFile(path, flags, file); !reason.empty()) {
         error = FileError("无法打开文件", path, reason);
         return false;
     }
-    file = FileHandle(fd);
     return true;
 }
 

@@ -8,25 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "text/FileHandle.h"
+
 namespace chenglan::store {
 
-// An open file descriptor, closed when it goes.
-class FileHandle {
-public:
-    FileHandle() = default;
-    explicit FileHandle(int fd) : fd_(fd) {}
-    ~FileHandle();
-    FileHandle(FileHandle&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
-    FileHandle& operator=(FileHandle&& other) noexcept;
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-
-    int fd() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
-
-private:
-    int fd_ = -1;
-};
+using chenglan::FileHandle;
 
 // The GBK text of a path for messages (paths are UTF-8 on this system).
 std::string PathText(const std::string& path);

@@ -11,7 +11,8 @@
 
 namespace chenglan {
 
-std::string OpenRegularFile(const std::string& path, int flags, int& fd) {
+std::string OpenRegularFile(const std::string& path, int flags, FileHandle& file) {
+    int fd = -1;
     do {
         fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0644);
     } while (fd < 0 && errno == EINTR);
@@ -28,8 +29,9 @@ std::string OpenRegularFile(const std::string& path, int flags, int& fd) {
         reason = SystemErrorText(errno);
     if (!reason.empty()) {
         ::close(fd);
-        fd = -1;
+        return reason;
     }
+    file = FileHandle(fd);
     return reason;
 }
 
@@ -40,12 +42,9 @@ bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& err
         bytes.clear();
         return false;
     };
-    int fd = -1;
-    if (std::string reason = OpenRegularFile(path, O_RDONLY, fd); !reason.empty()) return fail(reason);
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
+    FileHandle file;
+    if (std::string reason = OpenRegularFile(path, O_RDONLY, file); !reason.empty()) return fail(reason);
+    const int fd = file.fd();
     struct stat st;
     if (::fstat(fd, &st) != 0) return fail(SystemErrorText(errno));
     if (static_cast<std::size_t>(st.st_size) > maxBytes) return fail("文件过大");

@@ -6,12 +6,14 @@
 #include <cstddef>
 #include <string>
 
+#include "text/FileHandle.h"
+
 namespace chenglan {
 
 // open(2) of `path` with `flags` (O_CLOEXEC added), without blocking on a pipe; anything but a
-// regular file is closed again and refused. Returns the reason (GBK) it failed, empty when `fd`
+// regular file is closed again and refused. Returns the reason (GBK) it failed, empty when `file`
 // holds the open file.
-std::string OpenRegularFile(const std::string& path, int flags, int& fd);
+std::string OpenRegularFile(const std::string& path, int flags, FileHandle& file);
 
 // The largest data file read whole (the program's own are below a few megabytes).
 inline constexpr std::size_t kMaxDataFileBytes = std::size_t{64} << 20;
