@@ -3,6 +3,7 @@
 #include "casting/NameCast.h"
 #include "engine/Hexagrams.h"
 #include "engine/Symbols.h"
+#include "reference/ReceivedOrder.h"
 #include "script/TwoScriptNames.h"
 #include "text/TextIds.h"
 #include "text/TextTable.h"
@@ -72,6 +73,27 @@ int HexagramNumberOfName(std::string_view name) {
     for (int n = 0; n < kPalaceCount * kHexagramsPerPalace; ++n)
         if (SameInEitherScript(ShortName(n), name)) return n;
     return -1;
+}
+
+int HexagramNamedAt(std::string_view line, std::size_t at) {
+    for (int n = 0; n < kPalaceCount * kHexagramsPerPalace; ++n) {
+        const TwoScriptName names = HexagramNames(n);
+        for (std::string_view name : {names.simplified, names.traditional}) {
+            // Only occurrences that start on a character of the line count.
+            for (std::size_t pos = 0; pos < line.size() && pos <= at;
+                 pos += static_cast<unsigned char>(line[pos]) >= 0x81 ? 2 : 1)
+                if (line.substr(pos, name.size()) == name && at < pos + name.size()) return n;
+        }
+    }
+    return -1;
+}
+
+int HexagramOfFindText(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    if (!text.empty() && text.size() <= 2 && text.find_first_not_of("0123456789") == std::string_view::npos)
+        return HexagramOfReceivedNumber(std::stoi(std::string(text)));
+    return HexagramNumberOfName(text);
 }
 
 }  // namespace chenglan

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -27,5 +28,13 @@ ClassicTextPage ClassicPage(int palace, int place);
 // full name of the name table (天风姤, 天風姤) or the short name the commentaries use (姤, 大有;
 // 乾 for 乾为天). -1 if none.
 int HexagramNumberOfName(std::string_view name);
+
+// The hexagram (palace order) whose full name, in either script, covers byte `at` of `line` (GBK,
+// e.g. a chart row "主变卦    天风姤(乾宫-一世)  之  乾为天(乾宫)"); -1 where no name stands.
+int HexagramNamedAt(std::string_view line, std::size_t at);
+
+// The hexagram (palace order) the viewer's find box names: a received-order number 1..64, a full
+// name in either script, or a short name (GBK); -1 for none.
+int HexagramOfFindText(std::string_view text);
 
 }  // namespace chenglan

@@ -101,3 +101,30 @@ TEST(ClassicTextPage, OutOfRangeIndicesGiveAnEmptyPage) {
 
 }  // namespace
 }  // namespace chenglan
+
+namespace chenglan {
+namespace {
+
+// The names of a chart row lead to their hexagrams, wherever in the name the click falls.
+TEST(HexagramNamedAt, FindsTheNameUnderAPlaceOfAChartRow) {
+    const std::string row = "主变卦    天风姤(乾宫-一世)  之  乾為天(乾宫)";
+    const int gou = HexagramNumberOfName("天风姤"), qian = HexagramNumberOfName("乾为天");
+    const struct {
+        std::string_view at;  // the text whose first byte is clicked
+        int hexagram;
+    } cases[] = {{"天风姤", gou}, {"姤(", gou}, {"乾為天", qian}, {"天(乾宫)", qian},
+                 {"主变卦", -1},  {"之", -1},   {"(乾宫-", -1}};
+    for (const auto& c : cases) EXPECT_EQ(HexagramNamedAt(row, row.find(c.at)), c.hexagram) << c.at;
+    EXPECT_EQ(HexagramNamedAt(row, row.size()), -1);
+}
+
+TEST(HexagramOfFindText, TakesAReceivedNumberAFullOrAShortName) {
+    const int gou = HexagramNumberOfName("天风姤");
+    for (std::string_view text : {"44", " 44 ", "天风姤", "天風姤", "姤"})
+        EXPECT_EQ(HexagramOfFindText(text), gou) << text;
+    EXPECT_EQ(HexagramOfFindText("1"), HexagramNumberOfName("乾为天"));
+    for (std::string_view text : {"0", "65", "", "天天", "4a"}) EXPECT_EQ(HexagramOfFindText(text), -1) << text;
+}
+
+}  // namespace
+}  // namespace chenglan

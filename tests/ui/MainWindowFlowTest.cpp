@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -20,6 +21,7 @@
 #include "ui/common/GbkQt.h"
 #include "ui/main/MainWindow.h"
 #include "ui/panes/ReadingPane.h"
+#include "ui/reference/ClassicTextWindow.h"
 
 using namespace chenglan::ui;
 
@@ -223,6 +225,38 @@ private slots:
         copyAll->trigger();
         const QString withAnalysis = QApplication::clipboard()->text();
         QVERIFY(withAnalysis.startsWith(chart + QLatin1Char('\n') + QStringLiteral("爻像解析：")));
+    }
+
+    // A double-click on a hexagram's name in the chart opens 易经卦爻辞 at it (the changed
+    // hexagram for its name); the viewer then finds hexagrams by received number and by name.
+    void doubleClickingAHexagramNameOpensTheClassicAtIt() {
+        QVERIFY(w_->ComposeAndShow());  // 地天泰 之 地火明夷
+        ReadingPane* six = SixLinePane(*w_);
+        const auto doubleClick = [&](const QString& text) {
+            const int at = static_cast<int>(six->toPlainText().indexOf(text));
+            QTextCursor c(six->document());
+            c.setPosition(at + 1);
+            QTest::mouseDClick(six->viewport(), Qt::LeftButton, {}, six->cursorRect(c).center());
+            auto* classic = w_->findChild<ClassicTextWindow*>();
+            return classic && classic->isVisible() ? Child<QLabel>(*classic, "lab0")->text() : QString();
+        };
+        QCOMPARE(doubleClick(QStringLiteral("(坤宫")), QString());  // beside the name
+        QCOMPARE(doubleClick(QStringLiteral("天泰(")), QStringLiteral("地天泰"));
+        QCOMPARE(doubleClick(QStringLiteral("火明夷")), QStringLiteral("地火明夷"));
+        SaveScreenshot(*w_, QStringLiteral("classic-from-chart"));
+        auto* classic = w_->findChild<ClassicTextWindow*>();
+        auto* find = Child<QLineEdit>(*classic, "EdtFind");
+        const auto findHexagram = [&](const QString& text) {
+            find->setText(text);
+            const QStringList said = Texts(WithBoxes([&] { QTest::keyClick(find, Qt::Key_Return); }));
+            return said.isEmpty() ? Child<QLabel>(*classic, "lab0")->text() : said.value(0);
+        };
+        QCOMPARE(findHexagram(QStringLiteral("44")), QStringLiteral("天风姤"));
+        QCOMPARE(findHexagram(QStringLiteral("澤山咸")), QStringLiteral("泽山咸"));
+        QCOMPARE(findHexagram(QStringLiteral("未济")), QStringLiteral("火水未济"));
+        QCOMPARE(findHexagram(QStringLiteral("65")),
+                 QStringLiteral("没有找到“65”。请输入卦名（如 天风姤 或 姤）或卦序 1-64。"));
+        QVERIFY(classic->isVisible());
     }
 
     void rowsAreExplainedByTheReadingOnViewAfterACancelledCast() {

@@ -26,9 +26,11 @@
 #include "casting/NumberCast.h"
 #include "casting/StrokeTable.h"
 #include "engine/CastMethod.h"
+#include "engine/ChartShareText.h"
 #include "engine/Explain.h"
 #include "engine/Symbols.h"
 #include "engine/topics/Topics.h"
+#include "reference/ClassicTextPage.h"
 #include "text/TextIds.h"
 #include "text/TextTable.h"
 #include "ui/calendar/PerpetualCalendarWindow.h"
@@ -633,12 +635,35 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         onSixLinePanePressed(mouse->position().toPoint());
         return false;
     }
+    if (watched == sixLinePane_->viewport() && event->type() == QEvent::MouseButtonDblClick &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        return OpenClassicAt(static_cast<QMouseEvent*>(event)->position().toPoint());
     if (watched == useGodList_ && event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
         onUseGodRightClick();
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool MainWindow::OpenClassicAt(const QPoint& position) {
+    if (!session_.ChartReady()) return false;
+    const QTextCursor at = sixLinePane_->cursorForPosition(position);
+    const QTextBlock row = at.block();
+    // Only the chart rows name hexagrams: the lines before the analysis heading.
+    std::string line;
+    QString error;
+    for (QTextBlock b = sixLinePane_->document()->begin(); b != row; b = b.next())
+        if (!b.isValid() || (ToGbk(b.text(), line, error) && IsAnalysisHeading(line))) return false;
+    if (!ToGbk(row.text(), line, error)) return false;
+    std::size_t byte = 0;
+    const QString text = row.text();
+    for (int i = 0; i < at.positionInBlock() && i < text.size(); ++i)
+        byte += static_cast<std::size_t>(GbkWidth(text[i]));
+    const int hexagram = HexagramNamedAt(line, byte);
+    if (hexagram < 0) return false;
+    ShowSingleWindow<ClassicTextWindow>(*this).ShowHexagram(hexagram);
+    return true;
 }
 
 void MainWindow::onCopyChart(bool withAnalysis) {

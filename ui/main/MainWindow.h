@@ -80,6 +80,9 @@ private:
     void onUseGodRightClick();
     // 复制盘面: the chart on view as text on the clipboard, with the memo's analysis when asked.
     void onCopyChart(bool withAnalysis);
+    // A double-click at `position` of the six-line pane on a hexagram's name in the chart opens
+    // 易经卦爻辞 at that hexagram; false where no name stands.
+    bool OpenClassicAt(const QPoint& position);
     void OpenHelpFile(const QString& name);
     void onEditCastingTime();
     void onFollowClockToggled(bool follow);

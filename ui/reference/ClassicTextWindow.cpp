@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -13,6 +14,8 @@
 #include "engine/Symbols.h"
 #include "reference/ClassicTextPage.h"
 #include "ui/common/GbkQt.h"
+#include "ui/common/MessageBoxes.h"
+#include "ui/common/MessageCaptions.h"
 #include "ui/panes/ReadingPane.h"
 
 namespace chenglan::ui {
@@ -60,6 +63,13 @@ ClassicTextWindow::ClassicTextWindow(QWidget* parent) : QDialog(parent) {
     choices->addWidget(palaceList_, 0, 1);
     choices->addWidget(nameCaption, 1, 0);
     choices->addWidget(hexagramList_, 1, 1);
+    auto* findCaption = new QLabel(QStringLiteral("查找"));
+    findEdit_ = new QLineEdit;
+    findEdit_->setObjectName(QStringLiteral("EdtFind"));
+    findEdit_->setPlaceholderText(QStringLiteral("卦名或卦序1-64"));
+    findEdit_->setToolTip(QStringLiteral("输入卦名（简体或繁体，如 天风姤、姤）或通行本卦序 1-64（如 44），按回车"));
+    choices->addWidget(findCaption, 2, 0);
+    choices->addWidget(findEdit_, 2, 1);
     drawing->addLayout(choices);
     closeButton_ = new QPushButton(QStringLiteral("关闭"));
     closeButton_->setObjectName(QStringLiteral("BitBtn1"));
@@ -79,6 +89,8 @@ ClassicTextWindow::ClassicTextWindow(QWidget* parent) : QDialog(parent) {
     connect(palaceList_, &QComboBox::currentIndexChanged, this, &ClassicTextWindow::ChoosePalace);
     connect(hexagramList_, &QComboBox::currentIndexChanged, this, &ClassicTextWindow::ChooseHexagram);
     connect(closeButton_, &QPushButton::clicked, this, &QDialog::close);
+    closeButton_->setAutoDefault(false);  // Enter in the find box finds, it does not close
+    connect(findEdit_, &QLineEdit::returnPressed, this, &ClassicTextWindow::onFind);
     ChoosePalace(0);
 
     resize(760, 520);
@@ -111,6 +123,25 @@ void ClassicTextWindow::ChooseHexagram(int place) {
     nameLabel_->setText(FromGbk(page.name));
     for (int i = 0; i < 6; ++i) lineLabels_[i]->setText(FromGbk(page.drawings[i]));
     textMemo_->setPlainText(DisplayText(page.text).text());
+}
+
+void ClassicTextWindow::ShowHexagram(int number) {
+    if (number < 0 || number >= kPalaceCount * kHexagramsPerPalace) return;
+    ChoosePalace(number / kHexagramsPerPalace);
+    ChooseHexagram(number % kHexagramsPerPalace);
+}
+
+void ClassicTextWindow::onFind() {
+    std::string gbk;
+    QString error;
+    const int number = ToGbk(findEdit_->text(), gbk, error) ? HexagramOfFindText(gbk) : -1;
+    if (number < 0) {
+        Tell(this, HintCaption(),
+             QStringLiteral("没有找到“%1”。请输入卦名（如 天风姤 或 姤）或卦序 1-64。")
+                 .arg(findEdit_->text().trimmed()));
+        return;
+    }
+    ShowHexagram(number);
 }
 
 }  // namespace chenglan::ui
