@@ -19,6 +19,7 @@
 #include "Screenshot.h"
 #include "ui/casting/TimePickers.h"
 #include "ui/common/GbkQt.h"
+#include "ui/main/ChartSharing.h"
 #include "ui/main/MainWindow.h"
 #include "ui/panes/ReadingPane.h"
 #include "ui/reference/ClassicTextWindow.h"
@@ -257,6 +258,23 @@ private slots:
         QCOMPARE(findHexagram(QStringLiteral("65")),
                  QStringLiteral("没有找到“65”。请输入卦名（如 天风姤 或 姤）或卦序 1-64。"));
         QVERIFY(classic->isVisible());
+    }
+
+    // 保存为图片: the whole pane as shown, at the ratio asked for, in its colours.
+    void theReadingPictureHoldsTheWholePaneAtTheRatio() {
+        QVERIFY(w_->ComposeAndShow());
+        ReadingPane* six = SixLinePane(*w_);
+        const QImage one = ReadingImage(*six, 1), two = ReadingImage(*six, 2);
+        QCOMPARE(two.size(), one.size() * 2);
+        QVERIFY(one.height() > six->viewport()->height());  // the whole text, not the part on view
+        QCOMPARE(one.pixelColor(one.width() - 1, one.height() - 1), six->Background());
+        int drawn = 0;
+        for (int y = 0; y < one.height(); y += 4)
+            for (int x = 0; x < one.width(); x += 4) drawn += one.pixelColor(x, y) != six->Background();
+        QVERIFY(drawn > 100);
+        QVERIFY(w_->findChild<QMenu*>(QStringLiteral("PopRdtMh"))
+                    ->actions()
+                    .contains(w_->findChild<QAction*>(QStringLiteral("mnuF_saveImage"))));
     }
 
     void rowsAreExplainedByTheReadingOnViewAfterACancelledCast() {

@@ -2,7 +2,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+#include <QTextDocument>
+#include <memory>
 #include <string>
 
 #include "engine/ChartShareText.h"
@@ -32,6 +37,31 @@ bool CopyChartText(QWidget* parent, const ReadingPane& sixLinePane, const QStrin
         return false;
     }
     QApplication::clipboard()->setText(text);
+    return true;
+}
+
+QImage ReadingImage(const ReadingPane& pane, qreal ratio) {
+    const std::unique_ptr<QTextDocument> document(pane.document()->clone());
+    document->setTextWidth(pane.viewport()->width());
+    const QSizeF size = document->size();
+    QImage image((size * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(pane.Background().isValid() ? pane.Background() : QColor(Qt::white));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    document->drawContents(&painter);
+    return image;
+}
+
+bool SaveReadingImage(QWidget* parent, const ReadingPane& pane) {
+    const QString file = QFileDialog::getSaveFileName(parent, QStringLiteral("保存为图片"), QStringLiteral("盘面.png"),
+                                                      QStringLiteral("PNG (*.png)"));
+    if (file.isEmpty()) return false;
+    const qreal screenRatio = parent->screen() ? parent->screen()->devicePixelRatio() : 1.0;
+    if (!ReadingImage(pane, 2 * screenRatio).save(file, "PNG")) {
+        Tell(parent, ErrorCaption(), QStringLiteral("图片无法写入：") + file, QMessageBox::Critical);
+        return false;
+    }
     return true;
 }
 

@@ -3,6 +3,7 @@
 // (as `chenglan-cli reading` prints them), and the memo's analysis after it when wanted.
 #pragma once
 
+#include <QImage>
 #include <QString>
 
 class QWidget;
@@ -18,5 +19,12 @@ bool ChartTextToShare(QWidget* parent, const ReadingPane& sixLinePane, const QSt
 
 // Puts that text on the clipboard. False (the user told) when there is nothing to copy.
 bool CopyChartText(QWidget* parent, const ReadingPane& sixLinePane, const QString& memo);
+
+// 保存为图片: the whole text of `pane` as shown (its fonts, colours and background, laid out at
+// the pane's width) as a picture of `ratio` pixels per point.
+QImage ReadingImage(const ReadingPane& pane, qreal ratio);
+// Asks for a file name and writes the pane's picture there as PNG at twice the screen's pixel
+// ratio. False when cancelled or not written (the user told).
+bool SaveReadingImage(QWidget* parent, const ReadingPane& pane);
 
 }  // namespace chenglan::ui

@@ -284,11 +284,22 @@ void MainWindow::BuildMenus() {
     copyWithAnalysis->setObjectName(QStringLiteral("mnuF_copyChartAnalysis"));
     connect(copyChart, &QAction::triggered, this, [this] { onCopyChart(false); });
     connect(copyWithAnalysis, &QAction::triggered, this, [this] { onCopyChart(true); });
+    // 保存为图片: the pane on view as a PNG.
+    QAction* saveImage = file->addAction(QStringLiteral("保存为图片"));
+    saveImage->setObjectName(QStringLiteral("mnuF_saveImage"));
+    connect(saveImage, &QAction::triggered, this, [this] {
+        if (!session_.ChartReady()) {
+            Tell(this, HintCaption(), QStringLiteral("请先排盘，再保存为图片。"));
+            return;
+        }
+        SaveReadingImage(this, readingTabs_->currentIndex() == 1 ? *plumPane_ : *sixLinePane_);
+    });
     for (const char* name : {"PopRdtly", "PopRdtMh"}) {
         QMenu* paneMenu = findChild<QMenu*>(QLatin1String(name));
         paneMenu->addSeparator();
         paneMenu->addAction(copyChart);
         paneMenu->addAction(copyWithAnalysis);
+        paneMenu->addAction(saveImage);
     }
     file->addSeparator();
     const struct {
