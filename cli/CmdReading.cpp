@@ -8,6 +8,9 @@
 #include "cli/Commands.h"
 #include "cli/Output.h"
 #include "cli/QueryOptions.h"
+#ifdef CHENGLAN_CLI_PNG
+#include "cli/png/ReadingPng.h"
+#endif
 #include "engine/Explain.h"
 #include "engine/Hexagrams.h"
 #include "engine/LineStrength.h"
@@ -37,6 +40,8 @@ const std::string kUsage = Utf8Literal(
     u8"  --spans             print the pane's style spans (byte position, length, style) instead\n"
     u8"  --explain-line N    print the explanation of text line N of the six-line pane\n"
     u8"  --json              print the chart data as JSON\n"
+    u8"  --png FILE          write the pane (six or plum) as a PNG picture instead, drawn offscreen as\n"
+    u8"                      the window draws it, at twice the pixel ratio (builds with the window only)\n"
     u8"  --topic T           print the judgment of topic T instead: 财运|行人|住宅|疾病|天气|考学|生意|婚姻\n"
     u8"                      or 0-7 (行人 and 疾病 read --use-god)\n"
     u8"  --data-dir DIR      the application directory (its dat/set.ini and dat/meihy.dat)\n");
@@ -151,7 +156,7 @@ void PrintSpans(const PaneText& pane) {
 }  // namespace
 
 int RunReading(const Words& words) {
-    Args args(words, WithQueryOptions(kQueryValued, {"pane", "explain-line", "data-dir", "topic"}),
+    Args args(words, WithQueryOptions(kQueryValued, {"pane", "explain-line", "data-dir", "topic", "png"}),
               WithQueryOptions(kQueryFlags, {"spans", "json"}));
     if (!args.error().empty()) return UsageError(args.error(), kUsage);
     if (args.has("help")) {
@@ -196,6 +201,17 @@ int RunReading(const Words& words) {
     if (!composed.reading) return FailGbk(composed.error);
     const Reading& reading = *composed.reading;
 
+    if (auto png = args.value("png")) {
+        if (pane == "memo") return UsageError("--png draws the six or plum pane", kUsage);
+#ifdef CHENGLAN_CLI_PNG
+        std::string error;
+        if (!WriteReadingPng(pane == "six" ? reading.panes.sixLine : reading.panes.plum, *png, error))
+            return FailUtf8(error);
+        return kExitOk;
+#else
+        return FailUtf8("this chenglan-cli was built without the window, so it cannot draw --png");
+#endif
+    }
     if (args.has("json")) {
         PrintUtf8(ChartJson(reading.chart).dump(2) + "\n");
     } else if (args.value("explain-line")) {

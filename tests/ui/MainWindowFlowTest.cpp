@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -275,6 +276,28 @@ private slots:
         QVERIFY(w_->findChild<QMenu*>(QStringLiteral("PopRdtMh"))
                     ->actions()
                     .contains(w_->findChild<QAction*>(QStringLiteral("mnuF_saveImage"))));
+    }
+
+    // chenglan-cli reading --png draws the same picture without a window: the pane of the reading
+    // at twice the ratio, as wide as a pane of its size.
+    void theCommandLineWritesTheReadingAsAPicture() {
+        const QString png = dir_.path() + QStringLiteral("/reading.png");
+        QProcess cli;
+        cli.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+        cli.start(QStringLiteral(CHENGLAN_BINARY_DIR "/bin/chenglan-cli"),
+                  {QStringLiteral("reading"), QStringLiteral("--lines"), QStringLiteral("311214"),
+                   QStringLiteral("--time"), QStringLiteral("2025-05-02T09:30"), QStringLiteral("--pane"),
+                   QStringLiteral("plum"), QStringLiteral("--png"), png, QStringLiteral("--data-dir"), dir_.path()});
+        QVERIFY(cli.waitForFinished(30000));
+        QCOMPARE(cli.exitCode(), 0);
+        QImage image;
+        QVERIFY(image.load(png, "PNG"));
+        QVERIFY(image.width() > 1000 && image.height() > 500);
+        const QColor background = image.pixelColor(image.width() - 1, image.height() - 1);
+        int drawn = 0;  // text drawn over the background
+        for (int y = 0; y < image.height(); y += 4)
+            for (int x = 0; x < image.width(); x += 4) drawn += image.pixelColor(x, y) != background;
+        QVERIFY(drawn > 100);
     }
 
     void rowsAreExplainedByTheReadingOnViewAfterACancelledCast() {
