@@ -1,5 +1,6 @@
 #include "records/CaseListCsv.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 
@@ -30,6 +31,30 @@ void AppendCell(std::string& out, std::string_view gbk) {
     }
 }
 
+// The cells of one row, a comma between each two.
+class CsvRow {
+public:
+    explicit CsvRow(std::string& out) : out_(out) {}
+    void Cell(std::string_view gbk) {
+        Separate();
+        AppendCell(out_, gbk);
+    }
+    void Number(std::int32_t n) {
+        Separate();
+        out_ += std::to_string(n);
+    }
+    void End() { out_ += "\r\n"; }
+
+private:
+    void Separate() {
+        if (!first_) out_ += ',';
+        first_ = false;
+    }
+
+    std::string& out_;
+    bool first_ = true;
+};
+
 std::string Gregorian(const YiTime& t) {
     char text[48];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", t.year, t.month, t.day, t.hour, t.minute);
@@ -42,7 +67,7 @@ std::string Lunar(const YiTime& t, bool leap) {
 
 // The Gregorian and the lunar date of the casting time as entered (either may be the one given);
 // a date the calendar cannot convert leaves its cell empty.
-void AppendDates(std::string& out, const CaseRecord& r) {
+void AppendDates(CsvRow& row, const CaseRecord& r) {
     const ChineseCalendar calendar;
     std::string gregorian, lunar;
     if (r.lunarInput == 1) {
@@ -58,13 +83,12 @@ void AppendDates(std::string& out, const CaseRecord& r) {
             lunar = Lunar(lunarTime, leap);
         }
     }
-    AppendCell(out, gregorian);
-    out += ',';
-    AppendCell(out, lunar);
+    row.Cell(gregorian);
+    row.Cell(lunar);
 }
 
 // Main and changed hexagram names and the moving lines (1 is the first line) of a cast.
-void AppendCast(std::string& out, std::string_view lines) {
+void AppendCast(CsvRow& row, std::string_view lines) {
     std::string main, changed, moving;
     if (IsValidCast(lines)) {
         main = HexagramName(FindPalace(lines).number());
@@ -72,11 +96,9 @@ void AppendCast(std::string& out, std::string_view lines) {
         for (int k = 0; k < 6; ++k)
             if (IsMovingLine(LineAt(lines, k))) moving += (moving.empty() ? "" : " ") + std::to_string(k + 1);
     }
-    AppendCell(out, main);
-    out += ',';
-    AppendCell(out, changed);
-    out += ',';
-    AppendCell(out, moving);
+    row.Cell(main);
+    row.Cell(changed);
+    row.Cell(moving);
 }
 
 }  // namespace
@@ -87,24 +109,17 @@ std::string CaseListCsvHead() {
 }
 
 void AppendCaseCsvRow(std::string& out, const CaseRecord& r) {
-    out += std::to_string(r.id);
-    out += ',';
-    AppendCell(out, FieldText(r.asker));
-    out += ',';
-    AppendDates(out, r);
-    out += ',';
-    AppendCell(out, FieldText(r.category));
-    out += ',';
-    AppendCell(out, FieldText(r.matter));
-    out += ',';
-    AppendCast(out, FieldText(r.mainLines));
-    out += ',';
-    AppendCell(out, UseGodText(r.useGodRelation));
-    out += ',';
-    AppendCell(out, FieldText(r.methodName));
-    out += ',';
-    AppendCell(out, FieldText(r.note));
-    out += "\r\n";
+    CsvRow row(out);
+    row.Number(r.id);
+    row.Cell(FieldText(r.asker));
+    AppendDates(row, r);
+    row.Cell(FieldText(r.category));
+    row.Cell(FieldText(r.matter));
+    AppendCast(row, FieldText(r.mainLines));
+    row.Cell(UseGodText(r.useGodRelation));
+    row.Cell(FieldText(r.methodName));
+    row.Cell(FieldText(r.note));
+    row.End();
 }
 
 bool WriteCaseListCsv(CaseStore& store, const std::string& path, std::string& error) {
