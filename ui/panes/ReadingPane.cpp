@@ -6,6 +6,7 @@
 #include <QTextCursor>
 #include <algorithm>
 
+#include "engine/ChartShareText.h"
 #include "ui/common/GbkQt.h"
 #include "ui/common/ScriptDisplay.h"
 #include "ui/panes/ColumnAligner.h"
@@ -166,9 +167,9 @@ void ReadingPane::ShowPaneText(const PaneText& pane) {
 void ReadingPane::KeepChartRowsWhole() {
     QTextDocument* doc = document();
     const auto isAnalysisHeading = [](const QTextBlock& block) {
-        QString text = block.text();
-        while (text.endsWith(QChar(0x3000)) || text.endsWith(QLatin1Char(' '))) text.chop(1);
-        return text.endsWith(QStringLiteral("解析：")) && text.size() <= 8;
+        std::string line;
+        QString error;
+        return ToGbk(block.text(), line, error) && IsAnalysisHeading(line);
     };
     QTextBlock heading = doc->begin();
     while (heading.isValid() && !isAnalysisHeading(heading)) heading = heading.next();
